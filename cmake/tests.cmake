@@ -1,0 +1,18 @@
+# Every tests/*_test.cpp is one GoogleTest executable, registered with CTest.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+file(GLOB DIVEBOMB_TESTS CONFIGURE_DEPENDS tests/*_test.cpp)
+foreach(src ${DIVEBOMB_TESTS})
+  get_filename_component(name ${src} NAME_WE)
+  add_executable(${name} ${src} tests/test_support.cpp)
+  target_link_libraries(${name} PRIVATE divebomb_core GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE DIVEBOMB_DATA_DIR="${DIVEBOMB_DATA_DIR}"
+    DIVEBOMB_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  add_dependencies(${name} divebomb_assets)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60)
+endforeach()
+# Script tests (the real window under Xvfb, the speaker through SDL's disk
+# audio driver, the netpbm peer) register themselves in tests/scripts.cmake.
+if(EXISTS ${CMAKE_SOURCE_DIR}/tests/scripts.cmake)
+  include(${CMAKE_SOURCE_DIR}/tests/scripts.cmake)
+endif()

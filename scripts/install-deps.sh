@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing need.
+set -euo pipefail
+SUDO=""
+if [ "$(id -u)" != 0 ]; then SUDO=sudo; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+$SUDO apt-get install -y -q --no-install-recommends \
+  build-essential cmake ninja-build pkg-config \
+  libsdl2-dev libpng-dev zlib1g-dev \
+  libgtest-dev libgmock-dev libbenchmark-dev \
+  console-data \
+  xvfb xauth xdotool x11-apps imagemagick sox netpbm \
+  clang libclang-rt-14-dev

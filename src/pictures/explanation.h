@@ -1,0 +1,9 @@
+// The physics explanation screen: physics.pcx with its palette, a prompt, and
+// the prompt's colour flickering when the program was started with "b".
+#pragma once
+
+namespace divebomb {
+
+void ShowExplanation();
+
+}  // namespace divebomb

@@ -1,0 +1,8 @@
+// The adapter's built-in glyphs: code page 866, 8x16 for text mode and 8x8 for
+// graphics text. One byte per scan line, most significant bit leftmost.
+#pragma once
+
+namespace pc {
+extern const unsigned char kFont8x16[256 * 16];
+extern const unsigned char kFont8x8[256 * 8];
+}  // namespace pc

@@ -1,0 +1,91 @@
+// Machine state and the mode sets of the video BIOS.
+#include "platform/machine.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/fonts.h"
+
+namespace pc {
+
+// The attribute controller's palette after a mode set: colours 0-5 and 7 as
+// they are, brown as 20, the bright colours as 56-63.
+const std::array<uint8_t, 16> kDefaultPalette = {0, 1, 2, 3, 4, 5, 20, 7,
+                                                 56, 57, 58, 59, 60, 61, 62, 63};
+
+namespace {
+Machine* g_machine = nullptr;
+}
+
+Machine& machine() { return *g_machine; }
+void BindMachine(Machine* m) { g_machine = m; }
+
+Machine::Machine(Host& host) : host_(&host) {
+  // The PC starts in 80x25 colour text mode with a blank screen.
+  for (int i = 0; i < kTextVramSize; i += 2) {
+    text.vram[i] = ' ';
+    text.vram[i + 1] = 7;
+  }
+  std::memcpy(text.font.data(), kFont8x16, sizeof kFont8x16);
+  ResetPalette();
+}
+
+void Machine::ResetPalette() { vga.palette = kDefaultPalette; }
+
+void Machine::SetTextMode() {
+  mode = VideoMode::Text;
+  for (int i = 0; i < kTextVramSize; i += 2) {
+    text.vram[i] = ' ';
+    text.vram[i + 1] = 7;
+  }
+  std::memcpy(text.font.data(), kFont8x16, sizeof kFont8x16);
+  text.cursor_col = text.cursor_row = 0;
+  text.cursor_start = 6;
+  text.cursor_end = 7;
+  ResetPalette();
+  vga.map_mask = 15;
+  Touch();
+  host_->ModeSet(*this, mode);
+}
+
+void Machine::SetGraphicsMode() {
+  mode = VideoMode::Graphics;
+  for (auto& p : vga.planes) p.fill(0);
+  ResetPalette();
+  vga.map_mask = 15;
+  Touch();
+  host_->ModeSet(*this, mode);
+}
+
+int Machine::Pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= kScreenW || y >= kScreenH) return 0;
+  const int off = y * kPlaneBytesPerRow + (x >> 3);
+  const int bit = 7 - (x & 7);
+  int c = 0;
+  for (int p = 0; p < 4; ++p) c |= ((vga.planes[p][off] >> bit) & 1) << p;
+  return c;
+}
+
+void Machine::SetPixel(int x, int y, int color) {
+  if (x < 0 || y < 0 || x >= kScreenW || y >= kScreenH) return;
+  const int off = y * kPlaneBytesPerRow + (x >> 3);
+  const uint8_t bit = uint8_t(0x80 >> (x & 7));
+  for (int p = 0; p < 4; ++p) {
+    if (color & (1 << p))
+      vga.planes[p][off] |= bit;
+    else
+      vga.planes[p][off] &= uint8_t(~bit);
+  }
+  Touch();
+}
+
+uint32_t EgaRgb(uint8_t v) {
+  // Bits: 5 red low, 4 green low, 3 blue low, 2 red high, 1 green high, 0 blue high.
+  auto level = [](int hi, int lo) { return uint32_t(hi * 170 + lo * 85); };
+  const uint32_t r = level((v >> 2) & 1, (v >> 5) & 1);
+  const uint32_t g = level((v >> 1) & 1, (v >> 4) & 1);
+  const uint32_t b = level(v & 1, (v >> 3) & 1);
+  return 0xFF000000u | (r << 16) | (g << 8) | b;
+}
+
+}  // namespace pc

@@ -1,0 +1,11 @@
+// Writes 0xFFRRGGBB pixels as an 8-bit RGB PNG file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace pc {
+
+bool WritePng(const std::string& path, const uint32_t* pixels, int width, int height);
+
+}  // namespace pc

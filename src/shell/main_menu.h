@@ -1,0 +1,21 @@
+// The main menu: eight entries in a framed magenta window, a blinking marker,
+// a hint row, and the screen save around each entry.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace divebomb {
+
+extern std::array<std::string, 8> MenuItems;  // code page 866, entries 1-8 at 0-7
+extern const std::array<std::string, 8> HelpLines;
+extern std::array<uint8_t, 8000> ScreenSave;
+
+void MainMenu();
+void DrawMenu();
+// The hint of the selected entry on row 25.
+void ShowHint();
+void Click();
+
+}  // namespace divebomb

@@ -1,0 +1,31 @@
+// Start-up and shutdown: BlinkMode from the command line, graphics
+// initialisation, title, menu, and back to a clean text screen.
+#include "pictures/title.h"
+#include "platform/console.h"
+#include "platform/cp866.h"
+#include "platform/graph.h"
+#include "shell/globals.h"
+#include "shell/main_menu.h"
+#include "shell/program.h"
+
+namespace divebomb {
+
+int ProgramMain(const std::vector<std::string>& args) {
+  ResetGlobals();
+  BlinkMode = args.size() == 1 && args[0] == "b";
+
+  int driver = GraphDriver = 9;
+  int mode = GraphMode = 2;
+  pc::initgraph(driver, mode, "");
+  if (pc::graphresult() != pc::grOk) {
+    pc::writeln(pc::Cp866("Невожможно найти графический драйвер 'EGAVGA.BGI'"));
+    return 1;
+  }
+  ShowTitle();
+  MainMenu();
+  pc::closegraph();
+  pc::textmode(3);
+  return 0;
+}
+
+}  // namespace divebomb

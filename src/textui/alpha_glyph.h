@@ -1,0 +1,13 @@
+// Character 242 redrawn as the Greek letter alpha, which the statements need
+// for the dive angle; a mode set brings back the standard glyph.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace divebomb {
+
+extern const std::array<uint8_t, 16> AlphaGlyph;
+void LoadAlphaGlyph();
+
+}  // namespace divebomb

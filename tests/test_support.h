@@ -1,0 +1,36 @@
+// Shared test helpers: a machine on the headless host, bound for direct calls,
+// and whole runs of the program with a key script.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless_host.h"
+#include "platform/machine.h"
+
+namespace testing_support {
+
+// A machine on a headless host with the given key script, bound as the
+// current machine. Text mode, blank screen.
+struct TestPc {
+  explicit TestPc(const std::string& keys = "");
+  pc::HeadlessHost host;
+  pc::Machine m;
+  // The data folder with the built artwork (beside the executables).
+  static std::string DataDir();
+};
+
+struct ProgramRun {
+  std::unique_ptr<pc::HeadlessHost> host;
+  std::unique_ptr<pc::Machine> m;
+  int code = -1;
+  const pc::Shot& shot(const std::string& name) const;
+};
+
+// Runs the whole program headless with the key script and parameters; the
+// data folder defaults to the built artwork.
+ProgramRun RunProgramWith(const std::string& keys, std::vector<std::string> args = {},
+                          const std::string& data_dir = "");
+
+}  // namespace testing_support
