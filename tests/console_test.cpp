@@ -2,6 +2,7 @@
 // and colours, the keyboard buffer, the speaker and the random source.
 #include <gtest/gtest.h>
 
+#include "platform/colors.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "test_support.h"

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/console.h"
+#include "platform/dos.h"
 #include "platform/headless_host.h"
 #include "platform/runner.h"
 #include "test_support.h"

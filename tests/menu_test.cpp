@@ -7,6 +7,7 @@
 #include "platform/cp866.h"
 #include "platform/fonts.h"
 #include "platform/runner.h"
+#include "shell/program.h"
 #include "shell/globals.h"
 #include "test_support.h"
 
@@ -70,7 +71,7 @@ TEST(Menu, FirstScreen) {
   EXPECT_EQ(Cells(s, 25, 1, 80), hint);
   for (int c = 1; c <= 80; ++c) EXPECT_EQ(s.Attr(c, 25), 0x70);
   // The cursor is hidden while the menu shows.
-  EXPECT_EQ(r.m->text.cursor_start & 0x20, 0x20);
+  EXPECT_FALSE(s.cursor_visible);
 }
 
 TEST(Menu, SelectionMovesWrapsAndClicks) {

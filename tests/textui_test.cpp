@@ -100,7 +100,9 @@ TEST(OpenWindow, MenuWindowWithItsShadow) {
       if (inside) {
         EXPECT_EQ(attr, 0x5F);
         const bool border = col == 5 || col == 29 || row == 5 || row == 14;
-        if (!border) EXPECT_EQ(ch, ' ');
+        if (!border) {
+          EXPECT_EQ(ch, ' ');
+        }
       } else if (shadow) {
         EXPECT_EQ(ch, 176);
         EXPECT_EQ(attr, 0x70);

@@ -70,9 +70,19 @@ std::string Cp866(std::string_view s) {
       len = 2;
       cp = b & 0x1F;
     }
-    if (i + len > s.size()) len = int(s.size() - i);
-    for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    i += len;
+    bool valid = (b < 0x80 || b >= 0xC0) && i + size_t(len) <= s.size();
+    for (int k = 1; valid && k < len; ++k) {
+      const auto cont = static_cast<unsigned char>(s[i + size_t(k)]);
+      valid = (cont & 0xC0) == 0x80;
+      cp = (cp << 6) | (cont & 0x3F);
+    }
+    if (!valid) {  // a broken sequence stands for one unknown character
+      out += '?';
+      ++i;
+      while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+      continue;
+    }
+    i += size_t(len);
     const int c = Cp866Of(cp);
     out += c < 0 ? '?' : char(c);
   }

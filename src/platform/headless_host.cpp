@@ -193,6 +193,9 @@ void HeadlessHost::TakeShot(Machine& m, const std::string& name) {
     s.width = kTextPixelW;
     s.height = kTextPixelH;
     s.cells.assign(m.text.vram.begin(), m.text.vram.begin() + 4000);
+    s.cursor_x = m.text.cursor_col + 1;
+    s.cursor_y = m.text.cursor_row + 1;
+    s.cursor_visible = !(m.text.cursor_start & 0x20) && m.text.cursor_start <= (m.text.cursor_end & 31);
     s.rgb.resize(size_t(s.width) * s.height);
     RenderText(m, BlinkPhase{}, s.rgb.data());
     for (int r = 1; r <= 25; ++r) s.text += s.Row(r) + "\n";
@@ -220,6 +223,9 @@ void HeadlessHost::TakeShot(Machine& m, const std::string& name) {
 }
 
 void HeadlessHost::RunTokens(Machine& m) {
+  // The script goes on only once the program has taken the key it was given,
+  // so a shot after a key shows the screen that the key led to.
+  if (m.keyboard.count > 0 || m.keyboard.scan_pending) return;
   while (next_ < tokens_.size()) {
     const Token& t = tokens_[next_];
     switch (t.kind) {
@@ -242,10 +248,8 @@ void HeadlessHost::RunTokens(Machine& m) {
       case Token::Kind::Key:
         // One key for each time the program asks, and only into an empty buffer,
         // so that scripted keys arrive as a typing user's would.
-        if (m.keyboard.count == 0 && !m.keyboard.scan_pending) {
-          PushKey(t.ch, t.scan);
-          ++next_;
-        }
+        PushKey(t.ch, t.scan);
+        ++next_;
         return;
     }
   }

@@ -34,6 +34,8 @@ struct Shot {
   std::vector<uint32_t> rgb;     // what the window shows (640x400 or 640x480)
   std::string text;              // text: 25 rows as UTF-8, each ending in \n
   int width = 0, height = 0;
+  int cursor_x = 1, cursor_y = 1;  // text: the hardware cursor, 1-based screen position
+  bool cursor_visible = true;
 
   uint8_t Char(int col, int row) const { return cells[((row - 1) * 80 + col - 1) * 2]; }  // 1-based
   uint8_t Attr(int col, int row) const { return cells[((row - 1) * 80 + col - 1) * 2 + 1]; }

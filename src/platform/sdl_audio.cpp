@@ -1,0 +1,82 @@
+// SDL audio output of the speaker tone. A change asked for at wall time t is
+// rendered one buffer after the sample that the device was at when t came, so
+// every change keeps its distance from the one before.
+#include "platform/sdl_audio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+namespace pc {
+
+SdlSpeaker::~SdlSpeaker() { Close(); }
+
+bool SdlSpeaker::Open() {
+  if (device_) return true;
+  if (!subsystem_) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      error_ = SDL_GetError();
+      return false;
+    }
+    subsystem_ = true;
+  }
+  SDL_AudioSpec want{};
+  want.freq = 48000;
+  want.format = AUDIO_F32SYS;
+  want.channels = 1;
+  want.samples = 512;
+  want.callback = &SdlSpeaker::Callback;
+  want.userdata = this;
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_,
+                                SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_SAMPLES_CHANGE);
+  if (device_ == 0) {
+    error_ = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    subsystem_ = false;
+    return false;
+  }
+  stream_ = std::make_unique<ToneStream>(spec_.freq);
+  block_time_ = Clock::now();
+  block_start_ = 0;
+  SDL_PauseAudioDevice(device_, 0);
+  return true;
+}
+
+void SdlSpeaker::Close() {
+  if (device_) {
+    if (hz_ > 0.0) {
+      Set(0.0);
+      // One buffer until the change is reached, the fade, and a margin.
+      const double ms = 1000.0 * spec_.samples / spec_.freq + kSpeakerRampMs + 10.0;
+      std::this_thread::sleep_for(std::chrono::microseconds(int64_t(ms * 1000)));
+    }
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    stream_.reset();
+  }
+  if (subsystem_) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    subsystem_ = false;
+  }
+}
+
+void SdlSpeaker::Set(double hz) {
+  hz_ = hz;
+  if (!device_) return;
+  const auto now = Clock::now();
+  SDL_LockAudioDevice(device_);
+  const double since = std::chrono::duration<double>(now - block_time_).count();
+  const int64_t sample =
+      block_start_ + int64_t(std::llround(std::max(0.0, since) * spec_.freq)) + spec_.samples;
+  stream_->ChangeAt(sample, hz);
+  SDL_UnlockAudioDevice(device_);
+}
+
+void SdlSpeaker::Callback(void* self, Uint8* stream, int len) {
+  auto* s = static_cast<SdlSpeaker*>(self);
+  s->block_time_ = Clock::now();
+  s->block_start_ = s->stream_->position();
+  s->stream_->Render(reinterpret_cast<float*>(stream), len / int(sizeof(float)));
+}
+
+}  // namespace pc

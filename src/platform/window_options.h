@@ -1,0 +1,29 @@
+// The window program's own command-line options, taken out of the command line
+// before the program reads the rest.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace pc {
+
+constexpr int kMaxWindowScale = 8;
+
+struct WindowOptions {
+  bool fullscreen = false;
+  int scale = 0;  // 0: chosen from the desktop
+  std::string data_dir = ".";
+  bool help = false;
+  bool version = false;
+  std::vector<std::string> program_args;  // everything else, in order
+  std::string error;  // non-empty when an option was malformed
+};
+
+// args: the command line without the program name. --fullscreen, --scale N,
+// --data DIR, --help and --version are the window's, wherever they stand; a
+// "--" ends them and everything after it goes to the program as it is.
+WindowOptions ParseWindowOptions(const std::vector<std::string>& args);
+
+extern const char kWindowUsage[];
+
+}  // namespace pc
