@@ -1,0 +1,554 @@
+// Draws the bombing run's artwork with the graphics device on a headless machine
+// and saves every picture as the image block that getimage gives: the bomber in
+// level flight, in the dive and climbing away, the bomb (each as an AND mask and
+// an XOR image), the cloud, the target and the two result pictures.
+//
+//   make_sprites OUTDIR          writes the twelve files into OUTDIR
+//   make_sprites --preview DIR   writes scene.png, hit.png and sheet.png into DIR
+//
+// Nothing depends on the clock or on chance, so the files come out the same,
+// byte for byte, on every run.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pictures/palette.h"
+#include "platform/colors.h"
+#include "platform/cp866.h"
+#include "platform/fonts.h"
+#include "platform/graph.h"
+#include "platform/headless_host.h"
+#include "platform/machine.h"
+
+namespace {
+
+using enum pc::Color;
+using Block = std::vector<uint8_t>;
+
+// ---------------------------------------------------------------------------
+// Sprites are drawn as shapes in the aircraft's own frame and sampled at pixel
+// centres, so the level, diving and climbing bomber are one and the same
+// machine turned through 45 degrees.
+
+constexpr int kClear = -1;  // the scene shows through
+
+// A small picture as colour numbers.
+struct Art {
+  Art(int width, int height) : w(width), h(height), px(size_t(width) * height, kClear) {}
+  int Get(int x, int y) const {
+    return (x < 0 || y < 0 || x >= w || y >= h) ? kClear : px[size_t(y) * w + x];
+  }
+  void Set(int x, int y, int c) {
+    if (x >= 0 && y >= 0 && x < w && y < h) px[size_t(y) * w + x] = c;
+  }
+  int w, h;
+  std::vector<int> px;
+};
+
+// The body frame: u runs from tail to nose, v from belly to back, in pixels.
+// (hx, hy) is the nose direction on the screen, whose rows grow downwards; the
+// back then points to (hy, -hx).
+struct Pose {
+  double cx, cy, hx, hy;
+  double U(double x, double y) const { return (x - cx) * hx + (y - cy) * hy; }
+  double V(double x, double y) const { return (x - cx) * hy - (y - cy) * hx; }
+  int X(double u, double v) const { return int(std::floor(cx + u * hx + v * hy)); }
+  int Y(double u, double v) const { return int(std::floor(cy + u * hy - v * hx)); }
+};
+
+// sqrt is exact to the last bit everywhere, unlike sin and cos.
+const double kDiag = std::sqrt(0.5);
+
+using Region = std::function<bool(double u, double v)>;
+
+struct Pt {
+  double u, v;
+};
+
+bool InPolygon(const std::vector<Pt>& poly, double u, double v) {
+  bool in = false;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const Pt& a = poly[i];
+    const Pt& b = poly[j];
+    if ((a.v > v) != (b.v > v) && u < a.u + (v - a.v) * (b.u - a.u) / (b.v - a.v)) in = !in;
+  }
+  return in;
+}
+
+Region Polygon(std::vector<Pt> poly) {
+  return [poly = std::move(poly)](double u, double v) { return InPolygon(poly, u, v); };
+}
+
+Region Ellipse(double cu, double cv, double ru, double rv) {
+  return [=](double u, double v) {
+    const double a = (u - cu) / ru, b = (v - cv) / rv;
+    return a * a + b * b <= 1.0;
+  };
+}
+
+Region And(Region a, Region b) {
+  return [=](double u, double v) { return a(u, v) && b(u, v); };
+}
+
+// Paints the pixels whose centres lie in the region; with an edge colour, the
+// region's pixels next to one outside it (left, right, above, below) take it.
+void Paint(Art& art, const Pose& pose, const Region& region, int fill, int edge = kClear) {
+  auto inside = [&](int x, int y) {
+    return region(pose.U(x + 0.5, y + 0.5), pose.V(x + 0.5, y + 0.5));
+  };
+  for (int y = 0; y < art.h; ++y)
+    for (int x = 0; x < art.w; ++x) {
+      if (!inside(x, y)) continue;
+      const bool border = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+      art.Set(x, y, border && edge != kClear ? edge : fill);
+    }
+}
+
+// Gives every clear pixel beside a drawn one (left, right, above, below) the
+// colour: a dark rim that keeps the silhouette apart from sky and cloud alike.
+void Outline(Art& art, int colour) {
+  const Art before = art;
+  for (int y = 0; y < art.h; ++y)
+    for (int x = 0; x < art.w; ++x)
+      if (before.Get(x, y) == kClear &&
+          (before.Get(x - 1, y) != kClear || before.Get(x + 1, y) != kClear ||
+           before.Get(x, y - 1) != kClear || before.Get(x, y + 1) != kClear))
+        art.Set(x, y, colour);
+}
+
+// Stamps a small upright pattern ('#' the colour, anything else untouched) with
+// its centre where the body point (u, v) falls.
+void Stamp(Art& art, const Pose& pose, double u, double v, std::initializer_list<std::string_view> rows,
+           int colour) {
+  const int h = int(rows.size());
+  const int w = int(rows.begin()->size());
+  const int x0 = pose.X(u, v) - w / 2, y0 = pose.Y(u, v) - h / 2;
+  int y = 0;
+  for (std::string_view row : rows) {
+    for (int x = 0; x < w; ++x)
+      if (row[size_t(x)] == '#') art.Set(x0 + x, y0 + y, colour);
+    ++y;
+  }
+}
+
+// The bomber, a single-engined two-seater in green with grey undersides and a
+// red star, nose towards +u; about 30 pixels from tail to propeller.
+Art Bomber(const Pose& pose) {
+  Art art(36, 38);
+  const Region fuselage = Polygon({{-15, 1.2}, {-9, 2.4}, {-4, 3.2}, {7, 3.4}, {10.5, 3.0}, {12.6, 2.0},
+                                   {13.0, 0.5}, {13.0, -2.0}, {11.5, -3.4}, {5, -4.2}, {-3, -4.0},
+                                   {-9, -2.2}, {-15, -0.2}});
+  const Region fin = Polygon({{-15.2, 0.6}, {-15.6, 6.0}, {-14.8, 8.4}, {-12.8, 9.0}, {-11.4, 7.8},
+                              {-10.6, 4.5}, {-9.0, 2.4}});
+  // The fuselage and fin in green, lit from above, the belly grey.
+  Paint(art, pose, fin, GREEN);
+  Paint(art, pose, fuselage, GREEN);
+  Paint(art, pose, And(fuselage, [&](double u, double v) { return !fuselage(u, v + 1.1); }), LIGHTGREEN);
+  Paint(art, pose, And(fin, [&](double u, double v) { return !fin(u + 1.0, v + 0.6) && v > 2.8; }),
+        LIGHTGREEN);
+  Paint(art, pose, And(fuselage, [](double, double v) { return v < -2.6; }), LIGHTGRAY);
+  // Tailplane, seen edge on.
+  Paint(art, pose, Ellipse(-12.3, 0.6, 3.6, 1.05), GREEN, DARKGRAY);
+  // The engine cowling with its front ring.
+  Paint(art, pose, And(fuselage, [](double u, double) { return u > 10.0; }), DARKGRAY);
+  Paint(art, pose, And(fuselage, [](double u, double v) { return u > 11.0 && u < 12.2 && v > -2.4 && v < 2; }),
+        LIGHTGRAY);
+  // The long glazed canopy of pilot and gunner, the pilot in his helmet.
+  const Region canopy = Polygon({{-5.0, 2.8}, {-3.2, 6.0}, {5.0, 6.4}, {8.6, 3.0}});
+  Paint(art, pose, canopy, LIGHTCYAN, DARKGRAY);
+  Paint(art, pose, And(canopy, [](double u, double) { return std::fabs(u - 0.8) < 0.55; }), DARKGRAY);
+  Paint(art, pose, Ellipse(3.6, 4.3, 1.2, 1.2), BROWN);
+  // The near wing, seen a little from below.
+  Paint(art, pose, Polygon({{-5.5, -2.6}, {-3.6, -4.8}, {7, -5.6}, {9.6, -4.4}, {8.8, -2.8}, {-3, -2.2}}),
+        LIGHTGRAY, DARKGRAY);
+  Outline(art, DARKGRAY);
+  // The red spinner and the blur of the propeller.
+  Paint(art, pose, Ellipse(14.8, -0.5, 0.85, 8.2), LIGHTGRAY);
+  Paint(art, pose, And(Ellipse(14.8, -0.5, 0.85, 8.2), [](double, double v) { return std::fabs(v + 0.5) > 6.4; }),
+        DARKGRAY);
+  Paint(art, pose, Ellipse(13.8, -0.5, 1.5, 1.4), LIGHTRED);
+  // The red star on the fin and a glint on the canopy.
+  Stamp(art, pose, -13.0, 5.2, {"..#..", ".###.", "#####", ".###.", ".#.#."}, RED);
+  Stamp(art, pose, 6.0, 4.0, {"#"}, WHITE);
+  return art;
+}
+
+// The bomb falls nose first along its path, a little steeper than 45 degrees:
+// dark grey with a yellow band, a red fuse and box fins. Its tail comes close
+// to the sprite's corner, where the trail ends.
+Art Bomb() {
+  Art art(21, 21);
+  const Pose pose{10.5, 11.4, 0.6428, 0.7660};
+  const Region body = [](double u, double v) {
+    double r;
+    if (u > 8.6 || u < -7.0) return false;
+    if (u > 2)
+      r = 3.0 * std::sqrt(1 - (u - 2) * (u - 2) / (6.6 * 6.6));
+    else if (u < -3)
+      r = 3.0 - (-3 - u) * 0.6;
+    else
+      r = 3.0;
+    return std::fabs(v) <= r;
+  };
+  const Region fins =
+      Polygon({{-5.5, 1.0}, {-9.2, 4.3}, {-10.9, 4.3}, {-10.9, -4.3}, {-9.2, -4.3}, {-5.5, -1.0}});
+  Paint(art, pose, fins, DARKGRAY);
+  Paint(art, pose, And(fins, [](double u, double) { return u < -9.9; }), LIGHTGRAY);
+  Paint(art, pose, body, DARKGRAY);
+  Paint(art, pose, And(body, [&](double u, double v) { return !body(u, v + 1.3) && u < 7; }), LIGHTGRAY);
+  Paint(art, pose, And(body, [](double u, double) { return u > -2.4 && u < -1.1; }), YELLOW);
+  Paint(art, pose, And(body, [](double u, double) { return u > 7.4; }), LIGHTRED);
+  return art;
+}
+
+// ---------------------------------------------------------------------------
+// Whole pictures are drawn straight onto the screen with the device's own
+// operations, at a working corner away from the edges.
+
+constexpr int kOx = 100, kOy = 100;
+
+void Fill(int x1, int y1, int x2, int y2, int colour) {
+  pc::setfillstyle(pc::SOLID_FILL, colour);
+  pc::bar(kOx + x1, kOy + y1, kOx + x2, kOy + y2);
+}
+
+void Disc(int x, int y, int rx, int ry, int fill, int rim) {
+  pc::setfillstyle(pc::SOLID_FILL, fill);
+  pc::setcolor(rim);
+  pc::fillellipse(kOx + x, kOy + y, rx, ry);
+}
+
+void Poly(std::initializer_list<pc::PointType> pts, int fill, int rim) {
+  std::vector<pc::PointType> p(pts);
+  for (auto& q : p) {
+    q.x = int16_t(q.x + kOx);
+    q.y = int16_t(q.y + kOy);
+  }
+  pc::setfillstyle(pc::SOLID_FILL, fill);
+  pc::setcolor(rim);
+  pc::fillpoly(int(p.size()), p.data());
+}
+
+void Line(int x1, int y1, int x2, int y2, int colour) {
+  pc::setcolor(colour);
+  pc::line(kOx + x1, kOy + y1, kOx + x2, kOy + y2);
+}
+
+void Dot(int x, int y, int colour) { pc::putpixel(kOx + x, kOy + y, colour); }
+
+Block Grab(int w, int h) {
+  Block b(pc::imagesize(kOx, kOy, kOx + w - 1, kOy + h - 1));
+  if (!pc::getimage(kOx, kOy, kOx + w - 1, kOy + h - 1, b)) b.clear();
+  return b;
+}
+
+// A sprite's pair: the mask keeps the scene (15) where the sprite is clear and
+// blanks it (0) under the sprite; the image adds the sprite's colours there.
+struct SpritePair {
+  Block mask, image;
+};
+
+SpritePair Blocks(const Art& art) {
+  SpritePair pair;
+  for (int y = 0; y < art.h; ++y)
+    for (int x = 0; x < art.w; ++x) Dot(x, y, art.Get(x, y) == kClear ? WHITE : BLACK);
+  pair.mask = Grab(art.w, art.h);
+  for (int y = 0; y < art.h; ++y)
+    for (int x = 0; x < art.w; ++x) Dot(x, y, art.Get(x, y) == kClear ? BLACK : art.Get(x, y));
+  pair.image = Grab(art.w, art.h);
+  return pair;
+}
+
+// A fair-weather cumulus, white on top and grey underneath, on the sky's cyan,
+// with a clear line of sky all round.
+Block Cloud() {
+  constexpr int w = 72, h = 33, base = 30;
+  Fill(0, 0, w - 1, h - 1, CYAN);
+  struct Puff {
+    int x, y, rx, ry;
+  };
+  const Puff puffs[] = {{13, 24, 10, 7}, {25, 16, 11, 10}, {41, 12, 13, 10},
+                        {56, 19, 10, 9}, {36, 25, 22, 6},  {61, 26, 8, 5}};
+  for (const Puff& p : puffs) Disc(p.x, p.y, p.rx, p.ry, LIGHTGRAY, LIGHTGRAY);
+  for (const Puff& p : puffs) Disc(p.x - 1, p.y - 2, p.rx - 1, p.ry - 1, WHITE, WHITE);
+  // The flat base in shade, as wide as the cloud just above it.
+  Fill(0, base - 1, w - 1, h - 1, CYAN);
+  int left = w, right = -1;
+  for (int x = 0; x < w; ++x)
+    if (pc::getpixel(kOx + x, kOy + base - 2) != CYAN) {
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  Fill(left, base - 1, right, base - 1, LIGHTGRAY);
+  Fill(left + 2, base, right - 2, base, LIGHTGRAY);
+  return Grab(w, h);
+}
+
+// An enemy tank on an earth bank. The tank is in the two greys, which a hit
+// wipes out; the bank survives it.
+Block Target() {
+  constexpr int w = 41, h = 42;
+  Fill(0, 0, w - 1, h - 1, CYAN);
+  // The bank, with a few clods and tufts of grass.
+  Disc(20, 44, 22, 7, BROWN, BROWN);
+  const int clods[][2] = {{6, 40}, {12, 39}, {19, 41}, {27, 39}, {33, 40}, {24, 41}, {15, 41}};
+  for (auto& c : clods) Dot(c[0], c[1], BLACK);
+  const int tufts[][2] = {{2, 39}, {9, 38}, {31, 38}, {37, 39}};
+  for (auto& t : tufts) {
+    Dot(t[0], t[1], LIGHTGREEN);
+    Dot(t[0] + 1, t[1] - 1, GREEN);
+    Dot(t[0] + 2, t[1], LIGHTGREEN);
+  }
+  // Tracks with road wheels.
+  Poly({{5, 30}, {35, 30}, {38, 33}, {35, 37}, {6, 37}, {3, 33}}, DARKGRAY, DARKGRAY);
+  for (int x = 8; x <= 32; x += 6) Disc(x, 34, 2, 2, LIGHTGRAY, DARKGRAY);
+  // Hull, turret with a hatch, the gun raised against the bomber, an aerial.
+  Poly({{2, 30}, {6, 25}, {35, 25}, {38, 30}}, LIGHTGRAY, DARKGRAY);
+  Line(7, 27, 34, 27, DARKGRAY);
+  Poly({{12, 25}, {15, 19}, {27, 19}, {30, 25}}, LIGHTGRAY, DARKGRAY);
+  Fill(19, 17, 23, 18, DARKGRAY);
+  Line(14, 21, 3, 13, DARKGRAY);
+  Line(14, 22, 3, 14, DARKGRAY);
+  Line(14, 23, 4, 16, LIGHTGRAY);
+  Fill(1, 12, 3, 14, DARKGRAY);
+  Line(27, 19, 31, 4, DARKGRAY);
+  return Grab(w, h);
+}
+
+// The inked columns of a glyph of the 8x8 font; first > last for a blank.
+struct Ink {
+  int first = 8, last = -1;
+};
+
+Ink InkOf(unsigned char ch) {
+  Ink ink;
+  for (int row = 0; row < 8; ++row)
+    for (int col = 0; col < 8; ++col)
+      if (pc::kFont8x8[ch * 8 + row] & (0x80 >> col)) {
+        ink.first = std::min(ink.first, col);
+        ink.last = std::max(ink.last, col);
+      }
+  return ink;
+}
+
+// Code page 866 text at twice the size, the letters set by their inked columns
+// two pixels apart, so that a six-letter word fits the picture's width.
+constexpr int kBigGap = 2;
+
+int BigAdvance(unsigned char ch) {
+  const Ink ink = InkOf(ch);
+  return ink.last < ink.first ? 8 : (ink.last - ink.first + 1) * 2;
+}
+
+int BigWidth(const std::string& cp866) {
+  int width = 0;
+  for (unsigned char ch : cp866) width += BigAdvance(ch) + kBigGap;
+  return width - kBigGap;
+}
+
+void BigText(int x, int y, const std::string& cp866, int colour) {
+  pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 2);
+  pc::setcolor(colour);
+  for (unsigned char ch : cp866) {
+    const Ink ink = InkOf(ch);
+    if (ink.last >= ink.first) pc::outtextxy(kOx + x - ink.first * 2, kOy + y, std::string(1, char(ch)));
+    x += BigAdvance(ch) + kBigGap;
+  }
+}
+
+void SmallText(int x, int y, const std::string& cp866, int colour) {
+  pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
+  pc::setcolor(colour);
+  pc::outtextxy(kOx + x, kOy + y, cp866);
+}
+
+// Five-pointed star, 5 pixels across, with its top-left corner at (x, y).
+void Star(int x, int y, int colour) {
+  const char* rows[] = {"..#..", ".###.", "#####", ".###.", ".#.#."};
+  for (int r = 0; r < 5; ++r)
+    for (int c = 0; c < 5; ++c)
+      if (rows[r][c] == '#') Dot(x + c, y + r, colour);
+}
+
+// A framed card: a big word with a shadow and a friendly line under it.
+Block ResultCard(std::string_view word, std::string_view line, int background, int frame, int word_colour,
+                 int line_colour, int star_colour = kClear) {
+  constexpr int w = 90, h = 44;
+  Fill(0, 0, w - 1, h - 1, BLACK);
+  Fill(1, 1, w - 2, h - 2, frame);
+  Fill(3, 3, w - 4, h - 4, background);
+  const std::string big = pc::Cp866(word), small = pc::Cp866(line);
+  const int bx = (w - BigWidth(big)) / 2;
+  BigText(bx + 1, 8, big, BLACK);
+  BigText(bx, 7, big, word_colour);
+  const int sx = (w - 8 * int(small.size())) / 2;
+  SmallText(sx + 1, 29, small, BLACK);
+  SmallText(sx, 28, small, line_colour);
+  if (star_colour != kClear) {
+    Star(6, 29, star_colour);
+    Star(w - 11, 29, star_colour);
+  }
+  return Grab(w, h);
+}
+
+// ---------------------------------------------------------------------------
+
+struct Artwork {
+  SpritePair dive, bomb, climb, level;
+  Block won, lost, cloud, target;
+};
+
+Artwork Draw() {
+  Artwork a;
+  // The run hands over from the level to the diving plane with the sprite's
+  // corner moved 7 columns left, and from the dive to the climb in place: the
+  // centres below keep the aircraft where it was at both changes. The dive's
+  // belly passes over the sprite point where the bomb appears.
+  a.level = Blocks(Bomber(Pose{17.0, 18.5, 1.0, 0.0}));
+  a.dive = Blocks(Bomber(Pose{19.0, 19.0, kDiag, kDiag}));
+  a.climb = Blocks(Bomber(Pose{18.5, 19.5, kDiag, -kDiag}));
+  a.bomb = Blocks(Bomb());
+  a.won = ResultCard("ПОПАЛ!", "Молодец!", GREEN, YELLOW, YELLOW, WHITE, YELLOW);
+  a.lost = ResultCard("МИМО!", "Ещё раз!", RED, WHITE, WHITE, YELLOW);
+  a.cloud = Cloud();
+  a.target = Target();
+  return a;
+}
+
+bool WriteBlock(const std::string& dir, const char* name, const Block& b) {
+  const std::string path = dir + "/" + name;
+  std::ofstream f(path, std::ios::binary);
+  f.write(reinterpret_cast<const char*>(b.data()), std::streamsize(b.size()));
+  f.close();
+  if (b.empty() || !f) {
+    std::fprintf(stderr, "make_sprites: cannot write %s\n", path.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool WriteAll(const Artwork& a, const std::string& dir) {
+  bool ok = WriteBlock(dir, "airplane.and", a.dive.mask);
+  ok &= WriteBlock(dir, "airplane.xor", a.dive.image);
+  ok &= WriteBlock(dir, "bomb.and", a.bomb.mask);
+  ok &= WriteBlock(dir, "bomb.xor", a.bomb.image);
+  ok &= WriteBlock(dir, "airplan2.and", a.climb.mask);
+  ok &= WriteBlock(dir, "airplan2.xor", a.climb.image);
+  ok &= WriteBlock(dir, "youwon.pxe", a.won);
+  ok &= WriteBlock(dir, "youlost.pxe", a.lost);
+  ok &= WriteBlock(dir, "airplan3.and", a.level.mask);
+  ok &= WriteBlock(dir, "airplan3.xor", a.level.image);
+  ok &= WriteBlock(dir, "cloud.pxe", a.cloud);
+  ok &= WriteBlock(dir, "target.pxe", a.target);
+  return ok;
+}
+
+// ---------------------------------------------------------------------------
+// The preview: the run's scene as the pupil sees it, composed from the blocks.
+
+void ShowSprite(const SpritePair& s, int left, int top) {
+  pc::putimage(left, top, s.mask, pc::AND_PUT);
+  pc::putimage(left, top, s.image, pc::XOR_PUT);
+}
+
+int Col(double x) { return 489 - int(std::lround(0.05 * x)); }
+int Row(double y) { return 459 - int(std::lround(0.05 * y)); }
+
+void Scene(const Artwork& a) {
+  pc::setfillstyle(pc::SOLID_FILL, CYAN);
+  pc::bar(0, 0, 639, 479);
+  const int dx[6] = {3, 17, 9, 22, 0, 12}, dy[6] = {30, 180, 90, 210, 20, 120};
+  for (int k = 0; k < 6; ++k) pc::putimage(10 + 100 * k + dx[k], 50 + dy[k], a.cloud, pc::COPY_PUT);
+  pc::setfillstyle(pc::SOLID_FILL, BROWN);
+  pc::bar(0, 469, 639, 479);
+  pc::setfillstyle(pc::INTERLEAVE_FILL, LIGHTGREEN);
+  pc::bar(0, 459, 639, 468);
+  pc::putimage(474, 417, a.target, pc::COPY_PUT);
+  // A run with s = 3295 m: the bomb's trail from the release point, its sprite
+  // two thirds down, the planes at points of their flight.
+  const double s = 3295, v = 176.7767;
+  pc::setcolor(LIGHTGREEN);
+  pc::moveto(Col(s), Row(5000));
+  const int t_steps = 70;
+  for (int i = 1; i <= t_steps; ++i) {
+    const double t = 0.17 * i;
+    pc::lineto(Col(s - v * t), Row(5000 - v * t - 4.905 * t * t));
+  }
+  const double t = 0.17 * t_steps;
+  ShowSprite(a.level, Col(8500), Row(8000) - 11);
+  ShowSprite(a.dive, Col(s + 1200) - 7, Row(6200) - 11);
+  ShowSprite(a.climb, Col(-1500) - 7, Row(3400) - 11);
+  ShowSprite(a.bomb, Col(s - v * t), Row(5000 - v * t - 4.905 * t * t));
+}
+
+bool Preview(const Artwork& a, pc::HeadlessHost& host, pc::Machine& m, const std::string& dir) {
+  const char* const shots[] = {"scene", "hit", "sheet"};
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  for (const char* name : shots)
+    std::filesystem::remove(std::filesystem::path(dir) / (std::string(name) + ".png"), ec);
+  host.set_out_dir(dir);
+  Scene(a);
+  pc::putimage(550, 0, a.won, pc::COPY_PUT);
+  pc::putimage(550, 50, a.lost, pc::COPY_PUT);
+  host.TakeShot(m, "scene");
+  // The moment of a hit: the target's greys turn to sky, the explosion flares.
+  Scene(a);
+  pc::putimage(550, 0, a.won, pc::COPY_PUT);
+  for (int y = 417; y <= 458; ++y)
+    for (int x = 474; x <= 514; ++x)
+      if (pc::getpixel(x, y) == LIGHTGRAY || pc::getpixel(x, y) == DARKGRAY) pc::putpixel(x, y, CYAN);
+  divebomb::SetPaletteReg(9, 3, 1, 0);
+  pc::setfillstyle(pc::SOLID_FILL, 9);
+  pc::setcolor(9);
+  pc::fillellipse(492, 459, 10, 10);
+  host.TakeShot(m, "hit");
+  // Every sprite on sky, on cloud white and on the ground's colours.
+  divebomb::SetPaletteReg(9, 0, 0, 3);
+  pc::setfillstyle(pc::SOLID_FILL, CYAN);
+  pc::bar(0, 0, 639, 479);
+  pc::setfillstyle(pc::SOLID_FILL, WHITE);
+  pc::bar(0, 60, 639, 110);
+  pc::setfillstyle(pc::INTERLEAVE_FILL, LIGHTGREEN);
+  pc::bar(0, 120, 639, 170);
+  const SpritePair* sprites[] = {&a.level, &a.dive, &a.climb, &a.bomb};
+  for (int i = 0; i < 4; ++i)
+    for (int band = 0; band < 3; ++band) ShowSprite(*sprites[i], 10 + 50 * i, 10 + 60 * band);
+  pc::putimage(250, 10, a.cloud, pc::COPY_PUT);
+  pc::putimage(340, 10, a.target, pc::COPY_PUT);
+  pc::putimage(400, 10, a.won, pc::COPY_PUT);
+  pc::putimage(500, 10, a.lost, pc::COPY_PUT);
+  host.TakeShot(m, "sheet");
+  for (const char* name : shots)
+    if (!std::filesystem::exists(std::filesystem::path(dir) / (std::string(name) + ".png"))) return false;
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool preview = argc == 3 && std::string_view(argv[1]) == "--preview";
+  if (!preview && argc != 2) {
+    std::fprintf(stderr, "usage: make_sprites OUTDIR | make_sprites --preview DIR\n");
+    return 2;
+  }
+  pc::HeadlessHost host;
+  pc::Machine m(host);
+  pc::BindMachine(&m);
+  int driver = pc::VGA, mode = pc::VGAHI;
+  pc::initgraph(driver, mode, "");
+  if (pc::graphresult() != pc::grOk) {
+    std::fprintf(stderr, "make_sprites: no graphics device\n");
+    return 1;
+  }
+  const Artwork art = Draw();
+  if (preview) return Preview(art, host, m, argv[2]) ? 0 : 1;
+  return WriteAll(art, argv[1]) ? 0 : 1;
+}
