@@ -1,8 +1,55 @@
-// Placeholder until the screen is built: the menu entry returns at once.
+// The title screen: fifty layers of parabolic teeth, the two title lines and
+// the prompt, then the turning pinwheels until Space.
 #include "pictures/title.h"
+
+#include "pictures/pinwheels.h"
+#include "platform/colors.h"
+#include "platform/cp866.h"
+#include "platform/graph.h"
+#include "shell/globals.h"
 
 namespace divebomb {
 
-void ShowTitle() {}
+namespace {
+
+// Each layer is a row of six teeth 140 columns wide, falling 98 rows along a
+// parabola and closed by a vertical line; every layer lies one column further
+// left and one row lower than the one before, in the next colour. What falls
+// left or right of the screen is clipped by the device.
+void DrawBackgroundPattern() {
+  for (int i = 1; i <= 50; ++i) {
+    const int color = i % 15 + 1;
+    for (int j = 1; j <= 6; ++j) {
+      for (int k = 1; k <= 140; ++k) {
+        pc::putpixel(140 * (j - 1) + k - i, 300 + i + k * k / 200, color);
+      }
+    }
+    for (int j = 1; j <= 6; ++j) {
+      pc::setcolor(color);
+      pc::line(140 * j - i, 300 + i, 140 * j - i, 397 + i);
+    }
+  }
+}
+
+void DrawTitleTexts() {
+  pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 3);
+  pc::setcolor(pc::YELLOW);
+  pc::outtextxy(0, 20, pc::Cp866("ВЕЛУНТА"));
+  pc::setcolor(pc::LIGHTBLUE);
+  pc::outtextxy(0, 70, pc::Cp866("      КОРСАНИ"));
+  pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
+  pc::setcolor(pc::WHITE);
+  pc::outtextxy(50, 471, pc::Cp866("                   Нажмите [ПРОБЕЛ] для продолжения..."));
+}
+
+}  // namespace
+
+void ShowTitle() {
+  pc::setgraphmode(GraphMode);
+  DrawBackgroundPattern();
+  DrawTitleTexts();
+  SpinPinwheels();
+  pc::restorecrtmode();
+}
 
 }  // namespace divebomb

@@ -1,0 +1,61 @@
+// The bombing run: the flight frame after frame, then the prompt, which keeps
+// the explosion flickering and the siren sweeping until Space.
+#include "sim/bombing_run.h"
+
+#include "pictures/palette.h"
+#include "platform/console.h"
+#include "platform/cp866.h"
+#include "platform/graph.h"
+#include "shell/globals.h"
+#include "sim/flight.h"
+#include "sim/sprite_set.h"
+
+namespace divebomb {
+
+namespace {
+
+constexpr uint8_t kPromptColor = 11;
+constexpr uint8_t kSpace = 32;
+
+void ShowPrompt() {
+  if (!BlinkMode) {
+    SetPaletteReg(kPromptColor, 3, 0, 0);  // steady red
+    pc::setcolor(kPromptColor);
+  } else {
+    pc::setcolor(9);  // flickers with the explosion
+  }
+  pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 2);
+  static const std::string kPrompt = pc::Cp866("      Нажмите [ПРОБЕЛ]...");
+  pc::outtextxy(100, 224, kPrompt);
+}
+
+// No pause here: the colour cycle and the siren go as fast as the loop does.
+void WaitForSpace(FlightState& f) {
+  for (;;) {
+    if (!pc::keypressed())
+      CycleExplosion(f);
+    else if (pc::readkey() == kSpace)
+      return;
+  }
+}
+
+}  // namespace
+
+void PlayBombingRun() {
+  FlightState f;
+  SetUpFlight(f, AnswerS);
+  while (FlightFrame(f)) {
+  }
+  SpriteHide(Bodies[kClimbingPlane].Sprite);
+  FreeSprites();
+  if (pc::keypressed()) {
+    pc::readkey();  // the key that cut the flight short: no prompt
+  } else {
+    ShowPrompt();
+    WaitForSpace(f);
+  }
+  pc::nosound();
+  pc::restorecrtmode();
+}
+
+}  // namespace divebomb
