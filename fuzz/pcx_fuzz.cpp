@@ -1,0 +1,61 @@
+// libFuzzer target for the PCX display: any bytes as a picture file must be
+// decoded within the buffers and the screen, end, and leave the Map Mask at 15.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <span>
+
+#include "pictures/pcx_display.h"
+#include "platform/host.h"
+#include "platform/machine.h"
+
+namespace {
+
+constexpr uint8_t kSentinel = 0x5A;
+constexpr int kScreenBytes = pc::kPlaneBytesPerRow * pc::kScreenH;
+
+// A host that keeps no record of palette writes, so that millions of runs use
+// no more memory than one.
+class QuietHost : public pc::Host {
+ public:
+  bool OpenDisplay() override { return false; }
+  void PollKeys(pc::Machine&) override {}
+  void WaitForInput(pc::Machine&) override { std::abort(); }
+  void Idle(pc::Machine&) override {}
+  void Delay(pc::Machine&, uint32_t) override {}
+  uint32_t TimeOfDayMs() override { return 0; }
+  void Speaker(uint32_t, double) override {}
+};
+
+pc::Machine& FuzzMachine() {
+  static QuietHost host;
+  static pc::Machine m(host);
+  return m;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  pc::Machine& m = FuzzMachine();
+  pc::BindMachine(&m);
+  m.mode = pc::VideoMode::Graphics;
+  // Only the part of the planes past the screen must keep its sentinel.
+  for (auto& plane : m.vga.planes)
+    std::fill(plane.begin() + kScreenBytes, plane.end(), kSentinel);
+
+  divebomb::ShowPcxBytes(std::span<const uint8_t>(data, size));
+
+  if (m.vga.map_mask != 15 || m.mode != pc::VideoMode::Graphics) std::abort();
+  static const std::array<uint8_t, pc::kPlaneSize - kScreenBytes> kUntouched = [] {
+    std::array<uint8_t, pc::kPlaneSize - kScreenBytes> a;
+    a.fill(kSentinel);
+    return a;
+  }();
+  for (const auto& plane : m.vga.planes)  // nothing written below the screen
+    if (std::memcmp(plane.data() + kScreenBytes, kUntouched.data(), kUntouched.size()) != 0)
+      std::abort();
+  return 0;
+}
