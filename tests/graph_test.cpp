@@ -38,20 +38,8 @@ class GraphTest : public ::testing::Test {
     return true;
   }
 
-  // A block of w x h pixels whose colours come from `color(x, y)`.
   static std::vector<uint8_t> Block(int w, int h, const std::function<int(int, int)>& color) {
-    const int row = (w + 1) / 2;
-    std::vector<uint8_t> b(4 + size_t(row) * h, 0);
-    b[0] = uint8_t((w - 1) & 0xFF);
-    b[1] = uint8_t((w - 1) >> 8);
-    b[2] = uint8_t((h - 1) & 0xFF);
-    b[3] = uint8_t((h - 1) >> 8);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        const int c = color(x, y) & 15;
-        b[4 + y * row + x / 2] |= uint8_t(x % 2 ? c : c << 4);
-      }
-    return b;
+    return testing_support::Block(w, h, color);
   }
 
   TestPc pc;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/machine.h"
+#include "test_support.h"
 
 namespace sim_fixture {
 
@@ -27,23 +28,7 @@ constexpr int kLostColor = 5;
 constexpr int kCloudColor = 15;
 constexpr int kTargetKeepColor = 12;  // a part of the target that survives a hit
 
-// An image block in the device's layout: width - 1, height - 1 as
-// little-endian words, rows from the top, two pixels a byte, high nibble left.
-inline std::vector<uint8_t> Block(int w, int h, const std::function<int(int, int)>& color) {
-  const int row_bytes = (w + 1) / 2;
-  std::vector<uint8_t> b(4 + size_t(row_bytes) * h, 0);
-  b[0] = uint8_t((w - 1) & 0xFF);
-  b[1] = uint8_t((w - 1) >> 8);
-  b[2] = uint8_t((h - 1) & 0xFF);
-  b[3] = uint8_t((h - 1) >> 8);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const int c = color(x, y) & 15;
-      uint8_t& byte = b[4 + size_t(y) * row_bytes + x / 2];
-      byte |= uint8_t(x % 2 == 0 ? c << 4 : c);
-    }
-  return b;
-}
+using testing_support::Block;
 
 // A sprite pair: covered pixels get the colour, the rest lets the scene show.
 struct SpritePair {

@@ -38,6 +38,21 @@ const pc::Shot& ProgramRun::shot(const std::string& name) const {
   return *s;
 }
 
+std::vector<uint8_t> Block(int w, int h, const std::function<int(int, int)>& color) {
+  const int row_bytes = (w + 1) / 2;
+  std::vector<uint8_t> b(4 + size_t(row_bytes) * size_t(h), 0);
+  b[0] = uint8_t((w - 1) & 0xFF);
+  b[1] = uint8_t((w - 1) >> 8);
+  b[2] = uint8_t((h - 1) & 0xFF);
+  b[3] = uint8_t((h - 1) >> 8);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int c = color(x, y) & 15;
+      b[4 + size_t(y) * row_bytes + size_t(x / 2)] |= uint8_t(x % 2 ? c : c << 4);
+    }
+  return b;
+}
+
 ProgramRun RunProgramWith(const std::string& keys, std::vector<std::string> args,
                           const std::string& data_dir) {
   ProgramRun r;

@@ -2,6 +2,8 @@
 // and whole runs of the program with a key script.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +29,10 @@ struct ProgramRun {
   int code = -1;
   const pc::Shot& shot(const std::string& name) const;
 };
+
+// An image block in the device's layout: width - 1, height - 1 as
+// little-endian words, rows from the top, two pixels a byte, high nibble left.
+std::vector<uint8_t> Block(int w, int h, const std::function<int(int, int)>& color);
 
 // Runs the whole program headless with the key script and parameters; the
 // data folder defaults to the built artwork.
