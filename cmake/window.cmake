@@ -3,3 +3,13 @@ find_package(SDL2 REQUIRED)
 file(GLOB DIVEBOMB_SDL_SOURCES CONFIGURE_DEPENDS src/platform/sdl_*.cpp)
 add_executable(divebomb src/platform/main_window.cpp ${DIVEBOMB_SDL_SOURCES})
 target_link_libraries(divebomb PRIVATE divebomb_core SDL2::SDL2)
+target_compile_definitions(divebomb PRIVATE DIVEBOMB_VERSION="${PROJECT_VERSION}")
+
+# The window's presenting path as a benchmark: SDL's software renderer into
+# memory, so it needs no display. (Not a *_bench.cpp: those link no SDL.)
+find_package(benchmark QUIET)
+if(benchmark_FOUND)
+  add_executable(present_bench bench/sdl_present.cpp)
+  target_link_libraries(present_bench PRIVATE divebomb_core SDL2::SDL2 benchmark::benchmark)
+  target_compile_definitions(present_bench PRIVATE DIVEBOMB_DATA_DIR="${DIVEBOMB_DATA_DIR}")
+endif()

@@ -44,8 +44,14 @@ void RenderText(const Machine& m, BlinkPhase phase, uint32_t* out) {
     }
   }
   // The cursor: scan lines start..end of its cell in the cell's foreground.
-  const int start = m.text.cursor_start;
-  const int end = m.text.cursor_end & 31;
+  // The BIOS keeps a cursor shape given for 8-line cells (such as the usual
+  // 6-7 underline) at the bottom of the 16-line cell: 6-7 shows as 13-14.
+  int start = m.text.cursor_start;
+  int end = m.text.cursor_end & 31;
+  if (!(start & 0x20) && end < 8 && start <= end) {
+    start += 7;
+    end += 7;
+  }
   if (phase.cursor_on && !(start & 0x20) && m.text.cursor_col < kTextCols &&
       m.text.cursor_row < kTextRows && start <= end) {
     const int off = (m.text.cursor_row * kTextCols + m.text.cursor_col) * 2;
@@ -57,36 +63,46 @@ void RenderText(const Machine& m, BlinkPhase phase, uint32_t* out) {
   }
 }
 
-void GraphicsIndices(const Machine& m, uint8_t* out) {
-  const auto& pl = m.vga.planes;
-  for (int y = 0; y < kScreenH; ++y) {
-    for (int xb = 0; xb < kPlaneBytesPerRow; ++xb) {
-      const int off = y * kPlaneBytesPerRow + xb;
-      const uint8_t p0 = pl[0][off], p1 = pl[1][off], p2 = pl[2][off], p3 = pl[3][off];
-      uint8_t* px = out + y * kScreenW + xb * 8;
-      for (int b = 0; b < 8; ++b) {
-        const int s = 7 - b;
-        px[b] = uint8_t(((p0 >> s) & 1) | (((p1 >> s) & 1) << 1) | (((p2 >> s) & 1) << 2) |
-                        (((p3 >> s) & 1) << 3));
+namespace {
+
+// For each plane byte, its eight pixels' bit of that plane, one pixel a byte
+// (leftmost pixel in the lowest byte): four lookups and ORs give eight colour
+// numbers at once.
+struct PlaneSpread {
+  std::array<std::array<uint64_t, 256>, 4> t{};
+  PlaneSpread() {
+    for (int p = 0; p < 4; ++p)
+      for (int b = 0; b < 256; ++b) {
+        uint64_t v = 0;
+        for (int i = 0; i < 8; ++i)
+          if (b & (0x80 >> i)) v |= uint64_t(1) << (8 * i + p);
+        t[size_t(p)][size_t(b)] = v;
       }
-    }
+  }
+};
+const PlaneSpread kSpread;
+
+inline uint64_t EightPixels(const Machine& m, int off) {
+  const auto& pl = m.vga.planes;
+  return kSpread.t[0][pl[0][off]] | kSpread.t[1][pl[1][off]] | kSpread.t[2][pl[2][off]] |
+         kSpread.t[3][pl[3][off]];
+}
+
+}  // namespace
+
+void GraphicsIndices(const Machine& m, uint8_t* out) {
+  for (int off = 0; off < kScreenH * kPlaneBytesPerRow; ++off) {
+    const uint64_t px = EightPixels(m, off);
+    for (int b = 0; b < 8; ++b) out[off * 8 + b] = uint8_t(px >> (8 * b));
   }
 }
 
 void RenderGraphics(const Machine& m, uint32_t* out) {
   const auto rgb = PaletteRgb(m);
-  const auto& pl = m.vga.planes;
-  for (int y = 0; y < kScreenH; ++y) {
-    for (int xb = 0; xb < kPlaneBytesPerRow; ++xb) {
-      const int off = y * kPlaneBytesPerRow + xb;
-      const uint8_t p0 = pl[0][off], p1 = pl[1][off], p2 = pl[2][off], p3 = pl[3][off];
-      uint32_t* px = out + y * kScreenW + xb * 8;
-      for (int b = 0; b < 8; ++b) {
-        const int s = 7 - b;
-        px[b] = rgb[((p0 >> s) & 1) | (((p1 >> s) & 1) << 1) | (((p2 >> s) & 1) << 2) |
-                    (((p3 >> s) & 1) << 3)];
-      }
-    }
+  for (int off = 0; off < kScreenH * kPlaneBytesPerRow; ++off) {
+    const uint64_t px = EightPixels(m, off);
+    uint32_t* dst = out + off * 8;
+    for (int b = 0; b < 8; ++b) dst[b] = rgb[(px >> (8 * b)) & 15];
   }
 }
 

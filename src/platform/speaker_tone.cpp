@@ -51,10 +51,14 @@ void ToneGenerator::Render(float* out, int n) {
       gain_ = std::min(target_, gain_ + ramp_step_);
     else if (gain_ > target_)
       gain_ = std::max(target_, gain_ - ramp_step_);
-    double v = phase_ < 0.5 ? 1.0 : -1.0;
-    v += PolyBlep(phase_, dt_);
+    // The falling edge is where the phase shifted by half a wave wraps; the
+    // level is taken from that same sum, so that rounding cannot put the two
+    // on different sides of the edge.
     double half = phase_ + 0.5;
-    if (half >= 1.0) half -= 1.0;
+    const bool second_half = half >= 1.0;
+    if (second_half) half -= 1.0;
+    double v = second_half ? -1.0 : 1.0;
+    v += PolyBlep(phase_, dt_);
     v -= PolyBlep(half, dt_);
     out[i] = float(v * gain_ * level_);
     phase_ += dt_;
@@ -67,6 +71,12 @@ ToneStream::ToneStream(int sample_rate, float level, double ramp_ms)
 
 void ToneStream::ChangeAt(int64_t sample, double hz) {
   if (!pending_.empty()) sample = std::max(sample, pending_.back().sample);
+  // A device that stopped asking for samples must not make the queue grow
+  // without end; the oldest changes would long be out of date anyway.
+  while (pending_.size() >= kMaxPending) {
+    gen_.SetTone(pending_.front().hz);
+    pending_.pop_front();
+  }
   pending_.push_back(Change{sample, hz});
 }
 

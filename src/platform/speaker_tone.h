@@ -2,6 +2,7 @@
 // ramps, and tone changes placed at exact sample positions of the stream.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 
@@ -51,6 +52,10 @@ class ToneStream {
   // the last change asked for.
   void ChangeAt(int64_t sample, double hz);
   void Render(float* out, int n);
+
+  // Changes kept for samples still to come; at most this many.
+  static constexpr size_t kMaxPending = 4096;
+  size_t pending() const { return pending_.size(); }
 
   // Samples rendered so far.
   int64_t position() const { return pos_; }

@@ -1,0 +1,31 @@
+// divebomb: the program in an SDL2 window. The window's own options are taken
+// out of the command line; the rest goes to the program.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/machine.h"
+#include "platform/runner.h"
+#include "platform/sdl_host.h"
+#include "platform/window_options.h"
+#include "shell/program.h"
+
+int main(int argc, char** argv) {
+  const pc::WindowOptions o = pc::ParseWindowOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!o.error.empty()) {
+    std::fprintf(stderr, "divebomb: %s\n%s", o.error.c_str(), pc::kWindowUsage);
+    return 2;
+  }
+  if (o.help) {
+    std::fputs(pc::kWindowUsage, stdout);
+    return 0;
+  }
+  if (o.version) {
+    std::printf("divebomb %s\n", DIVEBOMB_VERSION);
+    return 0;
+  }
+  pc::SdlHost host(pc::SdlHostOptions{o.fullscreen, o.scale});
+  pc::Machine m(host);
+  m.data_dir = o.data_dir;
+  return pc::RunProgram(m, [&] { return divebomb::ProgramMain(o.program_args); });
+}

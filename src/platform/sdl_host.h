@@ -1,0 +1,91 @@
+// The real window: the emulated monitor in an SDL2 window, the keyboard from
+// its events, the speaker through SDL audio, and real time for pauses.
+#pragma once
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/render.h"
+#include "platform/sdl_audio.h"
+
+namespace pc {
+
+struct SdlHostOptions {
+  bool fullscreen = false;
+  int scale = 0;  // 0: 2x where the desktop has room, else 1x
+};
+
+class SdlHost : public Host {
+ public:
+  explicit SdlHost(SdlHostOptions options = {});
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+  ~SdlHost() override;
+
+  // Opens the window (the first time only); false when there is no display.
+  bool OpenDisplay() override;
+  void PollKeys(Machine& m) override;
+  void WaitForInput(Machine& m) override;
+  void Idle(Machine& m) override;
+  void Delay(Machine& m, uint32_t ms) override;
+  uint32_t TimeOfDayMs() override;
+  void Speaker(uint32_t hz_asked, double hz_actual) override;
+  void ConsoleEcho(std::string_view cp866) override;
+  void Exited(Machine& m, int code, bool closed) override;
+
+  const SdlSpeaker& speaker() const { return speaker_; }
+
+ private:
+  int64_t NowUs() const;
+  void Pump(Machine& m);
+  void Handle(Machine& m, const SDL_Event& e);
+  void KeyDown(const SDL_KeyboardEvent& k);
+  void ToggleFullscreen();
+  void UpdateRefresh();
+  void OpenSpeaker();
+  void CloseWindow();
+
+  // What blinks on the text screen: the cursor, cells with bit 7.
+  struct Blinking {
+    bool cursor = false, chars = false;
+  };
+  const Blinking& Blinks(const Machine& m);
+  // The window shows something else than the machine would now.
+  bool Stale(const Machine& m, int64_t now_us);
+  // Presents a stale picture unless one was presented within this refresh.
+  // While polling, not in the first refresh after a pause either: programs
+  // draw between their pauses, and an unfinished frame is not to be shown.
+  void PresentIfDue(Machine& m, bool polling);
+  void Present(Machine& m, int64_t now_us);
+  // The time of the next blink change after now_us.
+  int64_t NextBlinkUs(int64_t now_us) const;
+
+  SdlHostOptions options_;
+  std::chrono::steady_clock::time_point start_;
+  bool video_ = false;
+  bool display_failed_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* text_texture_ = nullptr;      // 640x400
+  SDL_Texture* graphics_texture_ = nullptr;  // 640x480
+  std::vector<uint32_t> pixels_;
+
+  int64_t refresh_us_ = 16667;
+  int64_t last_present_us_ = -1000000;
+  int64_t last_rest_us_ = -1000000;  // when the last Delay or WaitForInput ended
+  uint64_t shown_generation_ = 0;
+  BlinkPhase shown_phase_{};
+  bool force_present_ = true;
+  uint64_t blink_generation_ = 0;
+  Blinking blinking_;
+
+  SdlSpeaker speaker_;
+  bool speaker_tried_ = false;
+};
+
+}  // namespace pc

@@ -1,0 +1,21 @@
+# Tests of the real window program: the window under a virtual X server (a
+# script), and the speaker through SDL's disk audio driver (a test program
+# that links SDL). Both are built and run only with the window program.
+if(TARGET divebomb)
+  find_package(X11 QUIET)
+  set(DIVEBOMB_X11_CLOSE "")
+  if(X11_FOUND)
+    add_executable(x11_close tests/x11_close.cpp)
+    target_link_libraries(x11_close PRIVATE X11::X11)
+    set(DIVEBOMB_X11_CLOSE $<TARGET_FILE:x11_close>)
+  endif()
+  add_test(NAME window_test
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/window_test.sh
+      $<TARGET_FILE:divebomb> $<TARGET_FILE:divebomb-headless> ${DIVEBOMB_X11_CLOSE})
+  set_tests_properties(window_test PROPERTIES LABELS integration TIMEOUT 180)
+
+  add_executable(sdl_speaker_check tests/sdl_speaker_check.cpp
+    src/platform/sdl_host.cpp src/platform/sdl_audio.cpp)
+  target_link_libraries(sdl_speaker_check PRIVATE divebomb_core SDL2::SDL2 GTest::gtest_main)
+  gtest_discover_tests(sdl_speaker_check DISCOVERY_TIMEOUT 60 PROPERTIES LABELS integration)
+endif()

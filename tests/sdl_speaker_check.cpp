@@ -1,0 +1,149 @@
+// The window program's speaker through SDL's disk audio driver: what the host
+// sounds is written to a file and measured there. Needs SDL, so it is built
+// with the window program (tests/scripts.cmake), not with the unit tests.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "platform/sdl_host.h"
+#include "platform/speaker_tone.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr uint32_t kTimerHz = 1193182;
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// Mono 32-bit float samples as the disk driver wrote them.
+std::vector<float> ReadSamples(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  std::vector<float> v(bytes.size() / sizeof(float));
+  std::memcpy(v.data(), bytes.data(), v.size() * sizeof(float));
+  return v;
+}
+
+struct Span {
+  size_t first = 0, last = 0;  // the first and the last sample that is not 0
+  bool any = false;
+};
+
+Span Sounding(const std::vector<float>& v) {
+  Span s;
+  for (size_t i = 0; i < v.size(); ++i)
+    if (v[i] != 0.0f) {
+      if (!s.any) s.first = i;
+      s.last = i;
+      s.any = true;
+    }
+  return s;
+}
+
+// Rising zero crossings, interpolated between samples.
+double Frequency(const std::vector<float>& v, int rate, size_t from, size_t to) {
+  double first = -1, last = -1;
+  int cycles = -1;
+  for (size_t i = from + 1; i < to; ++i)
+    if (v[i - 1] < 0 && v[i] >= 0) {
+      const double t = double(i - 1) + v[i - 1] / (v[i - 1] - v[i]);
+      if (first < 0) first = t;
+      last = t;
+      ++cycles;
+    }
+  return cycles > 0 ? cycles * rate / (last - first) : 0.0;
+}
+
+class DiskSpeaker : public testing::Test {
+ protected:
+  void SetUp() override {
+    path_ = testing::TempDir() + "divebomb_speaker_" + std::to_string(::getpid()) + ".raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", path_.c_str(), 1);
+  }
+  void TearDown() override { std::remove(path_.c_str()); }
+  std::string path_;
+};
+
+TEST_F(DiskSpeaker, SoundsTheTimersToneUntilNosound) {
+  const uint16_t divisor = kTimerHz / 800;
+  const double actual = double(kTimerHz) / divisor;  // 800.24 Hz
+  int rate = 0;
+  double asked_s = 0;
+  {
+    pc::SdlHost host;
+    host.Speaker(800, actual);  // opens the device on first use
+    const auto on = Clock::now();
+    ASSERT_TRUE(host.speaker().is_open()) << host.speaker().error();
+    rate = host.speaker().sample_rate();
+    Sleep(300);
+    host.Speaker(0, 0.0);
+    asked_s = Seconds(Clock::now() - on);
+    Sleep(200);
+  }
+  const auto v = ReadSamples(path_);
+  const Span s = Sounding(v);
+  ASSERT_TRUE(s.any) << v.size() << " samples, all silent";
+  const double sounded_s = double(s.last - s.first) / rate;
+  EXPECT_NEAR(sounded_s, asked_s, 0.06);
+  const size_t margin = (s.last - s.first) / 10;
+  const double hz = Frequency(v, rate, s.first + margin, s.last - margin);
+  std::printf("sounded %.1f ms of %.1f ms asked, %.2f Hz (timer tone %.2f Hz) at %d samples/s\n",
+              sounded_s * 1000, asked_s * 1000, hz, actual, rate);
+  EXPECT_NEAR(hz, actual, actual * 0.01);
+  double sum = 0;
+  for (size_t i = s.first + margin; i < s.last - margin; ++i) sum += double(v[i]) * v[i];
+  EXPECT_NEAR(std::sqrt(sum / double(s.last - s.first - 2 * margin)), pc::kSpeakerLevel,
+              pc::kSpeakerLevel * 0.06);
+  // The device went on after nosound, and gave silence.
+  EXPECT_GT(double(v.size() - s.last) / rate, 0.1);
+}
+
+TEST_F(DiskSpeaker, AShortToneKeepsItsLength) {
+  // The menu's click is two 5 ms tones: shorter than one buffer of the device,
+  // they must still sound for as long as they were asked.
+  int rate = 0;
+  double asked_s = 0;
+  {
+    pc::SdlHost host;
+    host.Speaker(0, 0.0);
+    ASSERT_TRUE(host.speaker().is_open()) << host.speaker().error();
+    rate = host.speaker().sample_rate();
+    Sleep(50);
+    const auto on = Clock::now();
+    host.Speaker(1000, 1000.0);
+    Sleep(5);
+    host.Speaker(0, 0.0);
+    asked_s = Seconds(Clock::now() - on);
+    Sleep(100);
+  }
+  const auto v = ReadSamples(path_);
+  const Span s = Sounding(v);
+  ASSERT_TRUE(s.any);
+  const double fade_s = pc::kSpeakerRampMs / 1000;
+  std::printf("sounded %.2f ms for %.2f ms asked and a %.1f ms fade\n",
+              double(s.last - s.first) * 1000 / rate, asked_s * 1000, fade_s * 1000);
+  EXPECT_NEAR(double(s.last - s.first) / rate, asked_s + fade_s, 0.003);
+}
+
+TEST(NoAudioDevice, TheProgramRunsSilent) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  pc::SdlHost host;
+  host.Speaker(800, 800.24);
+  EXPECT_FALSE(host.speaker().is_open());
+  EXPECT_NE(host.speaker().error(), "");
+  host.Speaker(0, 0.0);
+  host.Speaker(2025, 2025.0);
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+#!/usr/bin/env bash
+# The real window under a virtual X server: it opens at 2x, shows the title and
+# the menu as the headless runner draws them, takes keys, toggles full screen,
+# ends on Esc and on closing with code 0; without a display it prints the
+# driver message and ends with code 1.
+# usage: window_test.sh DIVEBOMB DIVEBOMB_HEADLESS [X11_CLOSE]
+set -uo pipefail
+
+WINDOW=$1
+HEADLESS=$2
+CLOSER=${3:-}
+DATA=$(dirname "$WINDOW")
+MESSAGE="Невожможно найти графический драйвер 'EGAVGA.BGI'"
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "skipped: Xvfb is not installed"
+  exit 0
+fi
+for tool in xdotool import convert compare; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is not installed"; exit 1; }
+done
+
+TMP=$(mktemp -d)
+XVFB_PID=""
+APP_PID=""
+cleanup() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
+  [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$TMP"
+}
+trap cleanup EXIT
+
+FAILED=0
+fail() { echo "FAIL: $*"; FAILED=1; }
+pass() { echo "ok: $*"; }
+
+# Leaks inside the X and GL libraries are theirs, not the program's.
+# (Full stacks: the fast unwinder stops in libraries built without frame
+# pointers, and the suppressions could not see whose the leak is.)
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan_window.supp:print_suppressions=0:fast_unwind_on_malloc=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export SDL_AUDIODRIVER=dummy
+
+# ---- Without a display ----
+unset DISPLAY WAYLAND_DISPLAY
+"$WINDOW" --data "$DATA" >"$TMP/nodisplay.out" 2>"$TMP/nodisplay.err"
+rc=$?
+printf '%s\r\n' "$MESSAGE" >"$TMP/message.expected"
+if [ $rc -eq 1 ] && cmp -s "$TMP/message.expected" "$TMP/nodisplay.out"; then
+  pass "without a display: the driver message and code 1 ($(head -1 "$TMP/nodisplay.err"))"
+else
+  fail "without a display: code $rc, output:"; cat "$TMP/nodisplay.out" "$TMP/nodisplay.err"
+fi
+
+# ---- The options of the window program ----
+out=$("$WINDOW" --version) && [[ "$out" == divebomb\ * ]] && pass "--version: $out" || fail "--version: '$out'"
+"$WINDOW" --help | grep -q -- "--fullscreen" && pass "--help" || fail "--help"
+"$WINDOW" --scale x >/dev/null 2>&1; rc=$?
+[ $rc -eq 2 ] && pass "--scale x is refused" || fail "--scale x gave code $rc"
+
+# ---- A virtual X server ----
+exec 3>"$TMP/display"
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp >"$TMP/xvfb.log" 2>&1 &
+XVFB_PID=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$TMP/display" ] && break; sleep 0.1; done
+[ -s "$TMP/display" ] || { echo "FAIL: Xvfb did not start"; cat "$TMP/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -1 "$TMP/display")"
+
+# ---- The headless runner's pictures to compare with ----
+"$HEADLESS" --data "$DATA" --out "$TMP/hl" --keys "Space shot:menu Down shot:menu2 Esc" >/dev/null ||
+  { echo "FAIL: divebomb-headless"; exit 1; }
+
+start_app() {  # start_app ARGS...: the program in the background, its window in WID
+  "$WINDOW" --data "$DATA" "$@" >"$TMP/app.out" 2>"$TMP/app.err" &
+  APP_PID=$!
+  WID=""
+  for _ in $(seq 100); do
+    WID=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | head -1)
+    [ -n "$WID" ] && break
+    sleep 0.1
+  done
+  if [ -z "$WID" ]; then
+    fail "no window for divebomb $*"; cat "$TMP/app.err"; return 1
+  fi
+  timeout 5 xdotool windowfocus --sync "$WID" 2>/dev/null || timeout 5 xdotool windowfocus "$WID"
+}
+
+geometry() { timeout 5 xdotool getwindowgeometry "$WID" 2>&1 | sed -n 's/.*Geometry: //p'; }
+
+# wait_exit SECONDS: the program's exit code, or 124 when it is still running.
+wait_exit() {
+  local i
+  for i in $(seq $(($1 * 10))); do
+    if ! kill -0 "$APP_PID" 2>/dev/null; then
+      wait "$APP_PID"; local rc=$?; APP_PID=""; return $rc
+    fi
+    sleep 0.1
+  done
+  return 124
+}
+
+# shows NAME.png [CROP]: polls the window until its picture, cut to the 4:3
+# frame (CROP as WxH+X+Y) and sampled down to 640x400, equals the headless
+# shot, except the menu's blinking marker in rows 6 and 7, whose blink phase
+# differs. Gives up after 10 s.
+shows() {
+  local name=$1 crop=${2:-}
+  local mask=(-fill black -draw "rectangle 40,80 47,111")
+  convert "$TMP/hl/$name.png" "${mask[@]}" "$TMP/want.png"
+  for _ in $(seq 40); do
+    timeout 5 import -window "$WID" "$TMP/shot.png" 2>/dev/null || { sleep 0.25; continue; }
+    if [ -n "$crop" ]; then convert "$TMP/shot.png" -crop "$crop" +repage "$TMP/shot.png"; fi
+    cp "$TMP/shot.png" "$TMP/last_$name.png"
+    convert "$TMP/shot.png" -sample '640x400!' "${mask[@]}" "$TMP/got.png"
+    local ae
+    ae=$(compare -metric AE "$TMP/got.png" "$TMP/want.png" null: 2>&1)
+    [ "$ae" = "0" ] && return 0
+    sleep 0.25
+  done
+  echo "  last difference: $ae pixels"
+  return 1
+}
+
+close_window() {
+  if [ -n "$CLOSER" ]; then timeout 5 "$CLOSER" "$WID"; else kill -TERM "$APP_PID"; fi
+}
+
+# ---- Title, menu, keys, Esc ----
+if start_app; then
+  g=$(geometry)
+  [ "$g" = "1280x960" ] && pass "opens at 2x: $g" || fail "window is $g, not 1280x960"
+  sleep 0.5
+  timeout 5 xdotool key space
+  shows menu && pass "Space leaves the title; the menu equals the headless shot" ||
+    fail "the menu differs from the headless shot (see $TMP/last_menu.png)"
+  timeout 5 xdotool key Down
+  shows menu2 && pass "Down moves the selection as in the headless run" ||
+    fail "after Down the menu differs from the headless shot"
+  timeout 5 xdotool key Escape
+  wait_exit 10; rc=$?
+  [ $rc -eq 0 ] && pass "Esc ends the program with code 0" || fail "Esc: code $rc"
+fi
+
+# ---- Closing from the title screen (a polling loop), at 1x ----
+if start_app --scale 1; then
+  g=$(geometry)
+  [ "$g" = "640x480" ] && pass "--scale 1 opens at 640x480" || fail "--scale 1 window is $g"
+  sleep 1
+  close_window
+  wait_exit 5; rc=$?
+  [ $rc -eq 0 ] && pass "closing the window on the title ends it with code 0" ||
+    fail "closing on the title: code $rc"
+fi
+
+# ---- Full screen, Alt+Enter, and closing from the menu (waiting in readkey) ----
+# Full screen is the window manager's to give: without one it is skipped.
+WM_PID=""
+if command -v openbox >/dev/null 2>&1; then
+  openbox --sm-disable >"$TMP/wm.log" 2>&1 &
+  WM_PID=$!
+  for _ in $(seq 50); do
+    timeout 2 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.1
+  done
+fi
+if [ -z "$WM_PID" ]; then
+  echo "skipped: full screen and Alt+Enter (no window manager: openbox is not installed)"
+elif start_app --fullscreen b; then
+  sleep 0.5
+  timeout 5 xdotool key space
+  for _ in $(seq 30); do [ "$(geometry)" = "1600x1200" ] && break; sleep 0.1; done
+  g=$(geometry)
+  [ "$g" = "1600x1200" ] && pass "--fullscreen fills the screen" || fail "--fullscreen window is $g"
+  # The 4:3 frame at 2x, centred, with black borders.
+  shows menu 1280x960+160+120 && pass "full screen: the menu at 2x in the middle" ||
+    fail "full screen: the menu differs (see $TMP/last_menu.png)"
+  timeout 5 xdotool key alt+Return
+  for _ in $(seq 30); do [ "$(geometry)" = "1280x960" ] && break; sleep 0.1; done
+  g=$(geometry)
+  [ "$g" = "1280x960" ] && pass "Alt+Enter goes back to the 2x window" || fail "after Alt+Enter the window is $g"
+  shows menu && pass "the window shows the menu again" || fail "after Alt+Enter the menu differs"
+  close_window
+  wait_exit 5; rc=$?
+  [ $rc -eq 0 ] && pass "closing the window on the menu ends it with code 0" ||
+    fail "closing on the menu: code $rc"
+fi
+[ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null
+
+[ $FAILED -eq 0 ] && echo "window test passed" || echo "window test FAILED"
+exit $FAILED
