@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "tone_measure.h"
 #include "platform/sdl_host.h"
 #include "platform/speaker_tone.h"
 
@@ -50,19 +51,7 @@ Span Sounding(const std::vector<float>& v) {
   return s;
 }
 
-// Rising zero crossings, interpolated between samples.
-double Frequency(const std::vector<float>& v, int rate, size_t from, size_t to) {
-  double first = -1, last = -1;
-  int cycles = -1;
-  for (size_t i = from + 1; i < to; ++i)
-    if (v[i - 1] < 0 && v[i] >= 0) {
-      const double t = double(i - 1) + v[i - 1] / (v[i - 1] - v[i]);
-      if (first < 0) first = t;
-      last = t;
-      ++cycles;
-    }
-  return cycles > 0 ? cycles * rate / (last - first) : 0.0;
-}
+using tone_measure::Frequency;
 
 class DiskSpeaker : public testing::Test {
  protected:

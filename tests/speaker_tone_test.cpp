@@ -1,5 +1,6 @@
 // The speaker's tone synthesis without a device: frequency, level, the fades
 // on start and stop, phase-keeping changes, band limiting, change placement.
+#include "tone_measure.h"
 #include "platform/speaker_tone.h"
 
 #include <gtest/gtest.h>
@@ -20,19 +21,7 @@ std::vector<float> Render(ToneGenerator& g, int n) {
   return v;
 }
 
-// Rising zero crossings, interpolated between samples, over [from, to).
-double Frequency(const std::vector<float>& v, int rate, size_t from, size_t to) {
-  double first = -1, last = -1;
-  int cycles = -1;
-  for (size_t i = from + 1; i < to; ++i)
-    if (v[i - 1] < 0 && v[i] >= 0) {
-      const double t = double(i - 1) + v[i - 1] / (v[i - 1] - v[i]);
-      if (first < 0) first = t;
-      last = t;
-      ++cycles;
-    }
-  return cycles > 0 ? cycles * rate / (last - first) : 0.0;
-}
+using tone_measure::Frequency;
 
 double Rms(const std::vector<float>& v, size_t from, size_t to) {
   double s = 0;
