@@ -2,7 +2,11 @@
 // (graphics) as the program draws them, taken from a headless run.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
+#include <cstring>
+#include <vector>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -51,6 +55,19 @@ inline std::unique_ptr<ScreenPc> Menu() {
 }
 inline std::unique_ptr<ScreenPc> Title() {
   return std::make_unique<ScreenPc>(ShotOf("wait:500 shot:title Space Esc", "title"));
+}
+
+// The reference for the display benchmarks: copying state.range(0) bytes of a
+// finished frame.
+inline void CopyFrame(benchmark::State& state) {
+  const size_t bytes = size_t(state.range(0));
+  std::vector<uint8_t> from(bytes, 0x5A), to(bytes);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), bytes);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(int64_t(state.iterations() * bytes));
 }
 
 }  // namespace bench_screens

@@ -19,19 +19,27 @@ namespace {
 // Space at the prompt follows at once.
 constexpr const char* kKeys = "wait:9500 Space";
 
-void RunOnce(int16_t s) {
+// A headless machine in graphics mode, bound, with the built artwork and the
+// program's globals at their start values.
+struct GraphicsPc {
+  explicit GraphicsPc(const char* keys) : host(*pc::ParseKeys(keys, &error)), m(host) {
+    pc::BindMachine(&m);
+    m.data_dir = DIVEBOMB_DATA_DIR;
+    divebomb::ResetGlobals();
+    int driver = pc::VGA, mode = pc::VGAHI;
+    pc::initgraph(driver, mode, "");
+  }
   std::string error;
-  pc::HeadlessHost host(*pc::ParseKeys(kKeys, &error));
-  pc::Machine m(host);
-  pc::BindMachine(&m);
-  m.data_dir = DIVEBOMB_DATA_DIR;
-  divebomb::ResetGlobals();
-  int driver = pc::VGA, mode = pc::VGAHI;
-  pc::initgraph(driver, mode, "");
+  pc::HeadlessHost host;
+  pc::Machine m;
+};
+
+void RunOnce(int16_t s) {
+  GraphicsPc g(kKeys);
   pc::restorecrtmode();
   divebomb::AnswerS = s;
   divebomb::PlayBombingRun();
-  benchmark::DoNotOptimize(m.vga.planes[0][0]);
+  benchmark::DoNotOptimize(g.m.vga.planes[0][0]);
 }
 
 // One flight of the demonstration's distance, prompt included.
@@ -44,15 +52,8 @@ BENCHMARK(BM_PlayBombingRun)->Unit(benchmark::kMillisecond);
 // The frames of one flight without the prompt, for sweeps over every distance:
 // the distances cycle through the admissible 700 to 6500 m.
 void BM_FlightFrames(benchmark::State& state) {
-  std::string error;
-  pc::HeadlessHost host(*pc::ParseKeys("", &error));
-  host.set_idle_close_ms(UINT64_MAX);
-  pc::Machine m(host);
-  pc::BindMachine(&m);
-  m.data_dir = DIVEBOMB_DATA_DIR;
-  divebomb::ResetGlobals();
-  int driver = pc::VGA, mode = pc::VGAHI;
-  pc::initgraph(driver, mode, "");
+  GraphicsPc g("");
+  g.host.set_idle_close_ms(UINT64_MAX);
   int s = 700;
   int64_t frames = 0;
   for (auto _ : state) {
@@ -75,15 +76,8 @@ void BM_SweepEveryAnswer(benchmark::State& state) {
   for (auto _ : state) {
     hits = misses = incomplete = 0;
     for (int s = 700; s <= 6500; ++s) {
-      std::string error;
-      pc::HeadlessHost host(*pc::ParseKeys("", &error));
-      host.set_idle_close_ms(UINT64_MAX);
-      pc::Machine m(host);
-      pc::BindMachine(&m);
-      m.data_dir = DIVEBOMB_DATA_DIR;
-      divebomb::ResetGlobals();
-      int driver = pc::VGA, mode = pc::VGAHI;
-      pc::initgraph(driver, mode, "");
+      GraphicsPc g("");
+      g.host.set_idle_close_ms(UINT64_MAX);
       divebomb::FlightState f;
       divebomb::SetUpFlight(f, int16_t(s));
       while (divebomb::FlightFrame(f)) {

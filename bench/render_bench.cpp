@@ -41,16 +41,7 @@ void BM_RenderGraphics(benchmark::State& state) {
 BENCHMARK(BM_RenderGraphics);
 
 // The reference: copying a finished frame of the same size.
-void BM_MemcpyFrame(benchmark::State& state) {
-  const size_t bytes = size_t(state.range(0));
-  std::vector<uint8_t> from(bytes, 0x5A), to(bytes);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), bytes);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(int64_t(state.iterations() * bytes));
-}
+void BM_MemcpyFrame(benchmark::State& state) { bench_screens::CopyFrame(state); }
 BENCHMARK(BM_MemcpyFrame)->Arg(int64_t(kTextBytes))->Arg(int64_t(kGraphicsBytes));
 
 }  // namespace

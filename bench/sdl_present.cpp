@@ -88,16 +88,7 @@ void BM_PresentGraphics(benchmark::State& state) {
 BENCHMARK(BM_PresentGraphics)->Unit(benchmark::kMicrosecond);
 
 // The reference: copying the bytes of a source frame and of a 2x window frame.
-void BM_MemcpyFrame(benchmark::State& state) {
-  const size_t bytes = size_t(state.range(0));
-  std::vector<uint8_t> from(bytes, 0x5A), to(bytes);
-  for (auto _ : state) {
-    std::memcpy(to.data(), from.data(), bytes);
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-  state.SetBytesProcessed(int64_t(state.iterations() * bytes));
-}
+void BM_MemcpyFrame(benchmark::State& state) { bench_screens::CopyFrame(state); }
 BENCHMARK(BM_MemcpyFrame)
     ->Arg(int64_t(pc::kScreenW) * pc::kTextPixelH * 4)
     ->Arg(int64_t(kOutW) * kOutH * 4)
