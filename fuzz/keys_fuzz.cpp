@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless_host.h"
+#include "hosts/headless/headless_host.h"
 #include "platform/machine.h"
-#include "platform/runner.h"
+#include "hosts/common/runner.h"
 #include "shell/program.h"
 
 namespace {
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   const bool blink = data[0] & 1;
   // One input in eight makes one of the first allocations fail.
-  const int fail_alloc = (data[0] >> 1) % 8 == 0 ? 1 + (data[1] % 16) : 0;
+  const int fail_alloc = (data[0] >> 1) % 8 == 7 ? 1 + (data[1] % 16) : 0;
   std::string script;
   for (size_t i = 2; i < size; ++i) {
     const uint8_t b = data[i];
