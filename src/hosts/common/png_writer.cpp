@@ -11,17 +11,20 @@ namespace pc {
 bool WritePng(const std::string& path, const uint32_t* pixels, int width, int height) {
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
+  const bool ok = WritePng(f, pixels, width, height);
+  return (std::fclose(f) == 0) && ok;
+}
+
+bool WritePng(std::FILE* f, const uint32_t* pixels, int width, int height) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info) {
     png_destroy_write_struct(&png, &info);
-    std::fclose(f);
     return false;
   }
   std::vector<png_byte> row(size_t(width) * 3);
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    std::fclose(f);
     return false;
   }
   png_init_io(png, f);
@@ -39,7 +42,7 @@ bool WritePng(const std::string& path, const uint32_t* pixels, int width, int he
   }
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
-  return std::fclose(f) == 0;
+  return std::fflush(f) == 0;
 }
 
 }  // namespace pc
