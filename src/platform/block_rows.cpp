@@ -1,4 +1,5 @@
-// Plane rows of narrow blocks in a small direct-mapped cache. An entry holds a
+// Plane rows of narrow blocks in a small cache, the least recently used entry
+// making room for a new block. An entry holds a
 // copy of the block's bytes and is used only while the bytes are the same, so
 // a caller that changes or frees a block gets its rows converted afresh.
 #include "platform/block_rows.h"
@@ -23,17 +24,37 @@ constexpr std::array<uint32_t, 256> MakeSplit() {
 constexpr std::array<uint32_t, 256> kSplit = MakeSplit();
 
 struct Entry {
-  const uint8_t* at = nullptr;  // null: empty, or being filled
+  const uint8_t* at = nullptr;  // null: empty
+  // A copy of the block the rows were made from; empty while getimage fills
+  // the rows, so that a half-made entry never matches.
+  uint64_t used = 0;            // when it was last asked for
   std::vector<uint8_t> bytes;
   BlockRows rows;
 };
 
-constexpr size_t kEntries = 32;
+// A flight draws the twelve blocks of its image set and the saved areas of
+// its sprites.
+constexpr size_t kEntries = 24;
 
-// One cache per thread: a program runs on one thread, tests may run several.
+struct Cache {
+  std::array<Entry, kEntries> entries;
+  uint64_t clock = 0;
+};
+
+// The entry for the address, or the one to reuse for it. One cache per
+// thread: a program runs on one thread, tests may run several.
 Entry& SlotOf(const uint8_t* at) {
-  thread_local std::array<Entry, kEntries> cache;
-  return cache[(reinterpret_cast<uintptr_t>(at) >> 4) % kEntries];
+  thread_local Cache cache;
+  Entry* oldest = &cache.entries[0];
+  for (Entry& e : cache.entries) {
+    if (e.at == at) {
+      oldest = &e;
+      break;
+    }
+    if (e.used < oldest->used) oldest = &e;
+  }
+  oldest->used = ++cache.clock;
+  return *oldest;
 }
 
 void Size(BlockRows& r, int w, int h) {
@@ -63,25 +84,24 @@ const BlockRows& RowsOf(std::span<const uint8_t> block, int w, int h) {
   if (e.at == block.data() && e.rows.w == w && e.rows.h == h && e.bytes.size() == block.size() &&
       std::memcmp(e.bytes.data(), block.data(), block.size()) == 0)
     return e.rows;
-  e.at = nullptr;
+  e.at = block.data();
   Size(e.rows, w, h);
   Convert(block.data() + 4, e.rows);
   e.bytes.assign(block.begin(), block.end());
-  e.at = block.data();
   return e.rows;
 }
 
 BlockRows& RowsToFill(const uint8_t* at, int w, int h) {
   Entry& e = SlotOf(at);
-  e.at = nullptr;
+  e.at = at;
+  e.bytes.clear();
   Size(e.rows, w, h);
   return e.rows;
 }
 
 void Remember(std::span<const uint8_t> block) {
-  Entry& e = SlotOf(block.data());
+  Entry& e = SlotOf(block.data());  // the entry RowsToFill gave for this address
   e.bytes.assign(block.begin(), block.end());
-  e.at = block.data();
 }
 
 }  // namespace pc

@@ -87,28 +87,35 @@ inline void StoreWord(uint8_t* at, uint64_t w) {
   std::memcpy(at, &w, 8);
 }
 
-// Eight bits to bit 0 of eight nibbles, bit 7 to the highest nibble.
-constexpr std::array<uint32_t, 256> MakeSpread() {
-  std::array<uint32_t, 256> t{};
-  for (int v = 0; v < 256; ++v)
-    for (int j = 0; j < 8; ++j)
-      if ((v >> j) & 1) t[size_t(v)] |= uint32_t(1) << (4 * j);
+// Eight bits to bit p of eight nibbles (table p), bit 7 to the highest nibble.
+constexpr std::array<std::array<uint32_t, 256>, 4> MakeSpread() {
+  std::array<std::array<uint32_t, 256>, 4> t{};
+  for (int p = 0; p < 4; ++p)
+    for (int v = 0; v < 256; ++v)
+      for (int j = 0; j < 8; ++j)
+        if ((v >> j) & 1) t[size_t(p)][size_t(v)] |= uint32_t(1) << (4 * j + p);
   return t;
 }
-constexpr std::array<uint32_t, 256> kSpread = MakeSpread();
+constexpr std::array<std::array<uint32_t, 256>, 4> kSpread = MakeSpread();
 
-// Plane rows (pixel 0 in bit 63) -> block row bytes, sixteen pixels at a time:
-// plane p's bit of a pixel becomes bit p of its nibble. `room` is the number
-// of bytes that may be written from `out`; whole words go where they fit, and
-// a word that runs into the next row is overwritten by that row.
+// The top sixteen bits of plane p's word as bit p of sixteen nibbles.
+inline uint64_t Nibbles(int p, uint64_t b) {
+  const auto& t = kSpread[size_t(p)];
+  return uint64_t(t[b >> 56]) << 32 | t[(b >> 48) & 0xFF];
+}
+
+// Plane rows (pixel 0 in bit 63) -> block row bytes, sixteen pixels at a time.
+// `room` is the number of bytes that may be written from `out`; whole words
+// go where they fit, and a word that runs into the next row is overwritten by
+// that row.
 void JoinWords(const uint64_t* bits, size_t row_bytes, uint8_t* out, size_t room) {
+  uint64_t b0 = bits[0], b1 = bits[1], b2 = bits[2], b3 = bits[3];
   for (size_t at = 0; at < row_bytes; at += 8) {
-    const int down = 56 - 2 * int(at);
-    uint64_t n = 0;
-    for (int p = 0; p < 4; ++p) {
-      const uint64_t b = bits[p];
-      n |= (uint64_t(kSpread[(b >> down) & 0xFF]) << 32 | kSpread[(b >> (down - 8)) & 0xFF]) << p;
-    }
+    const uint64_t n = Nibbles(0, b0) | Nibbles(1, b1) | Nibbles(2, b2) | Nibbles(3, b3);
+    b0 <<= 16;
+    b1 <<= 16;
+    b2 <<= 16;
+    b3 <<= 16;
     if (at + 8 <= room) {
       StoreWord(out + at, n);
     } else {
