@@ -9,6 +9,13 @@ foreach(lib ${DIVEBOMB_LIBRARIES})
   target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link ${DIVEBOMB_FUZZ_SANITIZERS})
 endforeach()
 target_link_options(divebomb_core INTERFACE -fsanitize=address,undefined)
+# The pixel loops of shapes, lines and text compare coordinates millions of
+# times a run; tracing those comparisons would cost the whole-program target
+# most of its speed and guides no input.
+set_source_files_properties(
+  ${CMAKE_SOURCE_DIR}/src/platform/graph_shapes.cpp ${CMAKE_SOURCE_DIR}/src/platform/graph_raster.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/graph_text.cpp
+  PROPERTIES COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
 
 add_executable(pcx_fuzz ${CMAKE_SOURCE_DIR}/fuzz/pcx_fuzz.cpp)
 target_compile_options(pcx_fuzz PRIVATE -fsanitize=fuzzer ${DIVEBOMB_FUZZ_SANITIZERS})

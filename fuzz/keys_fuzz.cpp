@@ -1,5 +1,6 @@
 // libFuzzer target for the whole program: fuzzed bytes as a key script for the
-// headless runner, with or without `b` and with one allocation made to fail.
+// headless runner, with or without `b`, now and then with one allocation made
+// to fail.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -19,7 +20,7 @@ constexpr const char* kTokens[] = {
     "End",   "Del",  "Ins",   "Tab", "F1",    "F10",   "PgUp",   "PgDn",      "close",
     "type:0", "type:1", "type:2", "type:3", "type:4", "type:5", "type:6", "type:7",
     "type:8", "type:9", "type:-", "type:.", "type:e", "type:ы", "wait:1", "wait:20",
-    "wait:500", "wait:7000", "shot:s"};
+    "wait:500", "wait:7000"};
 constexpr size_t kTokenCount = sizeof(kTokens) / sizeof(kTokens[0]);
 
 }  // namespace
@@ -29,11 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const bool blink = data[0] & 1;
   // One input in eight makes one of the first allocations fail.
   const int fail_alloc = (data[0] >> 1) % 8 == 7 ? 1 + (data[1] % 16) : 0;
-  std::string script;
+  // Most inputs leave the title at once: its pinwheels turn every millisecond
+  // until Space, which makes a run that stays there slow to fuzz.
+  std::string script = data[0] & 2 ? "" : "Space ";
   for (size_t i = 2; i < size; ++i) {
     const uint8_t b = data[i];
     if (b >= 256 - 16 && i + 1 < size)  // a raw character code
       script += "char:" + std::to_string(data[++i]);
+    else if (b == 256 - 17)  // now and then a shot: rendering a screen is slow
+      script += "shot:s";
     else
       script += kTokens[b % kTokenCount];
     script += ' ';
