@@ -1,6 +1,5 @@
-// libFuzzer target for the whole program: fuzzed bytes as a key script for the
-// headless runner, with or without `b`, now and then with one allocation made
-// to fail.
+// libFuzzer target for the whole program: fuzzed bytes as a key script on the
+// headless host, with or without `b`, now and then with an allocation failing.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,5 @@
-// Every data file made bad in every way a disk can offer (missing, empty, cut,
-// garbage, too long, a folder, a named pipe, a link to /dev/zero): the program
-// goes through each screen that reads the files, back to the menu, and ends
-// with code 0 on Esc.
+// Every data file made bad nine ways: the program goes through each screen
+// that reads the files, back to the menu, and ends with code 0 on Esc.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,6 +1,5 @@
 // The headless runner's own files: key scripts from a file or standard input,
-// the kinds of events it logs, and pipes, folders or devices in place of any
-// of its files, which must end the run or be skipped without waiting.
+// the kinds of events it logs, and pipes or folders in place of its files.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/stat.h>

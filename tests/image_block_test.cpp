@@ -1,6 +1,5 @@
-// Image blocks against a pixel-by-pixel model: every width on both sides of
-// the narrow-block path, every alignment and put mode, and blocks whose bytes
-// change between two puts at the same address.
+// Image blocks against a pixel-by-pixel model at every width, alignment and
+// put mode, and blocks whose bytes change between two puts at one address.
 #include <gtest/gtest.h>
 
 #include <cstdint>

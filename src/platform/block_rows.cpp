@@ -1,11 +1,13 @@
-// Plane rows of narrow blocks in a small cache, the least recently used entry
-// making room for a new block. An entry holds a
-// copy of the block's bytes and is used only while the bytes are the same, so
-// a caller that changes or frees a block gets its rows converted afresh.
+// Plane rows of narrow blocks, and a small cache of them in which the least
+// recently used entry makes room for a new block.
 #include "platform/block_rows.h"
 
 #include <array>
 #include <cstring>
+
+// A cache entry holds a copy of the block's bytes and is used only while the
+// bytes at that address are the same, so a caller that changes or frees a
+// block gets its rows converted afresh.
 
 namespace pc {
 namespace {

@@ -1,6 +1,5 @@
-// Opening with O_NONBLOCK returns at once for a pipe without a writer (or, for
-// writing, fails without a reader); fstat then tells a regular file from the
-// rest, and the descriptor goes back to blocking for ordinary reads and writes.
+// Opening the runner's files: O_NONBLOCK so a pipe never makes the open wait,
+// fstat to take regular files only, then blocking again for reads and writes.
 #include "hosts/headless/out_file.h"
 
 #include <fcntl.h>

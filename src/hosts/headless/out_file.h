@@ -1,6 +1,5 @@
-// The headless runner's own files: the shots and the event log it writes and
-// the key script it reads. Only regular files are used, and opening never
-// waits, so a named pipe or a device in their place is an error, not a hang.
+// The headless runner's own files (shots, event log, key script): regular
+// files only, opened without waiting, so a pipe or device is an error, not a hang.
 #pragma once
 
 #include <cstdio>
