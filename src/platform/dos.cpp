@@ -15,14 +15,13 @@ namespace {
 
 // A data file must be a regular file. The open does not wait (a named pipe
 // without a writer would block it for good); a pipe, device, folder or socket
-// counts as a file that cannot be read.
+// counts as a file that cannot be read. O_NONBLOCK changes nothing for the
+// reads of a regular file, so it stays set.
 std::FILE* OpenRegularFile(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return nullptr;
   struct stat st;
-  const int flags = ::fcntl(fd, F_GETFL);
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
-      ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return nullptr;
   }

@@ -1,5 +1,5 @@
 // Opening the runner's files: O_NONBLOCK so a pipe never makes the open wait,
-// fstat to take regular files only, then blocking again for reads and writes.
+// fstat to take regular files only (whose reads and writes O_NONBLOCK leaves be).
 #include "hosts/headless/out_file.h"
 
 #include <fcntl.h>
@@ -12,7 +12,7 @@
 namespace pc {
 namespace {
 
-// A descriptor of a regular file opened with flags, blocking again; -1 else.
+// A descriptor of a regular file opened with flags; -1 else.
 int OpenRegular(const std::string& path, int flags) {
   const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
   if (fd < 0) return -1;
@@ -20,11 +20,6 @@ int OpenRegular(const std::string& path, int flags) {
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     errno = EINVAL;
-    return -1;
-  }
-  const int fl = ::fcntl(fd, F_GETFL);
-  if (fl < 0 || ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK) != 0) {
-    ::close(fd);
     return -1;
   }
   return fd;
