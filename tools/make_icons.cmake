@@ -1,6 +1,6 @@
 # The application icon in the hicolor sizes, as SVG and as the window's own
 # picture, drawn by tools/make_icons.cpp from the bombing run's sprites.
-set(DIVEBOMB_APP_ID io.github.divebomb.DiveBomber CACHE STRING "Reverse-DNS name of the desktop entry, icon and metainfo")
+set(DIVEBOMB_APP_ID io.github.divebomb.divebomb CACHE STRING "Reverse-DNS name of the desktop entry, icon and metainfo")
 add_executable(make_icons ${CMAKE_SOURCE_DIR}/tools/make_icons.cpp)
 target_link_libraries(make_icons PRIVATE divebomb_core)
 
