@@ -12,8 +12,6 @@
 // 56x56 picture in the 16 colours; larger icons repeat its pixels a whole number
 // of times, smaller ones average them, and the SVG draws each run of equal
 // pixels as a rectangle, so every size shows the same pixels.
-#include <png.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -24,9 +22,10 @@
 #include <string_view>
 #include <vector>
 
+#include "hosts/common/png_writer.h"
+#include "hosts/headless/headless_host.h"
 #include "platform/colors.h"
 #include "platform/graph.h"
-#include "platform/headless_host.h"
 #include "platform/machine.h"
 
 namespace {
@@ -116,36 +115,6 @@ Rgba Scale(const Rgba& art, int n) {
   return icon;
 }
 
-bool WritePngRgba(const fs::path& path, const Rgba& pixels, int n) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  std::vector<png_byte> row(size_t(n) * 4);
-  if (!png || !info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-    return false;
-  }
-  png_init_io(png, f);
-  png_set_IHDR(png, info, n, n, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-               PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  for (int y = 0; y < n; ++y) {
-    for (int x = 0; x < n; ++x) {
-      const uint32_t p = pixels[size_t(y) * n + x];
-      row[size_t(x) * 4] = png_byte(p >> 16);
-      row[size_t(x) * 4 + 1] = png_byte(p >> 8);
-      row[size_t(x) * 4 + 2] = png_byte(p);
-      row[size_t(x) * 4 + 3] = png_byte(p >> 24);
-    }
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, info);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(f) == 0;
-}
-
 // One rectangle per run of equal pixels in a row; clear pixels are left out.
 std::string Svg(const Rgba& art) {
   std::string svg =
@@ -220,7 +189,7 @@ int main(int argc, char** argv) {
   for (int n : kSizes) {
     const fs::path dir = out / "icons/hicolor" / (std::to_string(n) + "x" + std::to_string(n)) / "apps";
     fs::create_directories(dir, ec);
-    ok &= WritePngRgba(dir / (name + ".png"), Scale(art, n), n);
+    ok &= pc::WritePngRgba(dir / (name + ".png"), Scale(art, n).data(), n, n);
   }
   const fs::path scalable = out / "icons/hicolor/scalable/apps";
   fs::create_directories(scalable, ec);
