@@ -423,6 +423,10 @@ void SdlHost::ConsoleEcho(std::string_view cp866) {
   std::fflush(stdout);
 }
 
+void SdlHost::DataFileMissing(Machine& m, std::string_view name) {
+  if (missing_.First(name)) std::fprintf(stderr, "divebomb: %s\n", MissingFileMessage(name, m.data_dir).c_str());
+}
+
 void SdlHost::Exited(Machine&, int, bool) {
   speaker_.Close();
   CloseWindow();

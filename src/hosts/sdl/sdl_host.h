@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "hosts/common/data_folder.h"
 #include "hosts/common/render.h"
 #include "hosts/sdl/sdl_audio.h"
 
@@ -36,6 +37,8 @@ class SdlHost : public Host {
   uint32_t TimeOfDayMs() override;
   void Speaker(uint32_t hz_asked, double hz_actual) override;
   void ConsoleEcho(std::string_view cp866) override;
+  // One line on standard error for each data file that cannot be read.
+  void DataFileMissing(Machine& m, std::string_view name) override;
   void Exited(Machine& m, int code, bool closed) override;
 
   const SdlSpeaker& speaker() const { return speaker_; }
@@ -86,6 +89,7 @@ class SdlHost : public Host {
 
   SdlSpeaker speaker_;
   bool speaker_tried_ = false;
+  MissingFiles missing_;
 };
 
 }  // namespace pc
