@@ -5,8 +5,7 @@ add_executable(make_icons ${CMAKE_SOURCE_DIR}/tools/make_icons.cpp)
 target_link_libraries(make_icons PRIVATE divebomb_core)
 
 set(DIVEBOMB_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
-set(DIVEBOMB_WINDOW_ICON_SOURCE ${DIVEBOMB_ICON_DIR}/window_icon_data.cpp)
-set(DIVEBOMB_ICON_FILES ${DIVEBOMB_WINDOW_ICON_SOURCE}
+set(DIVEBOMB_ICON_FILES ${DIVEBOMB_ICON_DIR}/window_icon_data.cpp
   ${DIVEBOMB_ICON_DIR}/icons/hicolor/scalable/apps/${DIVEBOMB_APP_ID}.svg)
 foreach(size 16 24 32 48 64 128 256)
   list(APPEND DIVEBOMB_ICON_FILES ${DIVEBOMB_ICON_DIR}/icons/hicolor/${size}x${size}/apps/${DIVEBOMB_APP_ID}.png)
