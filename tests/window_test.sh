@@ -188,6 +188,40 @@ if XDG_CONFIG_HOME="$TMP/config" start_app; then
   [ $rc -eq 0 ] && pass "a frozen program ends on closing with code 0" || fail "closing while frozen: code $rc"
 fi
 
+# ---- A frozen flight holds still, and its time stops ----
+# The demonstration's flight lasts about 12 s. Frozen 2 s in and held for 12 s,
+# it goes on where it stood: right after, the tank's greys are still there.
+greys() { convert "$1" -crop 41x42+474+417 +repage txt:- | grep -c -E '#(AAAAAA|555555)'; }
+if XDG_CONFIG_HOME="$TMP/config" start_app; then
+  rm -rf "$TMP/pics"
+  sleep 0.5
+  timeout 5 xdotool key space
+  shows menu || fail "no menu before the demonstration"
+  timeout 5 xdotool key Down Down Down Return
+  sleep 2
+  timeout 5 xdotool key Pause
+  title_has "пауза" || fail "the flight did not freeze"
+  timeout 5 xdotool key ctrl+F5
+  sleep 12
+  timeout 5 xdotool key ctrl+F5
+  timeout 5 xdotool key Pause
+  sleep 0.3
+  timeout 5 xdotool key ctrl+F5
+  for _ in $(seq 30); do [ "$(ls "$TMP"/pics/*.png 2>/dev/null | wc -l)" -ge 3 ] && break; sleep 0.1; done
+  mapfile -t shots < <(ls -tr "$TMP"/pics/*.png 2>/dev/null)
+  if [ ${#shots[@]} -eq 3 ]; then
+    [ "$(compare -metric AE "${shots[0]}" "${shots[1]}" null: 2>&1)" = 0 ] &&
+      pass "a frozen flight holds still for 12 s" || fail "the frozen flight moved"
+    g=$(greys "${shots[2]}")
+    [ "$g" -gt 0 ] && pass "after the freeze the flight goes on where it stood ($g grey pixels of the tank)" ||
+      fail "after the freeze the flight was over: the frozen time ran on"
+  else
+    fail "the frozen flight: ${#shots[@]} screenshots, not 3"
+  fi
+  close_window
+  wait_exit 5
+fi
+
 # ---- Closing from the title screen (a polling loop), at 1x ----
 if start_app --scale 1; then
   g=$(geometry)

@@ -12,6 +12,7 @@
 #include <ctime>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/console.h"
 #include "platform/cp866.h"
@@ -257,7 +258,9 @@ void SdlHost::Handle(Machine& m, const SDL_Event& e) {
       KeyDown(m, e.key);
       break;
     case SDL_TEXTINPUT:
-      if (keys_.frozen()) break;
+      // A frozen program takes no text, nor the program the text of a host key
+      // (Alt+P gives a "p"; it follows its key press at once).
+      if (keys_.frozen() || std::exchange(host_key_text_, false)) break;
       // Space comes as a key with its scan code; here it would come twice.
       for (char c : KeysOfText(e.text.text))
         if (c != ' ') PushKey(static_cast<uint8_t>(c), 0);
@@ -270,8 +273,10 @@ void SdlHost::Handle(Machine& m, const SDL_Event& e) {
 void SdlHost::KeyDown(Machine& m, const SDL_KeyboardEvent& k) {
   const SDL_Keycode sym = k.keysym.sym;
   const Uint16 mod = k.keysym.mod;
+  host_key_text_ = false;
   if (const HostAction action = HostActionOf(sym, mod); action != HostAction::None) {
     if (!k.repeat) HostKey(m, action);
+    host_key_text_ = true;
     return;
   }
   if (keys_.frozen()) return;  // a frozen program takes no keys

@@ -101,6 +101,7 @@ class SdlHost : public Host {
   HostKeys keys_;
   std::string title_;
   int64_t frozen_us_ = 0;  // all the time the program has been frozen
+  bool host_key_text_ = false;  // the last key press was the window's
   MissingFiles missing_;
 };
 
