@@ -16,8 +16,9 @@ const char kInstalledDataRelative[] = DIVEBOMB_INSTALLED_DATA_RELATIVE;
 
 const char kDataSearchHelp[] =
     "Data files are read from the folder given with --data (\"\" is the current folder);\n"
-    "else from the current folder when it holds them; else from " DIVEBOMB_INSTALLED_DATA_RELATIVE "\n"
-    "beside the program's folder (or the program's own folder, as in the build tree);\n"
+    "else from the current folder when it holds them; else from " DIVEBOMB_INSTALLED_DATA_RELATIVE
+    " relative to\n"
+    "the program's folder, or from the program's own folder (as in the build tree);\n"
     "else from the current folder.\n";
 
 namespace {
