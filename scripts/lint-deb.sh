@@ -12,8 +12,8 @@ cmake --build "$BUILD"
 rm -f "$BUILD"/package/divebomb_*.deb
 (cd "$BUILD" && cpack -G DEB)
 DEB=$(ls "$BUILD"/package/divebomb_*.deb)
-echo "== dpkg-deb --info $DEB"
-dpkg-deb --info "$DEB" | sed -n '/Package:/,$p'
+echo "== dpkg-deb --field $DEB"
+dpkg-deb --field "$DEB" Package Version Architecture Depends Section Installed-Size
 echo "== lintian $DEB"
 # --fail-on error,warning: information and pedantic tags are reported, not fatal.
 lintian --fail-on error,warning --display-info --pedantic "$DEB"
