@@ -1,6 +1,5 @@
-// The data folder chosen at start (the option, the current folder, the
-// installed or build tree's folder beside the executable) and the report of a
-// data file that cannot be read: one line or one event per file and run.
+// The data folder chosen at start (option, current folder, installed or build
+// folder beside the program) and the one report of each unreadable data file.
 #include "hosts/common/data_folder.h"
 
 #include <gtest/gtest.h>

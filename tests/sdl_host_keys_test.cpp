@@ -1,6 +1,5 @@
-// The window's own keys without a window: which presses are the window's,
-// the title they lead to, the screenshot into the XDG pictures folder (the
-// headless shot's picture), and the one line for each unreadable data file.
+// The window's keys without a window: which presses are the window's, the title,
+// the screenshot in the XDG pictures folder; one line per unreadable data file.
 #include "hosts/sdl/host_keys.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
-// The window's own keys, which never reach the program: full screen, a
-// screenshot, muting the speaker and freezing the program; their state, and
-// the window title that tells it.
+// The window's own keys, which never reach the program (full screen, screenshot,
+// mute, freeze), their state, and the window title that tells it.
 #pragma once
 
 #include <SDL.h>

@@ -1,4 +1,5 @@
-// The built-in icon picture as an SDL surface for the window.
+// The built-in icon picture, made into an SDL surface and given to the window
+// as its icon.
 #include "hosts/sdl/window_icon.h"
 
 #include <cstdint>
