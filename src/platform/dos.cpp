@@ -41,6 +41,7 @@ bool DosFile::Open(std::string_view name) {
     return false;
   const std::string path = machine().data_dir + "/" + std::string(name);
   f_ = OpenRegularFile(path);
+  if (!f_) machine().host().DataFileMissing(machine(), name);
   return f_ != nullptr;
 }
 

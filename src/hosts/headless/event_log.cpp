@@ -21,6 +21,26 @@ void AppendSigned(std::string& out, int64_t v) {
   out.append(buf, r.ptr);
 }
 
+// A JSON string: quotes, backslashes and control characters escaped.
+void AppendQuoted(std::string& out, std::string_view text) {
+  static const char kHex[] = "0123456789abcdef";
+  out += '"';
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (u < 0x20) {
+      out += "\\u00";
+      out += kHex[u >> 4];
+      out += kHex[u & 15];
+    } else {
+      out += c;
+    }
+  }
+  out += '"';
+}
+
 }  // namespace
 
 void Event::AppendJson(std::string& out) const {
@@ -41,6 +61,9 @@ void Event::AppendJson(std::string& out) const {
     AppendSigned(out, reg);
     out += ",\"value\":";
     AppendSigned(out, value);
+  } else if (event == "missing") {
+    out += ",\"file\":";
+    AppendQuoted(out, file);
   } else if (event == "exit") {
     out += ",\"code\":";
     AppendSigned(out, code);
@@ -56,8 +79,8 @@ std::string Event::Json() const {
 }
 
 uint32_t EventKindBit(std::string_view kind) {
-  constexpr std::string_view kNames[] = {"mode", "sound", "nosound", "palette", "exit"};
-  for (uint32_t i = 0; i < 5; ++i)
+  constexpr std::string_view kNames[] = {"mode", "sound", "nosound", "palette", "missing", "exit"};
+  for (uint32_t i = 0; i < 6; ++i)
     if (kind == kNames[i]) return 1u << i;
   return 0;
 }
@@ -71,7 +94,7 @@ bool ParseEventKinds(std::string_view list, uint32_t* kinds, std::string* error)
     if (bit == 0) {
       if (error)
         *error = "unknown event kind '" + std::string(kind) +
-                 "' (kinds: mode, sound, nosound, palette, exit)";
+                 "' (kinds: mode, sound, nosound, palette, missing, exit)";
       return false;
     }
     bits |= bit;

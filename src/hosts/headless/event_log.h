@@ -1,5 +1,5 @@
-// The headless runner's events: mode sets, tones, palette writes and the exit,
-// each with the virtual time, kept for tests or streamed one JSON line each.
+// The headless runner's events: mode sets, tones, palette writes, unreadable
+// data files and the exit, with the virtual time; kept, or streamed as JSON lines.
 #pragma once
 
 #include <cstdint>
@@ -12,19 +12,20 @@ namespace pc {
 
 struct Event {
   uint64_t t = 0;
-  std::string_view event;  // mode, sound, nosound, palette, exit
+  std::string_view event;  // mode, sound, nosound, palette, missing, exit
   std::string_view mode;   // mode: "text" or "graphics"
   uint32_t hz = 0;
   int reg = 0, value = 0;
   int code = 0;
   bool closed = false;
+  std::string file;        // missing: the data file's name
   // The event as one line of JSON, without the line end.
   std::string Json() const;
   void AppendJson(std::string& out) const;
 };
 
-// The kinds as bits: mode 1, sound 2, nosound 4, palette 8, exit 16.
-constexpr uint32_t kAllEventKinds = 31;
+// The kinds as bits: mode 1, sound 2, nosound 4, palette 8, missing 16, exit 32.
+constexpr uint32_t kAllEventKinds = 63;
 uint32_t EventKindBit(std::string_view kind);
 // A comma list of kinds ("mode,sound,exit") as bits; false with a message for
 // an unknown or empty kind.
