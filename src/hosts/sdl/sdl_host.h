@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/host.h"
-#include "platform/render.h"
-#include "platform/sdl_audio.h"
+#include "hosts/common/render.h"
+#include "hosts/sdl/sdl_audio.h"
 
 namespace pc {
 
