@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "hosts/common/blink.h"
 #include "platform/console.h"
 #include "platform/machine.h"
 
@@ -15,27 +16,13 @@ namespace {
 constexpr int kLongestWaitMs = 500;  // readkey looks at the page at least this often
 constexpr double kIdleSliceMs = 4;   // browsers' timers do not run shorter
 constexpr double kIdleLagMs = 50;    // polls further behind than this are let go
-constexpr int kBlinkFrames = 8;      // the cursor changes every 8 frames of 70 Hz
 
 struct Blinking {
   bool cursor = false, chars = false;
 };
 
-// What blinks on the text screen: the cursor, cells with bit 7.
 Blinking BlinksOf(const Machine& m) {
-  const TextState& t = m.text;
-  Blinking b;
-  b.cursor = !(t.cursor_start & 0x20) && t.cursor_start <= (t.cursor_end & 31) &&
-             t.cursor_col < kTextCols && t.cursor_row < kTextRows;
-  for (int i = 1; i < kTextCols * kTextRows * 2 && !b.chars; i += 2) b.chars = t.vram[i] & 0x80;
-  return b;
-}
-
-// The first millisecond of the next blink change after ms.
-double NextBlinkMs(double ms) {
-  const int64_t whole = int64_t(ms);
-  const int64_t next_frame = (whole * 70 / 1000 / kBlinkFrames + 1) * kBlinkFrames;
-  return double((next_frame * 1000 + 69) / 70);
+  return Blinking{CursorOf(m.text).visible, AnyBlinkingCell(m.text)};
 }
 
 // 0xFFRRGGBB as the canvas's bytes R, G, B, A read as one little-endian word.
@@ -47,7 +34,7 @@ uint32_t CanvasWord(uint32_t argb) {
 
 WebHost::WebHost(BrowserPage& page, WebHostOptions options) : page_(page), options_(options) {}
 
-void WebHost::KeyDown(PcKey key) {
+void WebHost::KeyDown(KeyStroke key) {
   if (typed_.size() < size_t(KeyboardState::kCapacity)) typed_.push_back(key);
 }
 
@@ -133,7 +120,7 @@ void WebHost::WaitForInput(Machine& m) {
     wake = std::min(wake, last_present_ms_ + kRefreshMs);
   } else if (m.mode == VideoMode::Text) {
     const Blinking b = BlinksOf(m);
-    if (b.chars || b.cursor) wake = std::min(wake, NextBlinkMs(now));
+    if (b.chars || b.cursor) wake = std::min(wake, double(NextBlinkChangeMs(uint64_t(now), kCursorBlinkFrames)));
   }
   if (typed_.empty()) page_.WaitForKey(int(std::max(1.0, std::ceil(wake - now))));
   MoveKeys();

@@ -9,7 +9,8 @@
 #include "hosts/web/browser_page.h"
 #include "hosts/web/web_keys.h"
 #include "platform/host.h"
-#include "platform/render.h"
+#include "platform/keys.h"
+#include "hosts/common/render.h"
 
 namespace pc {
 
@@ -23,7 +24,7 @@ class WebHost : public Host {
 
   // A key stroke from the page; kept until the program next asks for input.
   // Strokes beyond what the keyboard buffer holds are lost, as on the PC.
-  void KeyDown(PcKey key);
+  void KeyDown(KeyStroke key);
 
   bool OpenDisplay() override;
   void PollKeys(Machine& m) override;
@@ -35,6 +36,8 @@ class WebHost : public Host {
   void Exited(Machine& m, int code, bool closed) override;
   bool AllocationFails() override;
 
+  // Strokes from the page not yet in the keyboard buffer.
+  size_t typed() const { return typed_.size(); }
   uint64_t presents() const { return presents_; }
 
   // The page's refresh: presents come at most this often.
@@ -52,7 +55,7 @@ class WebHost : public Host {
   BrowserPage& page_;
   WebHostOptions options_;
   bool open_ = false;
-  std::deque<PcKey> typed_;
+  std::deque<KeyStroke> typed_;
   int allocs_ = 0;
 
   double last_present_ms_ = -1e9;

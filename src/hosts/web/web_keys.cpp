@@ -4,30 +4,25 @@
 
 #include <string>
 
-#include "platform/console.h"
+#include "platform/keys.h"
 #include "platform/text_keys.h"
 
 namespace pc {
 namespace {
 
-struct Named {
-  std::string_view dom;
-  PcKey key;
+// KeyboardEvent.key names that differ from the PC keyboard's names; the rest
+// (Enter, Tab, Backspace, Home, End, F1 ... F10) are spelt alike. The keypad
+// without Num Lock reports the cursor keys' names, so it needs no entries.
+struct DomName {
+  std::string_view dom, pc;
 };
-
-// The keypad without Num Lock reports the cursor keys' names, so it needs no
-// table of its own.
-constexpr Named kNamed[] = {
-    {"Enter", {13, 28}},       {"Escape", {27, 1}},         {"Esc", {27, 1}},
-    {"Backspace", {8, 14}},    {"Tab", {9, 15}},            {" ", {32, 57}},
-    {"Spacebar", {32, 57}},    {"ArrowUp", {0, kScanUp}},   {"ArrowDown", {0, kScanDown}},
-    {"ArrowLeft", {0, kScanLeft}}, {"ArrowRight", {0, kScanRight}}, {"Up", {0, kScanUp}},
-    {"Down", {0, kScanDown}},  {"Left", {0, kScanLeft}},    {"Right", {0, kScanRight}},
-    {"Home", {0, kScanHome}},  {"End", {0, kScanEnd}},      {"PageUp", {0, kScanPgUp}},
-    {"PageDown", {0, kScanPgDn}}, {"Insert", {0, kScanIns}}, {"Delete", {0, kScanDel}},
-    {"Del", {0, kScanDel}},
+constexpr DomName kDomNames[] = {
+    {"Escape", "Esc"},   {"Esc", "Esc"},         {" ", "Space"},         {"Spacebar", "Space"},
+    {"ArrowUp", "Up"},   {"ArrowDown", "Down"},  {"ArrowLeft", "Left"},  {"ArrowRight", "Right"},
+    {"Up", "Up"},        {"Down", "Down"},       {"Left", "Left"},       {"Right", "Right"},
+    {"PageUp", "PgUp"},  {"PageDown", "PgDn"},   {"Insert", "Ins"},      {"Delete", "Del"},
+    {"Del", "Del"},
 };
-
 // The length of a UTF-8 sequence from its first byte.
 size_t Utf8Length(uint8_t b0) {
   if (b0 < 0x80) return 1;
@@ -39,23 +34,19 @@ size_t Utf8Length(uint8_t b0) {
 
 }  // namespace
 
-std::optional<PcKey> PcKeyOf(const DomKey& k) {
+std::optional<KeyStroke> StrokeOf(const DomKey& k) {
   if (k.ctrl || k.meta || k.alt) return std::nullopt;
-  if (k.key == "Tab" && k.shift) return PcKey{0, 15};
-  for (const Named& n : kNamed)
-    if (n.dom == k.key) return n.key;
-  if (k.key.size() >= 2 && k.key.size() <= 3 && k.key[0] == 'F') {
-    int n = 0;
-    for (char c : k.key.substr(1)) n = c >= '0' && c <= '9' ? n * 10 + (c - '0') : -1000;
-    if (n >= 1 && n <= 10) return PcKey{0, uint8_t(kScanF1 + n - 1)};
-    return std::nullopt;
-  }
+  if (k.key == "Tab" && k.shift) return kKeyShiftTab;
+  std::string_view name = k.key;
+  for (const DomName& d : kDomNames)
+    if (d.dom == k.key) name = d.pc;
+  if (const auto key = KeyNamed(name)) return key;
   // One printable character, one code point long: the names of the other keys
   // ("Shift", "Dead", "Unidentified") are words.
   if (k.key.empty() || k.key.size() != Utf8Length(uint8_t(k.key[0]))) return std::nullopt;
   const std::string typed = KeysOfText(k.key);
   if (typed.size() != 1) return std::nullopt;
-  return PcKey{uint8_t(typed[0]), 0};
+  return KeyStroke{uint8_t(typed[0]), 0};
 }
 
 }  // namespace pc

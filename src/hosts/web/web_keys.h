@@ -2,9 +2,10 @@
 // same character and scan code that the SDL window gives for the same key.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string_view>
+
+#include "platform/keys.h"
 
 namespace pc {
 
@@ -13,15 +14,10 @@ struct DomKey {
   bool shift = false, ctrl = false, alt = false, meta = false;
 };
 
-struct PcKey {
-  uint8_t ch = 0, scan = 0;
-  bool operator==(const PcKey&) const = default;
-};
-
 // The stroke for a key press, or nothing for keys the PC keyboard does not
 // give (modifiers alone, Ctrl and Alt combinations, characters outside code
 // page 866). The page suppresses the browser's own action exactly for the
 // keys that give a stroke.
-std::optional<PcKey> PcKeyOf(const DomKey& k);
+std::optional<KeyStroke> StrokeOf(const DomKey& k);
 
 }  // namespace pc
