@@ -9,14 +9,18 @@ list(FILTER DIVEBOMB_WEB_HOST_SOURCES EXCLUDE REGEX "main_web\\.cpp$")
 add_library(divebomb_web_host STATIC ${DIVEBOMB_WEB_HOST_SOURCES})
 target_link_libraries(divebomb_web_host PUBLIC divebomb_hosts_common)
 
-# ProgramExit is a C++ exception: JS-based exceptions, which work with Asyncify.
+# ProgramExit is a C++ exception, caught by the runner alone. JS-based
+# exceptions work with Asyncify; catching only in the runner spares every other
+# call the detour through JS that a landing pad costs (the program's end needs
+# no destructors on the way out).
+set(DIVEBOMB_WEB_CATCH "SHELL:-sEXCEPTION_CATCHING_ALLOWED=[_ZN2pc10RunProgramERNS_7MachineERKNSt3__28functionIFivEEE]")
 foreach(lib divebomb_pc divebomb_lesson divebomb_hosts_common divebomb_web_host)
-  target_compile_options(${lib} PRIVATE -fexceptions)
+  target_compile_options(${lib} PRIVATE ${DIVEBOMB_WEB_CATCH})
 endforeach()
 
 set(DIVEBOMB_WEB_DIR ${CMAKE_SOURCE_DIR}/src/hosts/web)
 set(DIVEBOMB_WEB_LINK
-  -fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH
+  ${DIVEBOMB_WEB_CATCH} -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH
   -sENVIRONMENT=web -sMINIFY_HTML=0 -sEXPORTED_FUNCTIONS=_main,_divebomb_key,_divebomb_fit_frame,_divebomb_pending_keys
   -sEXPORTED_RUNTIME_METHODS=ccall
   "SHELL:--shell-file ${DIVEBOMB_WEB_DIR}/shell.html" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js")
@@ -41,7 +45,7 @@ set_target_properties(divebomb_single PROPERTIES OUTPUT_NAME divebomb SUFFIX .ht
 target_link_options(divebomb_single PRIVATE ${DIVEBOMB_WEB_LINK} -sSINGLE_FILE ${embed})
 
 foreach(t divebomb_index divebomb_single)
-  target_compile_options(${t} PRIVATE -fexceptions)
+  target_compile_options(${t} PRIVATE ${DIVEBOMB_WEB_CATCH})
   target_link_libraries(${t} PRIVATE divebomb_web_host divebomb_lesson)
   set_property(TARGET ${t} APPEND PROPERTY LINK_DEPENDS ${data_paths}
     ${DIVEBOMB_WEB_DIR}/shell.html ${DIVEBOMB_WEB_DIR}/page.js)

@@ -153,7 +153,7 @@ async function waitForShot(page, exp, timeoutMs) {
   while (Date.now() < end) {
     diff = await page.evaluate(pageDiff, exp);
     if (diff === 0) return 0;
-    await page.waitForTimeout(15);
+    await page.waitForTimeout(40);  // the comparison runs on the page's thread: not too often
   }
   return diff;
 }
@@ -194,10 +194,11 @@ async function play(page, name, script, dir, opts = {}) {
       check(diff === 0, `${name}: the canvas equals the headless shot ${shot}` +
         (diff ? ` (${diff < 0 ? 'size differs' : diff + ' pixels differ'})` : ''));
       marks[shot] = await page.evaluate(() => ({ t: performance.now(),
-        presents: window.divebombStats.presents }));
+        presents: window.divebombStats.presents, presentMs: window.divebombStats.presentMs }));
       if (opts.afterShot) await opts.afterShot(shot, marks);
     } else if (token.startsWith('wait:')) {
       // Virtual time for the headless runner; the page's shots wait by themselves.
+      if (opts.onWait) await opts.onWait(marks);
     } else if (token.startsWith('type:')) {
       for (const ch of token.slice(5)) {
         await page.keyboard.press(ch);
@@ -272,17 +273,21 @@ async function shortCase(browser, site) {
   const { dir, events } = runHeadless('short', script);
   // The clouds' places come from the time of day when the flight starts: the
   // headless runner's virtual time at its change to graphics mode.
-  const flight = events.filter((e) => e.event === 'mode' && e.mode === 'graphics').pop();
-  const page = await openPage(browser, site + '/index.html', { timeOfDayMs: flight.t });
-  let flightStart = null;
-  const marks = await play(page, 'short', script, dir, {
+  const flightMode = events.filter((e) => e.event === 'mode' && e.mode === 'graphics').pop();
+  const page = await openPage(browser, site + '/index.html', { timeOfDayMs: flightMode.t });
+  let flight = null;
+  const presents = () => page.evaluate(() => ({ t: performance.now(),
+    presents: window.divebombStats.presents }));
+  await play(page, 'short', script, dir, {
     skipColors: [EXPLOSION_COLOR],
     shotTimeoutMs: 30000,
-    beforeKey: async (token, m) => {
-      if (token === 'Enter' && m.refused) {
-        flightStart = await page.evaluate(() => ({ t: performance.now(),
-          presents: window.divebombStats.presents }));
-      }
+    // The flight has begun: its frames per second over 3 s, with the page left
+    // alone meanwhile (the shot comparisons share the page's thread).
+    onWait: async () => {
+      const a = await presents();
+      await page.waitForTimeout(3000);
+      const b = await presents();
+      flight = { fps: (b.presents - a.presents) / ((b.t - a.t) / 1000), s: (b.t - a.t) / 1000 };
     },
     afterShot: async (shot) => {
       if (shot !== 'short') return;
@@ -293,10 +298,8 @@ async function shortCase(browser, site) {
         b.rows.map((r) => r.join('-')).join(' '));
     },
   });
-  if (flightStart && marks.prompt) {
-    const s = (marks.prompt.t - flightStart.t) / 1000;
-    const fps = (marks.prompt.presents - flightStart.presents) / s;
-    console.log(`flight: ${fps.toFixed(1)} frames per second over ${s.toFixed(1)} s`);
+  if (flight) {
+    console.log(`flight: ${flight.fps.toFixed(1)} frames per second over ${flight.s.toFixed(1)} s`);
   }
   const tones = await page.evaluate(() => window.__tones);
   const want = tonesOf(events);

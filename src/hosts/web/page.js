@@ -17,7 +17,7 @@
   var test = (typeof window !== 'undefined' && window.divebombTest) || {};
   // What a test or a curious teacher can read off the page.
   var stats = window.divebombStats = {
-    presents: 0, firstPresentMs: -1, exitCode: null, waiting: false,
+    presents: 0, presentMs: 0, firstPresentMs: -1, exitCode: null, waiting: false,
     pendingKeys: function () { return ready ? Module._divebomb_pending_keys() : 0; }
   };
 
@@ -141,8 +141,10 @@
         canvas.width = w;
         canvas.height = h;
       }
+      var t0 = performance.now();
       var rows = new Uint8ClampedArray(HEAPU8.buffer, ptr + y0 * w * 4, (y1 - y0) * w * 4);
       ctx.putImageData(new ImageData(rows, w, y1 - y0), 0, y0);
+      stats.presentMs += performance.now() - t0;
       stats.presents++;
       stats.lastRows = [y0, y1];
       if (stats.firstPresentMs < 0) stats.firstPresentMs = performance.now();

@@ -84,12 +84,14 @@ void WebHost::Present(Machine& m, double now_ms) {
   const bool whole = force_present_ || h != shown_h_;
   rgba_.resize(n);
   int y0 = whole ? 0 : h, y1 = whole ? h : 0;
-  for (int y = 0; y < h; ++y) {
-    bool differs = false;
-    for (size_t i = size_t(y) * kScreenW, e = i + kScreenW; i < e; ++i) {
-      const uint32_t v = CanvasWord(argb_[i]);
-      differs |= v != rgba_[i];
-      rgba_[i] = v;
+  const uint32_t* src = argb_.data();
+  uint32_t* dst = rgba_.data();
+  for (int y = 0; y < h; ++y, src += kScreenW, dst += kScreenW) {
+    uint32_t differs = 0;
+    for (int x = 0; x < kScreenW; ++x) {
+      const uint32_t v = CanvasWord(src[x]);
+      differs |= v ^ dst[x];
+      dst[x] = v;
     }
     if (differs) {
       y0 = std::min(y0, y);
