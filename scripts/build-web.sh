@@ -12,12 +12,17 @@ if [ $# -lt 1 ]; then
 fi
 mkdir -p "$1"
 out="$(cd "$1" && pwd)"
-native="${2:-$root/build-web/native}"
-wasm="$root/build-web/wasm"
+mkdir -p "${2:-$root/build-web/native}"
+native="$(cd "${2:-$root/build-web/native}" && pwd)"
+wasm="$native/web-wasm"
 
-if ! command -v emcc >/dev/null || ! command -v wasm-opt >/dev/null || ! command -v cmake >/dev/null \
-   || ! command -v ninja >/dev/null || ! [ -e /usr/share/consolefonts/alt-8x16.psf.gz ]; then
+# What it lacks, it installs: the native build's packages, then emscripten.
+if ! command -v cmake >/dev/null || ! command -v ninja >/dev/null || ! command -v c++ >/dev/null \
+   || ! [ -e /usr/share/consolefonts/alt-8x16.psf.gz ]; then
   bash "$root/scripts/install-deps.sh"
+fi
+if ! command -v emcc >/dev/null || ! command -v wasm-opt >/dev/null || ! command -v node >/dev/null; then
+  bash "$root/scripts/install-web-deps.sh"
 fi
 # Debian's emscripten runs its JS tools with the system's node modules.
 export NODE_PATH=/usr/share/nodejs

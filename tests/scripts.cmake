@@ -18,3 +18,11 @@ if(TARGET divebomb)
   target_link_libraries(sdl_speaker_check PRIVATE divebomb_sdl_host divebomb_core GTest::gtest_main)
   gtest_discover_tests(sdl_speaker_check DISCOVERY_TIMEOUT 60 PROPERTIES LABELS integration)
 endif()
+
+# The web page in Chromium: built with emscripten from this build's tools and
+# compared with the headless runner. Skipped where emscripten, Chromium or the
+# npm driver are missing.
+add_test(NAME web_test
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/web_test.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+set_tests_properties(web_test PROPERTIES LABELS integration TIMEOUT 600 SKIP_RETURN_CODE 77
+  RUN_SERIAL TRUE)
