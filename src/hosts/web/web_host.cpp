@@ -125,6 +125,7 @@ void WebHost::WaitForInput(Machine& m) {
     if (b.chars || b.cursor) wake = std::min(wake, double(NextBlinkChangeMs(uint64_t(now), kCursorBlinkFrames)));
   }
   if (typed_.empty()) page_.WaitForKey(int(std::max(1.0, std::ceil(wake - now))));
+  last_yield_ms_ = page_.NowMs();
   MoveKeys();
   PresentIfDue(m, false);
   last_rest_ms_ = page_.NowMs();
@@ -134,12 +135,22 @@ void WebHost::Idle(Machine& m) {
   // Each poll that finds no key stands for a millisecond. The polls run ahead
   // of the clock until a timer's worth has gathered, and then the browser has
   // the thread until the clock catches up: the loop keeps its pace and the
-  // page its keys. A page that was held up (in a background tab, say) does not
-  // make the loop race to catch up.
+  // page its keys. A new loop, or one held up (in a background tab, say),
+  // starts from now instead of racing to catch up; one whose polls take longer
+  // than their millisecond still gives the browser a turn each refresh.
   const double now = page_.NowMs();
-  idle_due_ms_ = std::max(idle_due_ms_ + 1, now - kIdleLagMs);
-  if (idle_due_ms_ - now >= kIdleSliceMs) page_.Sleep(int(idle_due_ms_ - now));
+  if (idle_due_ms_ < now - kIdleLagMs) idle_due_ms_ = now;
+  idle_due_ms_ += 1;
+  if (idle_due_ms_ - now >= kIdleSliceMs)
+    Yield(int(idle_due_ms_ - now));
+  else if (now - last_yield_ms_ >= kRefreshMs)
+    Yield(0);
   PresentIfDue(m, true);
+}
+
+void WebHost::Yield(int ms) {
+  page_.Sleep(ms);
+  last_yield_ms_ = page_.NowMs();
 }
 
 void WebHost::Delay(Machine& m, uint32_t ms) {
@@ -150,7 +161,7 @@ void WebHost::Delay(Machine& m, uint32_t ms) {
     if (now >= deadline) break;
     double slice = deadline - now;
     if (Stale(m, now)) slice = std::min(slice, std::max(1.0, last_present_ms_ + kRefreshMs - now));
-    page_.Sleep(int(std::ceil(slice)));
+    Yield(int(std::ceil(slice)));
   }
   MoveKeys();
   last_rest_ms_ = page_.NowMs();

@@ -51,6 +51,8 @@ class WebHost : public Host {
   void PresentIfDue(Machine& m, bool polling);
   void Present(Machine& m, double now_ms);
   void MoveKeys();
+  // Gives the thread to the browser for about ms milliseconds.
+  void Yield(int ms);
 
   BrowserPage& page_;
   WebHostOptions options_;
@@ -61,6 +63,7 @@ class WebHost : public Host {
   double last_present_ms_ = -1e9;
   double last_rest_ms_ = -1e9;  // when the last Delay or WaitForInput ended
   double idle_due_ms_ = -1e9;   // where the polls of a loop have got to
+  double last_yield_ms_ = 0;    // when the browser last had the thread
   uint64_t shown_generation_ = 0;
   BlinkPhase shown_phase_{};
   bool force_present_ = true;
