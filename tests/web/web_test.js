@@ -251,6 +251,14 @@ async function menuCase(browser, site) {
   });
   check(size[0] === 1280 && size[1] === 960 && size[2] === 'pixelated',
     `menu: the canvas is shown at ${size[0]}x${size[1]}, ${size[2]}`);
+  // Alt+Enter: the picture goes full screen, and back.
+  await page.keyboard.press('Alt+Enter');
+  const full = await page.waitForFunction(() => document.fullscreenElement &&
+    document.fullscreenElement.id, null, { timeout: 5000 }).then((h) => h.jsonValue(), () => null);
+  await page.keyboard.press('Alt+Enter');
+  const left = await page.waitForFunction(() => !document.fullscreenElement, null,
+    { timeout: 5000 }).then(() => true, () => false);
+  check(full === 'stage' && left, `menu: Alt+Enter toggles full screen (${full}, back: ${left})`);
   // Esc in the menu ends the program; the page says so and offers a restart.
   await page.keyboard.press('Escape');
   await page.waitForFunction(() => window.divebombStats.exitCode !== null, null, { timeout: 5000 });
@@ -320,6 +328,19 @@ async function explanationCase(browser, site) {
   await play(page, 'explanation', script, dir, {
     afterShot: async (shot) => {
       if (shot !== 'explanation') return;
+      // The keys the program takes lose the browser's own action (scrolling,
+      // quick find); the others keep it. The picture drops what it reads.
+      await page.evaluate(() => {
+        window.__prevented = {};
+        window.addEventListener('keydown', (e) => { window.__prevented[e.key] = e.defaultPrevented; });
+      });
+      for (const k of ['ArrowDown', 'PageDown', '/', 'F12', 'Control+KeyF']) {
+        await page.keyboard.press(k);
+        await waitKeysRead(page);
+      }
+      const got = await page.evaluate(() => window.__prevented);
+      check(got.ArrowDown && got.PageDown && got['/'] && !got.F12 && got.f === false,
+        `explanation: default actions suppressed for the program's keys only (${JSON.stringify(got)})`);
       const before = await page.evaluate(() => window.divebombStats.presents);
       await page.waitForTimeout(1000);
       const after = await page.evaluate(() => window.divebombStats.presents);
@@ -327,6 +348,21 @@ async function explanationCase(browser, site) {
         `explanation: nothing is presented while nothing changes (${after - before} presents in 1 s)`);
     },
   });
+  await page.context().close();
+}
+
+// The page's ?b is the program's parameter b: the explanation's prompt flickers.
+async function blinkModeCase(browser, site) {
+  const page = await openPage(browser, site + '/index.html?b');
+  for (const k of ['Space', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter']) {
+    await page.keyboard.press(k);
+    await waitKeysRead(page);
+  }
+  await page.waitForTimeout(300);
+  const a = await page.evaluate(() => window.divebombStats.presents);
+  await page.waitForTimeout(1000);
+  const b = await page.evaluate(() => window.divebombStats.presents);
+  check(b - a >= 10, `blink mode: with ?b the explanation's prompt flickers (${b - a} presents in 1 s)`);
   await page.context().close();
 }
 
@@ -389,7 +425,8 @@ function serve(dir) {
   try {
     // DIVEBOMB_WEB_CASES=menu,short runs only those cases (for a look at one).
     const only = (process.env.DIVEBOMB_WEB_CASES || '').split(',').filter(Boolean);
-    const cases = [menuCase, shortCase, explanationCase, touchCase, allocationCase, singleFileCase];
+    const cases = [menuCase, shortCase, explanationCase, blinkModeCase, touchCase, allocationCase,
+      singleFileCase];
     for (const c of cases) {
       if (only.length && !only.includes(c.name.replace(/Case$/, ''))) continue;
       await c(browser, url);

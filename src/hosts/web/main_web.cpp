@@ -22,11 +22,19 @@ pc::Machine* g_machine = nullptr;
 
 extern "C" {
 
-// A key press from the page; 1 when it is a key of the PC keyboard (the page
-// then suppresses the browser's own action for it).
-EMSCRIPTEN_KEEPALIVE int divebomb_key(const char* key, int shift, int ctrl, int alt, int meta) {
-  if (!key) return 0;
-  const auto stroke = pc::StrokeOf(pc::DomKey{key, shift != 0, ctrl != 0, alt != 0, meta != 0});
+// The KeyboardEvent.key of a key press, written here by the page as UTF-8.
+// (A plain buffer: while the program sleeps, a call that passes a string
+// through emscripten's ccall would come back as a promise.)
+char g_key[64];
+
+EMSCRIPTEN_KEEPALIVE char* divebomb_key_buffer() { return g_key; }
+
+// A key press from the page, its key in the buffer above; 1 when it is a key
+// of the PC keyboard (the page then suppresses the browser's own action).
+EMSCRIPTEN_KEEPALIVE int divebomb_key(int shift, int ctrl, int alt, int meta) {
+  g_key[sizeof g_key - 1] = 0;
+  const pc::DomKey key{g_key, shift != 0, ctrl != 0, alt != 0, meta != 0};
+  const auto stroke = pc::StrokeOf(key);
   if (!stroke) return 0;
   if (g_host) g_host->KeyDown(*stroke);
   return 1;

@@ -79,13 +79,14 @@
   }
 
   // ---- Keys, from the keyboard and from the key strip alike.
+  var keyBuffer = 0;
   function sendKey(key, shift, ctrl, alt, meta) {
     if (ended || !ready) return false;
-    var used = Module.ccall('divebomb_key', 'number',
-      ['string', 'number', 'number', 'number', 'number'],
-      [key, shift ? 1 : 0, ctrl ? 1 : 0, alt ? 1 : 0, meta ? 1 : 0]);
+    if (!keyBuffer) keyBuffer = Module._divebomb_key_buffer();
+    stringToUTF8(key, keyBuffer, 64);
+    var used = Module._divebomb_key(shift ? 1 : 0, ctrl ? 1 : 0, alt ? 1 : 0, meta ? 1 : 0) === 1;
     if (used) wakeProgram();
-    return used !== 0;
+    return used;
   }
   window.addEventListener('keydown', function (e) {
     if (e.isComposing) return;
