@@ -97,7 +97,10 @@
       if (!e.repeat) toggleFullscreen();
       return;
     }
-    if (sendKey(e.key, e.shiftKey, e.ctrlKey, e.altKey, e.metaKey)) e.preventDefault();
+    // AltGr types characters of its own: it is no Ctrl or Alt combination.
+    var altGr = e.getModifierState && e.getModifierState('AltGraph');
+    var ctrl = e.ctrlKey && !altGr, alt = e.altKey && !altGr;
+    if (sendKey(e.key, e.shiftKey, ctrl, alt, e.metaKey)) e.preventDefault();
   });
   canvas.addEventListener('pointerdown', startAudio);
 
