@@ -19,6 +19,11 @@ if(TARGET divebomb)
   gtest_discover_tests(sdl_speaker_check DISCOVERY_TIMEOUT 60 PROPERTIES LABELS integration)
 endif()
 
+# cmake --install into a staging folder; the installed programs and files.
+add_test(NAME install_test
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install_test.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${DIVEBOMB_APP_ID})
+set_tests_properties(install_test PROPERTIES LABELS integration TIMEOUT 120)
+
 # The web page in Chromium: built with emscripten from this build's tools and
 # compared with the headless runner. Skipped where emscripten, Chromium or the
 # npm driver are missing.

@@ -140,7 +140,10 @@ async function openPage(browser, url, hooks = {}, contextOptions = {}) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 1100 },
     ...contextOptions });
   const page = await context.newPage();
-  page.on('pageerror', (e) => console.log('page error: ' + e));
+  page.on('pageerror', (e) => check(false, 'no error on the page: ' + e));
+  page.on('console', (m) => {
+    if (/cannot read/.test(m.text())) check(false, 'the page has its data files: ' + m.text());
+  });
   await page.addInitScript(initScript(hooks));
   await page.goto(url);
   await page.waitForFunction(() => window.divebombStats && window.divebombStats.presents > 0,

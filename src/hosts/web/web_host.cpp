@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "hosts/common/blink.h"
 #include "platform/console.h"
@@ -171,6 +172,11 @@ uint32_t WebHost::TimeOfDayMs() { return page_.TimeOfDayMs(); }
 
 void WebHost::Speaker(uint32_t hz_asked, double hz_actual) {
   page_.Speaker(hz_asked ? hz_actual : 0.0);
+}
+
+void WebHost::DataFileMissing(Machine& m, std::string_view name) {
+  if (missing_.First(name))
+    std::fprintf(stderr, "divebomb: %s\n", MissingFileMessage(name, m.data_dir).c_str());
 }
 
 void WebHost::Exited(Machine& m, int code, bool) {

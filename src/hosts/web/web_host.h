@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <deque>
+#include <string_view>
 #include <vector>
 
 #include "hosts/web/browser_page.h"
 #include "hosts/web/web_keys.h"
 #include "platform/host.h"
 #include "platform/keys.h"
+#include "hosts/common/data_folder.h"
 #include "hosts/common/render.h"
 
 namespace pc {
@@ -33,6 +35,8 @@ class WebHost : public Host {
   void Delay(Machine& m, uint32_t ms) override;
   uint32_t TimeOfDayMs() override;
   void Speaker(uint32_t hz_asked, double hz_actual) override;
+  // Reported once a file on the page's console.
+  void DataFileMissing(Machine& m, std::string_view name) override;
   void Exited(Machine& m, int code, bool closed) override;
   bool AllocationFails() override;
 
@@ -59,6 +63,7 @@ class WebHost : public Host {
   bool open_ = false;
   std::deque<KeyStroke> typed_;
   int allocs_ = 0;
+  MissingFiles missing_;
 
   double last_present_ms_ = -1e9;
   double last_rest_ms_ = -1e9;  // when the last Delay or WaitForInput ended
