@@ -174,9 +174,12 @@ void WebHost::Speaker(uint32_t hz_asked, double hz_actual) {
   page_.Speaker(hz_asked ? hz_actual : 0.0);
 }
 
-void WebHost::DataFileMissing(Machine& m, std::string_view name) {
+void WebHost::DataFileMissing(Machine&, std::string_view name) {
+  // The page's files are the ones built into it: the name says it all (and
+  // the shared message's absolute folder would bring std::filesystem along).
   if (missing_.First(name))
-    std::fprintf(stderr, "divebomb: %s\n", MissingFileMessage(name, m.data_dir).c_str());
+    std::fprintf(stderr, "divebomb: cannot read %.*s in the page's data\n", int(name.size()),
+                 name.data());
 }
 
 void WebHost::Exited(Machine& m, int code, bool) {
