@@ -22,7 +22,6 @@
   };
 
   Module.arguments = [location.search];
-  Module.canvas = canvas;
 
   function wakeProgram() {
     if (wake) { var w = wake; wake = null; w(); }
@@ -50,7 +49,15 @@
       (d.exitFullscreen || d.webkitExitFullscreen).call(d);
     } else {
       var req = stage.requestFullscreen || stage.webkitRequestFullscreen;
-      if (req) { var r = req.call(stage); if (r && r.catch) r.catch(function () {}); }
+      if (!req) return;
+      var r = req.call(stage);
+      // Esc belongs to the lesson (it leaves its screens): where the browser
+      // allows, full screen then ends on holding Esc down instead.
+      var lock = function () {
+        if (navigator.keyboard && navigator.keyboard.lock)
+          navigator.keyboard.lock(['Escape']).catch(function () {});
+      };
+      if (r && r.then) r.then(lock, function () {}); else lock();
     }
   }
   byId('fullscreen').addEventListener('click', function () { startAudio(); toggleFullscreen(); });
