@@ -349,6 +349,7 @@ function serve(dir) {
 (async () => {
   fs.mkdirSync(workDir, { recursive: true });
   const { server, url } = await serve(webOut);
+  process.on('exit', () => server.kill());  // also when a check throws
   const browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox', '--disable-dev-shm-usage'] });
   try {
     // DIVEBOMB_WEB_CASES=menu,short runs only those cases (for a look at one).
