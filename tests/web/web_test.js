@@ -185,6 +185,14 @@ async function menuCase(browser, site) {
   const left = await page.waitForFunction(() => !document.fullscreenElement, null,
     { timeout: 5000 }).then(() => true, () => false);
   check(full === 'stage' && left, `menu: Alt+Enter toggles full screen (${full}, back: ${left})`);
+  // The button too; it keeps no focus, so Space and Enter stay the lesson's.
+  await page.click('#fullscreen');
+  const byButton = await page.waitForFunction(() => document.fullscreenElement, null,
+    { timeout: 5000 }).then(() => true, () => false);
+  const focus = await page.evaluate(() => document.activeElement && document.activeElement.id);
+  await page.evaluate(() => document.exitFullscreen());
+  check(byButton && focus !== 'fullscreen',
+    `menu: the button goes full screen and leaves the focus (${byButton}, focus: ${focus || 'none'})`);
   // Esc in the menu ends the program; the page says so and offers a restart.
   await page.keyboard.press('Escape');
   await page.waitForFunction(() => window.divebombStats.exitCode !== null, null, { timeout: 5000 });
@@ -262,12 +270,13 @@ async function explanationCase(browser, site) {
         window.__prevented = {};
         window.addEventListener('keydown', (e) => { window.__prevented[e.key] = e.defaultPrevented; });
       });
-      for (const k of ['ArrowDown', 'PageDown', '/', 'F12', 'Control+KeyF']) {
+      for (const k of ['ArrowDown', 'PageDown', '/', 'F2', 'F12', 'Control+KeyF']) {
         await page.keyboard.press(k);
         await waitKeysRead(page);
       }
       const got = await page.evaluate(() => window.__prevented);
-      check(got.ArrowDown && got.PageDown && got['/'] && !got.F12 && got.f === false,
+      check(got.ArrowDown && got.PageDown && got['/'] && got.F2 === false && got.F12 === false &&
+        got.f === false,
         `explanation: default actions suppressed for the program's keys only (${JSON.stringify(got)})`);
       const before = await page.evaluate(() => window.divebombStats.presents);
       await page.waitForTimeout(1000);

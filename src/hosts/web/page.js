@@ -60,7 +60,11 @@
       if (r && r.then) r.then(lock, function () {}); else lock();
     }
   }
-  byId('fullscreen').addEventListener('click', function () { startAudio(); toggleFullscreen(); });
+  byId('fullscreen').addEventListener('click', function () {
+    this.blur();  // Space and Enter are the lesson's keys, not the button's
+    startAudio();
+    toggleFullscreen();
+  });
 
   // ---- The speaker. Browsers start audio only after a gesture of the user.
   function startAudio() {
@@ -107,7 +111,9 @@
     // AltGr types characters of its own: it is no Ctrl or Alt combination.
     var altGr = e.getModifierState && e.getModifierState('AltGraph');
     var ctrl = e.ctrlKey && !altGr, alt = e.altKey && !altGr;
-    if (sendKey(e.key, e.shiftKey, ctrl, alt, e.metaKey)) e.preventDefault();
+    // The function keys reach the program too, but keep the browser's action
+    // (reload, help): the lesson itself does not use them.
+    if (sendKey(e.key, e.shiftKey, ctrl, alt, e.metaKey) && !/^F\d+$/.test(e.key)) e.preventDefault();
   });
   canvas.addEventListener('pointerdown', startAudio);
 

@@ -16,8 +16,8 @@ struct DomKey {
 
 // The stroke for a key press, or nothing for keys the PC keyboard does not
 // give (modifiers alone, Ctrl and Alt combinations, characters outside code
-// page 866). The page suppresses the browser's own action exactly for the
-// keys that give a stroke.
+// page 866). The page suppresses the browser's own action for the keys that
+// give a stroke, but for the function keys.
 std::optional<KeyStroke> StrokeOf(const DomKey& k);
 
 }  // namespace pc
