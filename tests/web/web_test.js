@@ -331,6 +331,19 @@ async function allocationCase(browser, site) {
   await page.context().close();
 }
 
+// index.html opened from disk cannot fetch its files: the page says what to open.
+async function fromDiskCase(browser) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto('file://' + path.resolve(webOut, 'index.html'));
+  const text = await page.waitForFunction(() => !document.getElementById('end').hidden &&
+    document.getElementById('end-text').textContent, null, { timeout: 10000 })
+    .then((h) => h.jsonValue(), () => null);
+  check(text !== null && /divebomb\.html/.test(text),
+    `index.html from file:// points to divebomb.html ("${text}")`);
+  await context.close();
+}
+
 async function singleFileCase(browser) {
   const { dir } = runHeadless('single', 'Space shot:menu');
   const url = 'file://' + path.resolve(webOut, 'divebomb.html');
@@ -364,7 +377,7 @@ function serve(dir) {
     // DIVEBOMB_WEB_CASES=menu,short runs only those cases (for a look at one).
     const only = (process.env.DIVEBOMB_WEB_CASES || '').split(',').filter(Boolean);
     const cases = [menuCase, shortCase, explanationCase, blinkModeCase, touchCase, allocationCase,
-      singleFileCase];
+      fromDiskCase, singleFileCase];
     for (const c of cases) {
       if (only.length && !only.includes(c.name.replace(/Case$/, ''))) continue;
       await c(browser, url);

@@ -195,12 +195,20 @@
     byId('loading').hidden = true;
     layout();
   };
-  Module.onAbort = function () {
+  // The program could not load or stopped on an error. Opened from disk,
+  // index.html cannot fetch its .wasm and .data: divebomb.html can be opened.
+  function failed() {
+    if (ended) return;
     ended = true;
     byId('loading').hidden = true;
-    showEnd(location.protocol === 'file:' && !ready
-      ? 'Браузер не загружает программу с диска. Откройте файл divebomb.html.'
+    showEnd(!ready
+      ? (location.protocol === 'file:'
+        ? 'С диска браузер не загружает файлы программы. Откройте файл divebomb.html.'
+        : 'Программу не удалось загрузить. Обновите страницу.')
       : 'Программа остановилась из-за ошибки. Обновите страницу.');
-  };
+  }
+  Module.onAbort = failed;
+  window.addEventListener('error', function () { if (!ready) failed(); });
+  window.addEventListener('unhandledrejection', function () { if (!ready) failed(); });
   Module.printErr = function (t) { console.warn(t); };
 })();
