@@ -1,5 +1,6 @@
 // divebomb-headless: the program on a virtual clock with scripted keys. The
 // lesson's options (the problem, the answer key) are taken out first.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -37,11 +38,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (o.answer_key) return AnswerKey(o, args);
+  const bool help = std::find(args.begin(), args.end(), "--help") != args.end();
   std::vector<char*> rest{argv[0]};
   for (std::string& a : args) rest.push_back(a.data());
   rest.push_back(nullptr);
-  return pc::HeadlessMain(int(rest.size()) - 1, rest.data(),
-                          [&](const std::vector<std::string>& program_args) {
-                            return divebomb::ProgramMainFor(o.problem, program_args);
-                          });
+  const int code = pc::HeadlessMain(int(rest.size()) - 1, rest.data(),
+                                   [&](const std::vector<std::string>& program_args) {
+                                     return divebomb::ProgramMainFor(o.problem, program_args);
+                                   });
+  if (help) std::fprintf(stderr, "%s%s", divebomb::kProblemUsage, divebomb::kAnswerKeyUsage);
+  return code;
 }
