@@ -3,6 +3,7 @@
 #include "shell/answer_key.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "platform/graph.h"
@@ -60,37 +61,29 @@ AnswerKeyRow FlyAnswerKey(const Problem& p, const FreshMachine& fresh) {
   return row;
 }
 
-int PrintAnswerKey(int from, int to, bool csv, const FreshMachine& fresh, std::FILE* out) {
-  if (csv)
-    std::fputs("N,h,v,alpha,s,admissible_min,admissible_max,hit_min,hit_max\n", out);
-  else
-    std::fputs(
-        "| N | h, m | v, m/s | α, ° | s, m | admissible s, m | hit window, m |\n"
-        "|---:|---:|---:|---:|---:|---|---|\n",
-        out);
-  int faults = 0;
-  for (int n = from; n <= to; ++n) {
-    const AnswerKeyRow r = FlyAnswerKey(KeyProblem(n), fresh);
-    const Problem& p = r.problem;
-    const std::string s = Decimal1(r.exact);
-    if (csv)
-      std::fprintf(out, "%d,%d,%d,%d,%s,%d,%d,%d,%d\n", n, p.height, p.speed, p.angle, s.c_str(),
-                   r.range_min, r.range_max, r.hit_min, r.hit_max);
-    else
-      std::fprintf(out, "| %d | %d | %d | %d | %s | %d–%d | %d–%d |\n", n, p.height, p.speed,
-                   p.angle, s.c_str(), r.range_min, r.range_max, r.hit_min, r.hit_max);
-    std::fflush(out);
-    const int rounded = RoundedAnswer(p);
-    if (r.incomplete > 0 || !r.window_whole || r.hits == 0 || rounded < r.hit_min ||
-        rounded > r.hit_max) {
-      ++faults;
-      std::fprintf(stderr,
-                   "variant %d: %d flights without an outcome, hit window %s, exact answer %d %s\n",
-                   n, r.incomplete, r.window_whole ? "whole" : "broken", rounded,
-                   rounded >= r.hit_min && rounded <= r.hit_max ? "inside" : "outside");
-    }
-  }
-  return faults == 0 ? 0 : 1;
+std::string AnswerKeyHeader(bool csv) {
+  return csv ? "N,h,v,alpha,s,admissible_min,admissible_max,hit_min,hit_max\n"
+             : "| N | h, m | v, m/s | α, ° | s, m | admissible s, m | hit window, m |\n"
+               "|---:|---:|---:|---:|---:|---|---|\n";
+}
+
+std::string AnswerKeyLine(int n, const AnswerKeyRow& r, bool csv) {
+  const Problem& p = r.problem;
+  char buf[160];
+  std::snprintf(buf, sizeof buf,
+                csv ? "%d,%d,%d,%d,%s,%d,%d,%d,%d\n" : "| %d | %d | %d | %d | %s | %d–%d | %d–%d |\n",
+                n, p.height, p.speed, p.angle, Decimal1(r.exact).c_str(), r.range_min, r.range_max,
+                r.hit_min, r.hit_max);
+  return buf;
+}
+
+std::string AnswerKeyFault(int n, const AnswerKeyRow& r) {
+  const int exact = RoundedAnswer(r.problem);
+  const bool inside = r.hits > 0 && exact >= r.hit_min && exact <= r.hit_max;
+  if (r.incomplete == 0 && r.window_whole && inside) return "";
+  return "variant " + std::to_string(n) + ": " + std::to_string(r.incomplete) +
+         " flights without an outcome, hit window " + (r.window_whole ? "whole" : "broken") +
+         ", exact answer " + std::to_string(exact) + (inside ? " inside it" : " outside it") + "\n";
 }
 
 }  // namespace divebomb

@@ -2,8 +2,8 @@
 // admissible answers and the hit window found by flying every admissible answer.
 #pragma once
 
-#include <cstdio>
 #include <functional>
+#include <string>
 
 #include "state/problem.h"
 #include "state/real.h"
@@ -29,9 +29,12 @@ AnswerKeyRow FlyAnswerKey(const Problem& p, const FreshMachine& fresh);
 // Variant n of the key: 0 is the default problem.
 Problem KeyProblem(int n);
 
-// Prints the rows of variants from to to (a Markdown table, or CSV); 0 when
-// every row has a whole hit window holding the exact answer and every flight
-// had an outcome, else 1 with the faults on standard error.
-int PrintAnswerKey(int from, int to, bool csv, const FreshMachine& fresh, std::FILE* out);
+// The key's header lines, a Markdown table's or CSV's.
+std::string AnswerKeyHeader(bool csv);
+// Row n of the key, with its line end.
+std::string AnswerKeyLine(int n, const AnswerKeyRow& row, bool csv);
+// What is wrong with a row: flights without an outcome, a broken hit window or
+// one without the exact answer; empty when nothing is.
+std::string AnswerKeyFault(int n, const AnswerKeyRow& row);
 
 }  // namespace divebomb

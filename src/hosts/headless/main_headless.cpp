@@ -2,16 +2,20 @@
 // lesson's options (the problem, the answer key) are taken out first.
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "hosts/headless/child_jobs.h"
 #include "hosts/headless/fresh_machine.h"
 #include "hosts/headless/headless_main.h"
 #include "shell/program.h"
 
 namespace {
 
-// The answer key flies on fresh machines; of the runner's options only
+// The answer key flies on fresh machines, one child process per variant and
+// as many at a time as the machine has cores; of the runner's options only
 // --data DIR applies to it.
 int AnswerKey(const divebomb::LessonOptions& o, const std::vector<std::string>& rest) {
   std::string data_dir = ".";
@@ -23,9 +27,32 @@ int AnswerKey(const divebomb::LessonOptions& o, const std::vector<std::string>& 
       return 2;
     }
   }
-  return divebomb::PrintAnswerKey(
-      o.key_from, o.key_to, o.csv,
-      [&](const std::function<void()>& body) { pc::OnFreshMachine(data_dir, body); }, stdout);
+  const divebomb::FreshMachine fresh = [&](const std::function<void()>& body) {
+    pc::OnFreshMachine(data_dir, body);
+  };
+  // A child's result: the row, then a NUL, then what is wrong with it (if anything).
+  const auto work = [&](int n) {
+    const divebomb::AnswerKeyRow row = divebomb::FlyAnswerKey(divebomb::KeyProblem(n), fresh);
+    return divebomb::AnswerKeyLine(n, row, o.csv) + '\0' + divebomb::AnswerKeyFault(n, row);
+  };
+  std::fputs(divebomb::AnswerKeyHeader(o.csv).c_str(), stdout);
+  bool faults = false;
+  const bool ran = pc::RunInChildren(
+      o.key_from, o.key_to, int(std::max(1u, std::thread::hardware_concurrency())), work,
+      [&](int n, const std::string& result) {
+        const size_t nul = result.find('\0');
+        if (nul == std::string::npos) {
+          std::fprintf(stderr, "variant %d: its flights did not finish\n", n);
+          faults = true;
+          return;
+        }
+        std::fwrite(result.data(), 1, nul, stdout);
+        std::fflush(stdout);
+        const std::string fault = result.substr(nul + 1);
+        std::fputs(fault.c_str(), stderr);
+        faults |= !fault.empty();
+      });
+  return ran && !faults ? 0 : 1;
 }
 
 }  // namespace
