@@ -11,6 +11,7 @@
 
 #include "pictures/physics_sheet.h"
 #include "platform/graph.h"
+#include "shell/answer_key.h"
 #include "shell/program.h"
 #include "sim/flight.h"
 #include "sim/sprite_set.h"
@@ -92,6 +93,7 @@ struct Flown {
   Outcome result = Outcome::None;
   int level_frames = -1;  // frames before the dive
   bool released = false, pulled_out = false;
+  Real dive_x_at_release = 0;  // the diving plane after the release frame's step
 };
 
 Flown Fly(const Problem& p, int s) {
@@ -106,7 +108,9 @@ Flown Fly(const Problem& p, int s) {
   FlightState f;
   SetUpFlight(f, int16_t(s), p);
   for (int frame = 0;; ++frame) {
+    const bool was_released = f.Released;
     const bool more = FlightFrame(f);
+    if (!was_released && f.Released) out.dive_x_at_release = Bodies[kDivingPlane].X;
     if (out.level_frames < 0 && !Bodies[kLevelPlane].Visible) out.level_frames = frame;
     out.pulled_out |= Bodies[kClimbingPlane].Visible;
     if (!more) break;
@@ -154,8 +158,37 @@ TEST(VariantFlight, AdmissibleExtremesGiveCompleteFlights) {
       EXPECT_TRUE(f.released);
       EXPECT_TRUE(f.pulled_out);
       EXPECT_GE(f.level_frames, 2);
+      // The dive passes the release height above X = s: when the bomb is let
+      // go (before the frame's step) the plane is less than one step past s.
+      const Real step = TimeStep * p.speed * std::cos(AngleRadians(p));
+      const Real past = s - (f.dive_x_at_release + step);
+      EXPECT_GE(past, 0);
+      EXPECT_LE(past, step);
     }
   }
+}
+
+// The key's checks of a row: a flight without an outcome, a gap among the
+// hits and an exact answer outside them are faults.
+TEST(AnswerKey, RowsAndFaults) {
+  AnswerKeyRow r;
+  r.problem = kDefaultProblem;
+  r.exact = ExactAnswer(kDefaultProblem);
+  r.range_min = 700;
+  r.range_max = 6500;
+  r.hit_min = 2906;
+  r.hit_max = 3705;
+  r.hits = 800;
+  EXPECT_EQ(AnswerKeyLine(0, r, false), "| 0 | 5000 | 250 | 45 | 3295.4 | 700–6500 | 2906–3705 |\n");
+  EXPECT_EQ(AnswerKeyLine(0, r, true), "0,5000,250,45,3295.4,700,6500,2906,3705\n");
+  EXPECT_EQ(AnswerKeyFault(0, r), "");
+  AnswerKeyRow incomplete = r, broken = r, beside = r, none = r;
+  incomplete.incomplete = 1;
+  broken.window_whole = false;
+  beside.hit_min = 3296;
+  none.hits = 0;
+  for (const AnswerKeyRow* bad : {&incomplete, &broken, &beside, &none})
+    EXPECT_NE(AnswerKeyFault(0, *bad), "");
 }
 
 }  // namespace
