@@ -90,6 +90,7 @@ TEST(LessonOptions, MalformedOrOutOfRangeNamesTheRange) {
       {{"--answer-key", "0-1000"}, "0 (the default problem) to 999"},
       {{"--answer-key", "7"}, "FROM-TO"},
       {{"--csv"}, "--csv belongs to --answer-key"},
+      {{"--answer-key", "1-2", "--height", "2000"}, "takes no --height"},
   };
   for (const auto& [args, message] : cases) {
     std::vector<std::string> a = args;

@@ -96,6 +96,10 @@ LessonOptions TakeLessonOptions(std::vector<std::string>& args, bool answer_key)
     o.error = "--variant cannot be combined with --height, --speed or --angle";
     return o;
   }
+  if (o.answer_key && (variant || numbers)) {
+    o.error = "--answer-key lists variants: it takes no --height, --speed, --angle or --variant";
+    return o;
+  }
   if (o.csv && !o.answer_key) {
     o.error = "--csv belongs to --answer-key";
     return o;

@@ -20,8 +20,9 @@ struct LessonOptions {
 
 // Removes --height H, --speed V, --angle A and --variant N from args, wherever
 // they stand before a "--"; with answer_key also --answer-key FROM-TO and
-// --csv. Values are whole numbers in their ranges; --variant excludes the
-// other three; the error names the option and its range.
+// --csv (which take none of the others). Values are whole numbers in their
+// ranges; --variant excludes the other three; the error names the option and
+// its range.
 LessonOptions TakeLessonOptions(std::vector<std::string>& args, bool answer_key);
 
 // The options' lines for a usage text.
