@@ -4,17 +4,16 @@
 #include "sim/flight.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "pictures/palette.h"
 #include "platform/colors.h"
 #include "platform/console.h"
 #include "platform/graph.h"
 #include "state/globals.h"
+#include "sim/run_constants.h"
 #include "sim/scene.h"
 #include "sim/siren.h"
 #include "sim/sprite_set.h"
-#include "sim/run_constants.h"
 #include "sim/target.h"
 #include "sim/variant.h"
 
