@@ -33,6 +33,7 @@ std::vector<Problem> Table() {
       for (int a : {kAngleMin, kAngleMax}) t.push_back(P(h, v, a));
   for (int n : {1, 2, 500, 999}) t.push_back(VariantProblem(n));
   t.push_back(P(3777, 187, 53));  // numbers that are not round
+  t.push_back(P(1000, 300, 60));  // the bomb lands exactly on the window's far edge
   return t;
 }
 
@@ -129,10 +130,14 @@ TEST(VariantFlight, DemonstrationHitsAndTheWindowHoldsTheExactAnswer) {
     ASSERT_GE(exact, range.min);
     ASSERT_LE(exact, range.max);
     EXPECT_EQ(Fly(p, exact).result, Outcome::Hit);
-    // The hit rule abs(X - 60) <= 400 with X = s - travel at the ground test:
-    // the window's edges, flown on both sides where the field admits them.
+    // The hit rule abs(X - 60) <= 400 with X = s - travel at the ground test
+    // (the same arithmetic as the bomb's, so ties fall the same way): the
+    // window's edges, flown on both sides where the field admits them.
     const Real travel = GroundTestTravel(p);
-    const int lo = int(std::ceil(travel - 340)), hi = int(std::floor(travel + 460));
+    const auto hits = [&](int s) { return std::abs((s - travel) - 60) <= 400; };
+    int lo = int(std::ceil(travel - 340)) - 2, hi = int(std::floor(travel + 460)) + 2;
+    while (!hits(lo)) ++lo;
+    while (!hits(hi)) --hi;
     EXPECT_LE(lo, exact);
     EXPECT_GE(hi, exact);
     EXPECT_LE(hi, range.max);
