@@ -116,7 +116,7 @@ Problem VariantProblem(int n) {
   constexpr int kStride = 19 * kSpeeds * kAngles + 8 * kAngles + 4;
   constexpr int kStart = 4821;
   static_assert(std::gcd(kStride, kGrid) == 1);
-  const int k = int((int64_t(kStride) * n + kStart) % kGrid);
+  const int k = int(((int64_t(kStride) * n + kStart) % kGrid + kGrid) % kGrid);
   Problem p;
   p.angle = kAngleMin + 5 * (k % kAngles);
   p.speed = kSpeedMin + 10 * (k / kAngles % kSpeeds);
