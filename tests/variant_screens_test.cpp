@@ -1,6 +1,5 @@
-// Problem variants on the screens and the command line: the lesson's options,
-// the short statement with its numbers, variant name and range, the menu hint,
-// and the explanation sheet drawn for the problem with its printed results.
+// Problem variants on the command line and the screens: the options, the short
+// statement, the menu hint, the explanation sheet and its printed results.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 

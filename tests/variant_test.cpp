@@ -1,6 +1,5 @@
-// Problem variants: the numbered variants, the closed form against the real
-// flight for a table of problems (the corners of the ranges among them), the
-// admissible answers, the statement, the menu hint and the explanation sheet.
+// Problem variants: the numbered variants, the closed form against real flights
+// for a table of problems with the ranges' corners, the answer key's rows.
 #include <gtest/gtest.h>
 
 #include <cmath>

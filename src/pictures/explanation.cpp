@@ -1,6 +1,5 @@
-// The explanation screen: the picture file (or the sheet drawn for the problem
-// being posed), then the prompt in colour 3, whose palette register is turned
-// blue, or flickers red and yellow in blink mode.
+// The explanation screen: the picture file or the sheet drawn for the problem,
+// then the prompt in colour 3, blue, or flickering red and yellow in blink mode.
 #include "pictures/explanation.h"
 
 #include <string>
@@ -26,7 +25,7 @@ void ShowExplanation() {
   // The fixed problem's sheet comes from its picture file; any other problem's
   // is drawn now with the same drawing code.
   if (IsDefaultNumbers(CurrentProblem))
-    ShowPcx("physics.pcx");
+    ShowPcx(kExplanationPicture);
   else
     DrawPhysicsSheet(CurrentProblem);
   pc::setcolor(kPromptColor);

@@ -1,6 +1,5 @@
-// The pen of the explanation sheet: lines of text with the glyphs that code page
-// 866 lacks (alpha, the square, a small dot, approx) and radicals, fractions,
-// frames, thick and dashed lines, arrows and dimension marks.
+// The explanation sheet's pen: text with glyphs that code page 866 lacks,
+// radicals, fractions, frames, thick and dashed lines, arrows, dimension marks.
 #pragma once
 
 #include <string_view>

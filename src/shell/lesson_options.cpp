@@ -1,4 +1,5 @@
-// Parsing of --height, --speed, --angle, --variant, --answer-key and --csv.
+// Parsing of the lesson's options: --height, --speed, --angle, --variant,
+// --answer-key and --csv, with the ranges in the messages.
 #include "shell/lesson_options.h"
 
 #include <optional>

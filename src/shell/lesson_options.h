@@ -1,6 +1,5 @@
-// The lesson's own command-line options, taken out of the command line before
-// the program looks at the rest: the problem's numbers or a numbered variant,
-// and the runner's answer key.
+// The lesson's own command-line options, taken out before the program reads
+// the rest: the problem's numbers or a numbered variant, and the answer key.
 #pragma once
 
 #include <string>

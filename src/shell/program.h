@@ -17,4 +17,7 @@ int ProgramMain(const std::vector<std::string>& args);
 // The same, posing the given problem.
 int ProgramMainFor(const Problem& problem, const std::vector<std::string>& args);
 
+// The names of the data files the program reads from its data folder.
+std::vector<std::string> DataFileNames();
+
 }  // namespace divebomb

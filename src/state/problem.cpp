@@ -1,4 +1,5 @@
-// The problem of this run of the program.
+// The problem of this run of the program, the default one until start-up
+// sets another.
 #include "state/problem.h"
 
 namespace divebomb {

@@ -1,6 +1,5 @@
-// The answer field: the pupil types the distance s as up to four digits, and
-// an Enter is accepted only within the problem's range (700 to 6500 for the
-// fixed problem); Esc gives up.
+// The answer field: the pupil types the distance s as up to four digits; an
+// Enter is accepted only within the problem's range; Esc gives up.
 #pragma once
 
 #include <cstdint>

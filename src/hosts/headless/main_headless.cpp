@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "hosts/common/data_folder.h"
 #include "hosts/headless/child_jobs.h"
 #include "hosts/headless/fresh_machine.h"
 #include "hosts/headless/headless_main.h"
@@ -17,16 +19,19 @@ namespace {
 // The answer key flies on fresh machines, one child process per variant and
 // as many at a time as the machine has cores; of the runner's options only
 // --data DIR applies to it.
-int AnswerKey(const divebomb::LessonOptions& o, const std::vector<std::string>& rest) {
-  std::string data_dir = ".";
+int AnswerKey(const char* argv0, const divebomb::LessonOptions& o,
+              const std::vector<std::string>& rest) {
+  std::optional<std::string> data_option;
   for (size_t i = 0; i < rest.size(); ++i) {
     if (rest[i] == "--data" && i + 1 < rest.size()) {
-      data_dir = rest[++i];
+      data_option = rest[++i];
     } else {
       std::fprintf(stderr, "divebomb-headless: --answer-key takes only --csv and --data DIR\n");
       return 2;
     }
   }
+  const std::string data_dir =
+      pc::ChooseDataFolder({data_option, pc::ExecutableDir(argv0), divebomb::DataFileNames()});
   const divebomb::FreshMachine fresh = [&](const std::function<void()>& body) {
     pc::OnFreshMachine(data_dir, body);
   };
@@ -64,7 +69,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "divebomb-headless: %s\n", o.error.c_str());
     return 2;
   }
-  if (o.answer_key) return AnswerKey(o, args);
+  if (o.answer_key) return AnswerKey(argc > 0 ? argv[0] : nullptr, o, args);
   const bool help = std::find(args.begin(), args.end(), "--help") != args.end();
   std::vector<char*> rest{argv[0]};
   for (std::string& a : args) rest.push_back(a.data());
@@ -72,7 +77,8 @@ int main(int argc, char** argv) {
   const int code = pc::HeadlessMain(int(rest.size()) - 1, rest.data(),
                                    [&](const std::vector<std::string>& program_args) {
                                      return divebomb::ProgramMainFor(o.problem, program_args);
-                                   });
+                                   },
+                                   divebomb::DataFileNames());
   if (help) std::fprintf(stderr, "%s%s", divebomb::kProblemUsage, divebomb::kAnswerKeyUsage);
   return code;
 }

@@ -1,11 +1,11 @@
-// divebomb: the program in an SDL2 window. The lesson's options (the problem)
-// and the window's own are taken out of the command line; the rest goes to the
-// program.
+// divebomb: the program in an SDL2 window. The lesson's options and the
+// window's own are taken out of the command line; the rest goes to the program.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/machine.h"
+#include "hosts/common/data_folder.h"
 #include "hosts/common/runner.h"
 #include "hosts/sdl/sdl_host.h"
 #include "hosts/sdl/window_options.h"
@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
   if (o.help) {
     std::fputs(pc::kWindowUsage, stdout);
     std::fputs(divebomb::kProblemUsage, stdout);
+    std::fputs(pc::kDataSearchHelp, stdout);
     return 0;
   }
   if (o.version) {
@@ -35,6 +36,6 @@ int main(int argc, char** argv) {
   }
   pc::SdlHost host(pc::SdlHostOptions{o.fullscreen, o.scale});
   pc::Machine m(host);
-  m.data_dir = o.data_dir;
+  m.data_dir = pc::ChooseDataFolder({o.data_dir, pc::ExecutableDir(argv[0]), divebomb::DataFileNames()});
   return pc::RunProgram(m, [&] { return divebomb::ProgramMainFor(lesson.problem, o.program_args); });
 }
