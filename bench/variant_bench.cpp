@@ -85,7 +85,7 @@ void BM_ProblemBox(benchmark::State& state) {
   state.counters["problems"] = double(problems);
   state.counters["faults"] = double(faults);
 }
-BENCHMARK(BM_ProblemBox)->Args({500, 50, 5})->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_ProblemBox)->Args({500, 50, 5})->Args({250, 20, 1})->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 
