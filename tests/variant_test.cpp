@@ -54,6 +54,7 @@ TEST(VariantProblem, SameNumbersEverywhereAllDifferentAndInRange) {
   for (int n = kVariantMin; n <= kVariantMax; ++n) {
     const Problem p = VariantProblem(n);
     ASSERT_TRUE(InRange(p)) << n;
+    EXPECT_TRUE(CanMissShort(p)) << n << ": every admitted answer short of the target hits";
     EXPECT_EQ(p.height % 100 + p.speed % 10 + p.angle % 5, 0) << n;
     EXPECT_TRUE(seen.insert({p.height, p.speed, p.angle}).second) << "repeated at " << n;
     if (n > kVariantMin) {

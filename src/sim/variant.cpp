@@ -6,6 +6,9 @@
 #include <numbers>
 #include <numeric>
 #include <algorithm>
+#include <array>
+#include <set>
+#include <tuple>
 #include <cstdint>
 
 #include "sim/body.h"
@@ -30,6 +33,8 @@ constexpr Real kBombRightLimitX = -2600;
 constexpr Real kLandingMargin = 50;
 constexpr int kSmallestAnswer = 100;
 constexpr int kRangeStep = 100;
+// Short misses a numbered variant leaves below its hit window, at the least.
+constexpr Real kShortMissRoom = 100;
 
 int FloorTo(Real x, int step) { return int(std::floor(x / step)) * step; }
 int CeilTo(Real x, int step) { return int(std::ceil(x / step)) * step; }
@@ -104,11 +109,19 @@ AnswerRange AdmissibleRange(const Problem& p) {
   return {int16_t(lo), int16_t(hi)};
 }
 
+bool CanMissShort(const Problem& p) {
+  // The hit rule abs(X - 60) <= 400 with X = s - travel at the ground test:
+  // the window's short end is travel - 340.
+  const Real window_low = GroundTestTravel(p) + kHitCentre - kHitReach;
+  return AdmissibleRange(p).min + kShortMissRoom <= window_low;
+}
+
 // The variants walk the 51 x 21 x 9 grid of round numbers with a stride that
-// is prime to its size, so variants 1 to 999 are all different. The stride
+// is prime to its size, so the walk's points 1 to 999 are all different. The stride
 // moves h by 19 or 20 rows of 100 m, v by 8 or 9 of 10 m/s and alpha by 4 of 5
 // degrees (modulo each range), so no two neighbours share a number.
-Problem VariantProblem(int n) {
+namespace {
+Problem GridProblem(int64_t m) {
   constexpr int kHeights = (kHeightMax - kHeightMin) / 100 + 1;  // 51
   constexpr int kSpeeds = (kSpeedMax - kSpeedMin) / 10 + 1;      // 21
   constexpr int kAngles = (kAngleMax - kAngleMin) / 5 + 1;       // 9
@@ -116,13 +129,56 @@ Problem VariantProblem(int n) {
   constexpr int kStride = 19 * kSpeeds * kAngles + 8 * kAngles + 4;
   constexpr int kStart = 4821;
   static_assert(std::gcd(kStride, kGrid) == 1);
-  const int k = int(((int64_t(kStride) * n + kStart) % kGrid + kGrid) % kGrid);
+  const int k = int(((int64_t(kStride) * m + kStart) % kGrid + kGrid) % kGrid);
   Problem p;
   p.angle = kAngleMin + 5 * (k % kAngles);
   p.speed = kSpeedMin + 10 * (k / kAngles % kSpeeds);
   p.height = kHeightMin + 100 * (k / (kAngles * kSpeeds));
-  p.variant = n;
   return p;
+}
+}  // namespace
+
+namespace {
+
+// Mended: a steep dive from a low height lands its bomb so close that every
+// admitted answer down to the smallest one hits, and the pupil could not miss
+// short. Such a variant is released higher, by whole 100 m, until it can; its
+// speed and angle stay, its height differs from its neighbours' (which are
+// never low: the walk moves h by about 2000 m), and it takes no other
+// variant's numbers. Worked out once, in the order of the variants.
+struct VariantTable {
+  std::array<Problem, kVariantMax + 1> p{};
+  VariantTable() {
+    std::set<std::tuple<int, int, int>> taken;
+    for (int n = kVariantMin; n <= kVariantMax; ++n) {
+      p[size_t(n)] = GridProblem(n);
+      if (CanMissShort(p[size_t(n)])) taken.insert({p[size_t(n)].height, p[size_t(n)].speed, p[size_t(n)].angle});
+    }
+    for (int n = kVariantMin; n <= kVariantMax; ++n) {
+      Problem& q = p[size_t(n)];
+      if (!CanMissShort(q)) {
+        const int before = GridProblem(n - 1).height, after = GridProblem(n + 1).height;
+        while (q.height + 100 <= kHeightMax &&
+               (!CanMissShort(q) || q.height == before || q.height == after ||
+                taken.count({q.height, q.speed, q.angle})))
+          q.height += 100;
+        taken.insert({q.height, q.speed, q.angle});
+      }
+      q.variant = n;
+    }
+  }
+};
+
+}  // namespace
+
+Problem VariantProblem(int n) {
+  static const VariantTable table;
+  if (n < kVariantMin || n > kVariantMax) {
+    Problem p = GridProblem(n);
+    p.variant = n;
+    return p;
+  }
+  return table.p[size_t(n)];
 }
 
 }  // namespace divebomb

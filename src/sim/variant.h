@@ -53,9 +53,14 @@ AnswerRange AdmissibleRange(const Problem& p);
 // the target, whatever s is.
 Real GroundTestTravel(const Problem& p);
 
+// Whether the admissible answers reach at least 100 m short of the hit window,
+// so that a pupil can miss short as well as long.
+bool CanMissShort(const Problem& p);
+
 // Numbered variant n (1 to 999): h a multiple of 100 m, v of 10 m/s, alpha of 5
 // degrees, spread over their ranges; neighbours differ in all three. Integer
-// arithmetic only, so every machine gives the same numbers.
+// arithmetic only, so every machine gives the same numbers. Every numbered
+// variant can be missed short (CanMissShort).
 Problem VariantProblem(int n);
 
 }  // namespace divebomb
