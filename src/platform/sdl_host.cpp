@@ -158,6 +158,7 @@ bool SdlHost::OpenDisplay() {
   std::string why;
   if (!InitVideo(&why)) return fail("no display", why);
   video_ = true;
+  trace_.Start();
 
   SDL_Rect usable{0, 0, 0, 0};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
@@ -217,6 +218,7 @@ void SdlHost::Pump(Machine& m) {
 }
 
 void SdlHost::Handle(Machine&, const SDL_Event& e) {
+  trace_.Event(e);
   switch (e.type) {
     case SDL_QUIT:
       WindowClosed();
@@ -357,6 +359,7 @@ void SdlHost::Present(Machine& m, int64_t now_us) {
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture, nullptr, &dst);
   SDL_RenderPresent(renderer_);
+  trace_.Presented(m.generation);
 
   shown_generation_ = m.generation;
   shown_phase_ = phase;
@@ -376,6 +379,7 @@ void SdlHost::WaitForInput(Machine& m) {
     SleepUs(kLongestWaitUs);  // no window, no keys: wait without burning the core
     return;
   }
+  trace_.Waiting(m.generation);
   PresentIfDue(m, false);
   const int64_t now = NowUs();
   int64_t wake = now + kLongestWaitUs;

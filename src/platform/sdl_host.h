@@ -12,6 +12,7 @@
 #include "platform/host.h"
 #include "platform/render.h"
 #include "platform/sdl_audio.h"
+#include "platform/sdl_trace.h"
 
 namespace pc {
 
@@ -85,6 +86,7 @@ class SdlHost : public Host {
   Blinking blinking_;
 
   SdlSpeaker speaker_;
+  PresentTrace trace_;
   bool speaker_tried_ = false;
 };
 
