@@ -11,9 +11,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/headless_host.h"
+#include "hosts/headless/headless_host.h"
 #include "platform/machine.h"
-#include "platform/runner.h"
+#include "hosts/common/runner.h"
 #include "shell/program.h"
 
 namespace bench_screens {

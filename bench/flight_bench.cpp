@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/graph.h"
-#include "platform/headless_host.h"
+#include "hosts/headless/headless_host.h"
 #include "platform/machine.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 #include "sim/bombing_run.h"
 #include "sim/flight.h"
 #include "sim/sprite_set.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "bench_screens.h"
-#include "platform/render.h"
+#include "hosts/common/render.h"
 
 namespace {
 

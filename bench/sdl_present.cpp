@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "bench_screens.h"
-#include "platform/render.h"
-#include "platform/window_layout.h"
+#include "hosts/common/render.h"
+#include "hosts/common/window_layout.h"
 
 namespace {
 

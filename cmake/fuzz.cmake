@@ -5,7 +5,9 @@ if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
 endif()
 set(DIVEBOMB_FUZZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=undefined
   -fno-omit-frame-pointer)
-target_compile_options(divebomb_core PRIVATE -fsanitize=fuzzer-no-link ${DIVEBOMB_FUZZ_SANITIZERS})
+foreach(lib ${DIVEBOMB_LIBRARIES})
+  target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link ${DIVEBOMB_FUZZ_SANITIZERS})
+endforeach()
 target_link_options(divebomb_core INTERFACE -fsanitize=address,undefined)
 
 add_executable(pcx_fuzz ${CMAKE_SOURCE_DIR}/fuzz/pcx_fuzz.cpp)

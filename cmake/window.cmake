@@ -1,8 +1,11 @@
 # The real window: SDL2 video, keyboard and audio.
 find_package(SDL2 REQUIRED)
-file(GLOB DIVEBOMB_SDL_SOURCES CONFIGURE_DEPENDS src/platform/sdl_*.cpp)
-add_executable(divebomb src/platform/main_window.cpp ${DIVEBOMB_SDL_SOURCES})
-target_link_libraries(divebomb PRIVATE divebomb_core SDL2::SDL2)
+file(GLOB DIVEBOMB_SDL_SOURCES CONFIGURE_DEPENDS src/hosts/sdl/*.cpp)
+list(FILTER DIVEBOMB_SDL_SOURCES EXCLUDE REGEX "main_window\\.cpp$")
+add_library(divebomb_sdl_host STATIC ${DIVEBOMB_SDL_SOURCES})
+target_link_libraries(divebomb_sdl_host PUBLIC divebomb_hosts_common SDL2::SDL2)
+add_executable(divebomb src/hosts/sdl/main_window.cpp)
+target_link_libraries(divebomb PRIVATE divebomb_sdl_host divebomb_lesson)
 target_compile_definitions(divebomb PRIVATE DIVEBOMB_VERSION="${PROJECT_VERSION}")
 
 # The window's presenting path as a benchmark: SDL's software renderer into

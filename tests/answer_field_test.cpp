@@ -9,8 +9,8 @@
 
 #include "platform/colors.h"
 #include "platform/console.h"
-#include "platform/runner.h"
-#include "shell/globals.h"
+#include "hosts/common/runner.h"
+#include "state/globals.h"
 #include "test_support.h"
 
 namespace {

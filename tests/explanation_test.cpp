@@ -14,7 +14,7 @@
 #include "pictures/pcx_writer.h"
 #include "platform/console.h"
 #include "platform/machine.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 #include "test_support.h"
 
 namespace {

@@ -8,8 +8,10 @@
 
 #include "platform/console.h"
 #include "platform/dos.h"
-#include "platform/headless_host.h"
-#include "platform/runner.h"
+#include "hosts/headless/headless_host.h"
+#include "hosts/headless/headless_main.h"
+#include "shell/program.h"
+#include "hosts/common/runner.h"
 #include "test_support.h"
 
 namespace {
@@ -131,7 +133,7 @@ int Main(std::vector<std::string> args) {
   static std::string name = "divebomb-headless";
   argv.push_back(name.data());
   for (auto& a : args) argv.push_back(a.data());
-  return pc::HeadlessMain(int(argv.size()), argv.data());
+  return pc::HeadlessMain(int(argv.size()), argv.data(), divebomb::ProgramMain);
 }
 
 TEST(HeadlessMain, MalformedScriptsAndOptionsEndWithCode2) {

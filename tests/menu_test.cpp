@@ -6,9 +6,9 @@
 
 #include "platform/cp866.h"
 #include "platform/fonts.h"
-#include "platform/runner.h"
+#include "hosts/common/runner.h"
 #include "shell/program.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 #include "test_support.h"
 
 using testing_support::RunProgramWith;

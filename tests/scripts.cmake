@@ -14,8 +14,7 @@ if(TARGET divebomb)
       $<TARGET_FILE:divebomb> $<TARGET_FILE:divebomb-headless> ${DIVEBOMB_X11_CLOSE})
   set_tests_properties(window_test PROPERTIES LABELS integration TIMEOUT 180)
 
-  add_executable(sdl_speaker_check tests/sdl_speaker_check.cpp
-    src/platform/sdl_host.cpp src/platform/sdl_audio.cpp)
-  target_link_libraries(sdl_speaker_check PRIVATE divebomb_core SDL2::SDL2 GTest::gtest_main)
+  add_executable(sdl_speaker_check tests/sdl_speaker_check.cpp)
+  target_link_libraries(sdl_speaker_check PRIVATE divebomb_sdl_host divebomb_core GTest::gtest_main)
   gtest_discover_tests(sdl_speaker_check DISCOVERY_TIMEOUT 60 PROPERTIES LABELS integration)
 endif()

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "tone_measure.h"
-#include "platform/sdl_host.h"
-#include "platform/speaker_tone.h"
+#include "hosts/sdl/sdl_host.h"
+#include "hosts/common/speaker_tone.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "platform/graph.h"
-#include "platform/runner.h"
-#include "shell/globals.h"
+#include "hosts/common/runner.h"
+#include "state/globals.h"
 #include "shell/program.h"
 #include "sim/demonstration.h"
 #include "sim/sprite_set.h"

@@ -7,7 +7,7 @@
 
 #include "platform/colors.h"
 #include "platform/graph.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 #include "sim/bombing_run.h"
 #include "sim/flight.h"
 #include "sim/siren.h"

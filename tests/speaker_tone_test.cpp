@@ -1,7 +1,7 @@
 // The speaker's tone synthesis without a device: frequency, level, the fades
 // on start and stop, phase-keeping changes, band limiting, change placement.
 #include "tone_measure.h"
-#include "platform/speaker_tone.h"
+#include "hosts/common/speaker_tone.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "platform/runner.h"
+#include "hosts/common/runner.h"
 #include "shell/program.h"
 
 namespace testing_support {

@@ -1,10 +1,10 @@
 // The window program's command line and the placement of the picture in the
 // window: options taken out wherever they stand, the rest passed on unchanged.
-#include "platform/window_options.h"
+#include "hosts/sdl/window_options.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/window_layout.h"
+#include "hosts/common/window_layout.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "pictures/pcx_writer.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
-#include "platform/headless_host.h"
+#include "hosts/headless/headless_host.h"
 #include "platform/machine.h"
-#include "platform/png_writer.h"
+#include "hosts/common/png_writer.h"
 
 namespace {
 

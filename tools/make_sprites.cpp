@@ -24,7 +24,7 @@
 #include "platform/cp866.h"
 #include "platform/fonts.h"
 #include "platform/graph.h"
-#include "platform/headless_host.h"
+#include "hosts/headless/headless_host.h"
 #include "platform/machine.h"
 
 namespace {

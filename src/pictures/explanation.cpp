@@ -9,7 +9,7 @@
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 
 namespace divebomb {
 

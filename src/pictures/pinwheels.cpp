@@ -4,7 +4,7 @@
 #include "pictures/trig_tables.h"
 #include "platform/colors.h"
 #include "platform/console.h"
-#include "sim/real.h"
+#include "state/real.h"
 
 namespace divebomb {
 

@@ -6,7 +6,7 @@
 #include "platform/colors.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 
 namespace divebomb {
 

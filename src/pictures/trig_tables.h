@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "sim/real.h"
+#include "state/real.h"
 
 namespace divebomb {
 

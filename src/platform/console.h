@@ -5,14 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace pc {
+#include "platform/keys.h"
 
-// Extended keys: readkey gives 0, then one of these scan codes.
-enum Scan : uint8_t {
-  kScanF1 = 59, kScanF10 = 68, kScanHome = 71, kScanUp = 72, kScanPgUp = 73,
-  kScanLeft = 75, kScanRight = 77, kScanEnd = 79, kScanDown = 80, kScanPgDn = 81,
-  kScanIns = 82, kScanDel = 83,
-};
+namespace pc {
 
 void textmode(int mode);
 void window(int x1, int y1, int x2, int y2);

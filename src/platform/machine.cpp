@@ -10,7 +10,7 @@ namespace pc {
 
 // The attribute controller's palette after a mode set: colours 0-5 and 7 as
 // they are, brown as 20, the bright colours as 56-63.
-const std::array<uint8_t, 16> kDefaultPalette = {0, 1, 2, 3, 4, 5, 20, 7,
+const std::array<uint8_t, kPaletteRegs> kDefaultPalette = {0, 1, 2, 3, 4, 5, 20, 7,
                                                  56, 57, 58, 59, 60, 61, 62, 63};
 
 namespace {
@@ -22,10 +22,7 @@ void BindMachine(Machine* m) { g_machine = m; }
 
 Machine::Machine(Host& host) : host_(&host) {
   // The PC starts in 80x25 colour text mode with a blank screen.
-  for (int i = 0; i < kTextVramSize; i += 2) {
-    text.vram[i] = ' ';
-    text.vram[i + 1] = 7;
-  }
+  text.ClearVram();
   std::memcpy(text.font.data(), kFont8x16, sizeof kFont8x16);
   ResetPalette();
 }
@@ -34,10 +31,7 @@ void Machine::ResetPalette() { vga.palette = kDefaultPalette; }
 
 void Machine::SetTextMode() {
   mode = VideoMode::Text;
-  for (int i = 0; i < kTextVramSize; i += 2) {
-    text.vram[i] = ' ';
-    text.vram[i + 1] = 7;
-  }
+  text.ClearVram();
   std::memcpy(text.font.data(), kFont8x16, sizeof kFont8x16);
   text.cursor_col = text.cursor_row = 0;
   text.cursor_start = 6;
@@ -59,23 +53,12 @@ void Machine::SetGraphicsMode() {
 
 int Machine::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= kScreenW || y >= kScreenH) return 0;
-  const int off = y * kPlaneBytesPerRow + (x >> 3);
-  const int bit = 7 - (x & 7);
-  int c = 0;
-  for (int p = 0; p < 4; ++p) c |= ((vga.planes[p][off] >> bit) & 1) << p;
-  return c;
+  return ReadPlanes(vga, x, y);
 }
 
 void Machine::SetPixel(int x, int y, int color) {
   if (x < 0 || y < 0 || x >= kScreenW || y >= kScreenH) return;
-  const int off = y * kPlaneBytesPerRow + (x >> 3);
-  const uint8_t bit = uint8_t(0x80 >> (x & 7));
-  for (int p = 0; p < 4; ++p) {
-    if (color & (1 << p))
-      vga.planes[p][off] |= bit;
-    else
-      vga.planes[p][off] &= uint8_t(~bit);
-  }
+  PlotPlanes(vga, x, y, color);
   Touch();
 }
 

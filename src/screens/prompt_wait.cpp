@@ -3,7 +3,7 @@
 
 #include "platform/colors.h"
 #include "platform/console.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 
 namespace divebomb {
 

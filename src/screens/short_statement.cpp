@@ -5,7 +5,7 @@
 #include "platform/colors.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 #include "sim/bombing_run.h"
 #include "textui/answer_field.h"
 #include "textui/cursor.h"

@@ -14,7 +14,7 @@
 #include "screens/full_statement.h"
 #include "screens/help_screen.h"
 #include "screens/short_statement.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 #include "sim/demonstration.h"
 #include "textui/alpha_glyph.h"
 #include "textui/cursor.h"
@@ -140,10 +140,10 @@ void MainMenu() {
     const uint8_t key = readkey();
     WriteItem(Selected, ' ', 0x5F, 0x5F);
     switch (key) {
-      case 27:
+      case kCharEsc:
         leave = true;
         break;
-      case 13:
+      case kCharEnter:
         if (Selected == 8)
           leave = true;
         else

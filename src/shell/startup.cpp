@@ -4,7 +4,7 @@
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
 

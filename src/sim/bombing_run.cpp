@@ -6,7 +6,7 @@
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 #include "sim/flight.h"
 #include "sim/sprite_set.h"
 

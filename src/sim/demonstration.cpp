@@ -5,9 +5,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "shell/globals.h"
+#include "state/globals.h"
 #include "sim/bombing_run.h"
-#include "sim/real.h"
+#include "state/real.h"
 
 namespace divebomb {
 

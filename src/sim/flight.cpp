@@ -10,7 +10,7 @@
 #include "platform/colors.h"
 #include "platform/console.h"
 #include "platform/graph.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 #include "sim/scene.h"
 #include "sim/siren.h"
 #include "sim/sprite_set.h"

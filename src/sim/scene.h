@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "sim/real.h"
+#include "state/real.h"
 
 namespace divebomb {
 

@@ -3,7 +3,7 @@
 #include "sim/siren.h"
 
 #include "platform/console.h"
-#include "shell/globals.h"
+#include "state/globals.h"
 
 namespace divebomb {
 

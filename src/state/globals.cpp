@@ -1,5 +1,5 @@
 // Global data of the program and its start values.
-#include "shell/globals.h"
+#include "state/globals.h"
 
 namespace divebomb {
 

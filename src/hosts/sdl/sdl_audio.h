@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/speaker_tone.h"
+#include "hosts/common/speaker_tone.h"
 
 namespace pc {
 

@@ -1,6 +1,6 @@
 // Square-wave synthesis for the speaker: PolyBLEP edges, linear gain ramps,
 // and a queue of tone changes applied at their sample positions.
-#include "platform/speaker_tone.h"
+#include "hosts/common/speaker_tone.h"
 
 #include <algorithm>
 #include <cmath>

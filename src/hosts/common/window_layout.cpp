@@ -1,6 +1,6 @@
 // The 4:3 frame of the window: integer scale with borders, or a fitted 4:3
 // rectangle when the window is too small for 1x.
-#include "platform/window_layout.h"
+#include "hosts/common/window_layout.h"
 
 #include <algorithm>
 #include <cstdint>

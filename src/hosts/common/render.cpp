@@ -1,6 +1,6 @@
 // Text cells through the active font and attributes, planes through the
 // palette registers: the picture a VGA monitor would show.
-#include "platform/render.h"
+#include "hosts/common/render.h"
 
 #include <array>
 
@@ -16,11 +16,6 @@ std::array<uint32_t, 16> PaletteRgb(const Machine& m) {
 }
 
 }  // namespace
-
-BlinkPhase BlinkAt(uint64_t ms) {
-  const uint64_t frame = ms * 70 / 1000;
-  return BlinkPhase{(frame / 16) % 2 == 0, (frame / 8) % 2 == 0};
-}
 
 void RenderText(const Machine& m, BlinkPhase phase, uint32_t* out) {
   const auto rgb = PaletteRgb(m);
@@ -43,21 +38,13 @@ void RenderText(const Machine& m, BlinkPhase phase, uint32_t* out) {
       }
     }
   }
-  // The cursor: scan lines start..end of its cell in the cell's foreground.
-  // The BIOS keeps a cursor shape given for 8-line cells (such as the usual
-  // 6-7 underline) at the bottom of the 16-line cell: 6-7 shows as 13-14.
-  int start = m.text.cursor_start;
-  int end = m.text.cursor_end & 31;
-  if (!(start & 0x20) && end < 8 && start <= end) {
-    start += 7;
-    end += 7;
-  }
-  if (phase.cursor_on && !(start & 0x20) && m.text.cursor_col < kTextCols &&
-      m.text.cursor_row < kTextRows && start <= end) {
+  // The cursor: its scan lines in the cell's foreground.
+  const CursorShape cursor = CursorOf(m.text);
+  if (phase.cursor_on && cursor.visible) {
     const int off = (m.text.cursor_row * kTextCols + m.text.cursor_col) * 2;
-    const uint32_t fg = rgb[vram[off + 1] & 15];
-    for (int line = start & 31; line <= end && line < 16; ++line) {
-      uint32_t* px = out + (m.text.cursor_row * 16 + line) * kTextPixelW + m.text.cursor_col * 8;
+    const uint32_t fg = rgb[vram[size_t(off) + 1] & 15];
+    for (int line = cursor.first_line; line <= cursor.last_line; ++line) {
+      uint32_t* px = out + (m.text.cursor_row * kCellLines + line) * kTextPixelW + m.text.cursor_col * 8;
       for (int b = 0; b < 8; ++b) px[b] = fg;
     }
   }

@@ -1,5 +1,5 @@
 // PNG output through libpng.
-#include "platform/png_writer.h"
+#include "hosts/common/png_writer.h"
 
 #include <png.h>
 

@@ -1,5 +1,5 @@
 // Parsing of --fullscreen, --scale, --data, --help and --version.
-#include "platform/window_options.h"
+#include "hosts/sdl/window_options.h"
 
 namespace pc {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/machine.h"
-#include "platform/runner.h"
-#include "platform/sdl_host.h"
-#include "platform/window_options.h"
+#include "hosts/common/runner.h"
+#include "hosts/sdl/sdl_host.h"
+#include "hosts/sdl/window_options.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {

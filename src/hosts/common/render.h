@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "hosts/common/blink.h"
+
 namespace pc {
 
 class Machine;
@@ -11,18 +13,11 @@ class Machine;
 constexpr int kTextPixelW = 640;
 constexpr int kTextPixelH = 400;
 
-struct BlinkPhase {
-  bool chars_on = true;   // blinking characters visible (32-frame cycle at 70 Hz)
-  bool cursor_on = true;  // cursor visible (16-frame cycle)
-};
-
 // 0xFFRRGGBB pixels, 640x400.
 void RenderText(const Machine& m, BlinkPhase phase, uint32_t* out);
 // 0xFFRRGGBB pixels, 640x480, through the palette registers.
 void RenderGraphics(const Machine& m, uint32_t* out);
 // The colour number (0-15) of each of the 640x480 pixels, rows from the top.
 void GraphicsIndices(const Machine& m, uint8_t* out);
-// Blink phases at a time in milliseconds (VGA frames of 70 Hz).
-BlinkPhase BlinkAt(uint64_t ms);
 
 }  // namespace pc

@@ -1,7 +1,7 @@
 // SDL audio output of the speaker tone. A change asked for at wall time t is
 // rendered one buffer after the sample that the device was at when t came, so
 // every change keeps its distance from the one before.
-#include "platform/sdl_audio.h"
+#include "hosts/sdl/sdl_audio.h"
 
 #include <algorithm>
 #include <cmath>

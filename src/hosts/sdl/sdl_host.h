@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/host.h"
-#include "platform/render.h"
-#include "platform/sdl_audio.h"
-#include "platform/sdl_trace.h"
+#include "hosts/common/render.h"
+#include "hosts/sdl/sdl_audio.h"
+#include "hosts/sdl/sdl_trace.h"
 
 namespace pc {
 

@@ -1,5 +1,5 @@
 // Runs the program's entry on a machine until it returns or ends at once.
-#include "platform/runner.h"
+#include "hosts/common/runner.h"
 
 namespace pc {
 

@@ -9,50 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "hosts/headless/event_log.h"
+#include "hosts/headless/key_script.h"
+#include "hosts/headless/shot.h"
 #include "platform/host.h"
 #include "platform/machine.h"
 
 namespace pc {
-
-struct Token {
-  enum class Kind { Key, Wait, Shot, Close } kind = Kind::Key;
-  uint8_t ch = 0, scan = 0;  // Key
-  uint32_t ms = 0;           // Wait
-  std::string name;          // Shot
-};
-
-// Parses the --keys script; nullopt with a message in *error when malformed.
-std::optional<std::vector<Token>> ParseKeys(std::string_view script, std::string* error);
-
-struct Shot {
-  std::string name;
-  uint64_t t = 0;
-  VideoMode mode = VideoMode::Text;
-  std::vector<uint8_t> cells;    // text: 4000 bytes, character then attribute
-  std::vector<uint8_t> indices;  // graphics: 307200 colour numbers
-  std::array<uint8_t, 16> palette{};
-  std::vector<uint32_t> rgb;     // what the window shows (640x400 or 640x480)
-  std::string text;              // text: 25 rows as UTF-8, each ending in \n
-  int width = 0, height = 0;
-  int cursor_x = 1, cursor_y = 1;  // text: the hardware cursor, 1-based screen position
-  bool cursor_visible = true;
-
-  uint8_t Char(int col, int row) const { return cells[((row - 1) * 80 + col - 1) * 2]; }  // 1-based
-  uint8_t Attr(int col, int row) const { return cells[((row - 1) * 80 + col - 1) * 2 + 1]; }
-  int Index(int x, int y) const { return indices[y * 640 + x]; }
-  std::string Row(int row) const;  // UTF-8, 80 characters
-};
-
-struct Event {
-  uint64_t t = 0;
-  std::string event;  // mode, sound, nosound, palette, exit
-  std::string mode;   // mode: "text" or "graphics"
-  uint32_t hz = 0;
-  int reg = 0, value = 0;
-  int code = 0;
-  bool closed = false;
-  std::string Json() const;
-};
 
 class HeadlessHost : public Host {
  public:
@@ -111,9 +74,5 @@ class HeadlessHost : public Host {
   std::vector<Event> events_;
   std::string echoed_;
 };
-
-// divebomb-headless [--out DIR] [--data DIR] [--keys "TOKENS"] [--no-display]
-//                   [--fail-alloc N] [-- PROGRAM-ARGS...]
-int HeadlessMain(int argc, char** argv);
 
 }  // namespace pc

@@ -1,7 +1,7 @@
 // The SDL2 host: a lazily opened resizable window with the picture at 4:3,
 // keys from key and text events, presents paced by the display's refresh and
 // waits that sleep until an event or the next blink change.
-#include "platform/sdl_host.h"
+#include "hosts/sdl/sdl_host.h"
 
 #include <SDL_opengl.h>
 
@@ -16,8 +16,9 @@
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/machine.h"
+#include "platform/keys.h"
 #include "platform/text_keys.h"
-#include "platform/window_layout.h"
+#include "hosts/common/window_layout.h"
 
 namespace pc {
 namespace {
@@ -25,31 +26,30 @@ namespace {
 constexpr char kTitle[] = "Пикирующий бомбардировщик";
 constexpr int64_t kDelaySliceUs = 5000;     // a pause looks at events this often
 constexpr int64_t kLongestWaitUs = 500000;  // readkey wakes at least this often
-constexpr int kBlinkFrames = 8;             // the cursor changes every 8 frames of 70 Hz
 
 struct KeyCode {
   SDL_Keycode sym;
-  uint8_t ch, scan;
+  KeyStroke key;
 };
 
 constexpr KeyCode kKeys[] = {
-    {SDLK_RETURN, 13, 28},      {SDLK_KP_ENTER, 13, 28},   {SDLK_ESCAPE, 27, 1},
-    {SDLK_BACKSPACE, 8, 14},    {SDLK_TAB, 9, 15},         {SDLK_SPACE, 32, 57},
-    {SDLK_UP, 0, kScanUp},      {SDLK_DOWN, 0, kScanDown}, {SDLK_LEFT, 0, kScanLeft},
-    {SDLK_RIGHT, 0, kScanRight}, {SDLK_HOME, 0, kScanHome}, {SDLK_END, 0, kScanEnd},
-    {SDLK_PAGEUP, 0, kScanPgUp}, {SDLK_PAGEDOWN, 0, kScanPgDn}, {SDLK_INSERT, 0, kScanIns},
-    {SDLK_DELETE, 0, kScanDel}, {SDLK_F1, 0, 59},          {SDLK_F2, 0, 60},
-    {SDLK_F3, 0, 61},           {SDLK_F4, 0, 62},          {SDLK_F5, 0, 63},
-    {SDLK_F6, 0, 64},           {SDLK_F7, 0, 65},          {SDLK_F8, 0, 66},
-    {SDLK_F9, 0, 67},           {SDLK_F10, 0, 68},
+    {SDLK_RETURN, kKeyEnter},   {SDLK_KP_ENTER, kKeyEnter}, {SDLK_ESCAPE, kKeyEsc},
+    {SDLK_BACKSPACE, kKeyBackspace}, {SDLK_TAB, kKeyTab},   {SDLK_SPACE, kKeySpace},
+    {SDLK_UP, kKeyUp},          {SDLK_DOWN, kKeyDown},      {SDLK_LEFT, kKeyLeft},
+    {SDLK_RIGHT, kKeyRight},    {SDLK_HOME, kKeyHome},      {SDLK_END, kKeyEnd},
+    {SDLK_PAGEUP, kKeyPgUp},    {SDLK_PAGEDOWN, kKeyPgDn},  {SDLK_INSERT, kKeyIns},
+    {SDLK_DELETE, kKeyDel},     {SDLK_F1, FunctionKey(1)},  {SDLK_F2, FunctionKey(2)},
+    {SDLK_F3, FunctionKey(3)},  {SDLK_F4, FunctionKey(4)},  {SDLK_F5, FunctionKey(5)},
+    {SDLK_F6, FunctionKey(6)},  {SDLK_F7, FunctionKey(7)},  {SDLK_F8, FunctionKey(8)},
+    {SDLK_F9, FunctionKey(9)},  {SDLK_F10, FunctionKey(10)},
 };
 
 // The keypad without Num Lock: the cursor keys of the old keyboard.
 constexpr KeyCode kKeypad[] = {
-    {SDLK_KP_8, 0, kScanUp},   {SDLK_KP_2, 0, kScanDown}, {SDLK_KP_4, 0, kScanLeft},
-    {SDLK_KP_6, 0, kScanRight}, {SDLK_KP_7, 0, kScanHome}, {SDLK_KP_1, 0, kScanEnd},
-    {SDLK_KP_9, 0, kScanPgUp}, {SDLK_KP_3, 0, kScanPgDn}, {SDLK_KP_0, 0, kScanIns},
-    {SDLK_KP_PERIOD, 0, kScanDel},
+    {SDLK_KP_8, kKeyUp},    {SDLK_KP_2, kKeyDown}, {SDLK_KP_4, kKeyLeft},
+    {SDLK_KP_6, kKeyRight}, {SDLK_KP_7, kKeyHome}, {SDLK_KP_1, kKeyEnd},
+    {SDLK_KP_9, kKeyPgUp},  {SDLK_KP_3, kKeyPgDn}, {SDLK_KP_0, kKeyIns},
+    {SDLK_KP_PERIOD, kKeyDel},
 };
 
 [[noreturn]] void WindowClosed() { throw ProgramExit{0, true}; }
@@ -271,18 +271,18 @@ void SdlHost::KeyDown(const SDL_KeyboardEvent& k) {
     return;
   }
   if (sym == SDLK_TAB && (mod & KMOD_SHIFT)) {
-    PushKey(0, 15);
+    PushKey(kKeyShiftTab.ch, kKeyShiftTab.scan);
     return;
   }
   for (const KeyCode& c : kKeys)
     if (c.sym == sym) {
-      PushKey(c.ch, c.scan);
+      PushKey(c.key.ch, c.key.scan);
       return;
     }
   if (!(mod & KMOD_NUM))
     for (const KeyCode& c : kKeypad)
       if (c.sym == sym) {
-        PushKey(c.ch, c.scan);
+        PushKey(c.key.ch, c.key.scan);
         return;
       }
 }
@@ -298,12 +298,8 @@ void SdlHost::ToggleFullscreen() {
 const SdlHost::Blinking& SdlHost::Blinks(const Machine& m) {
   if (blink_generation_ != m.generation) {
     blink_generation_ = m.generation;
-    const TextState& t = m.text;
-    blinking_.cursor = !(t.cursor_start & 0x20) && t.cursor_start <= (t.cursor_end & 31) &&
-                       t.cursor_col < kTextCols && t.cursor_row < kTextRows;
-    blinking_.chars = false;
-    for (int i = 1; i < kTextCols * kTextRows * 2 && !blinking_.chars; i += 2)
-      blinking_.chars = t.vram[i] & 0x80;
+    blinking_.cursor = CursorOf(m.text).visible;
+    blinking_.chars = AnyBlinkingCell(m.text);
   }
   return blinking_;
 }
@@ -319,10 +315,7 @@ bool SdlHost::Stale(const Machine& m, int64_t now_us) {
 }
 
 int64_t SdlHost::NextBlinkUs(int64_t now_us) const {
-  const int64_t ms = now_us / 1000;
-  const int64_t next_frame = (ms * 70 / 1000 / kBlinkFrames + 1) * kBlinkFrames;
-  const int64_t next_ms = (next_frame * 1000 + 69) / 70;  // the first ms of that frame
-  return next_ms * 1000;
+  return int64_t(NextBlinkChangeMs(uint64_t(now_us / 1000), kCursorBlinkFrames)) * 1000;
 }
 
 void SdlHost::PresentIfDue(Machine& m, bool polling) {

@@ -1,0 +1,147 @@
+// The headless host: keys from a script, a virtual clock that only delays and
+// polls advance, events and screenshots recorded for tests and tools.
+#include "hosts/headless/headless_host.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+#include "platform/console.h"
+#include "platform/cp866.h"
+
+namespace pc {
+
+HeadlessHost::HeadlessHost(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
+
+const Shot* HeadlessHost::shot(std::string_view name) const {
+  for (auto it = shots_.rbegin(); it != shots_.rend(); ++it)
+    if (it->name == name) return &*it;
+  return nullptr;
+}
+
+std::vector<Event> HeadlessHost::EventsOf(std::string_view kind) const {
+  std::vector<Event> out;
+  for (const auto& e : events_)
+    if (e.event == kind) out.push_back(e);
+  return out;
+}
+
+bool HeadlessHost::WriteEvents() const {
+  if (out_dir_.empty()) return true;
+  std::ofstream f(out_dir_ + "/events.jsonl");
+  for (const auto& e : events_) f << e.Json() << "\n";
+  return bool(f);
+}
+
+void HeadlessHost::TakeShot(Machine& m, const std::string& name) {
+  Shot s = TakeShotOf(m, name, now_);
+  if (!out_dir_.empty() && !WriteShot(s, out_dir_))
+    std::fprintf(stderr, "divebomb-headless: cannot write %s/%s.*\n", out_dir_.c_str(), name.c_str());
+  shots_.push_back(std::move(s));
+}
+
+void HeadlessHost::RunTokens(Machine& m) {
+  // The script goes on only once the program has taken the key it was given,
+  // so a shot after a key shows the screen that the key led to.
+  if (m.keyboard.count > 0 || m.keyboard.scan_pending) return;
+  while (next_ < tokens_.size()) {
+    const Token& t = tokens_[next_];
+    switch (t.kind) {
+      case Token::Kind::Shot:
+        ++next_;
+        TakeShot(m, t.name);
+        continue;
+      case Token::Kind::Wait:
+        if (!waiting_) {
+          waiting_ = true;
+          wait_until_ = now_ + t.ms;
+        }
+        if (now_ < wait_until_) return;
+        waiting_ = false;
+        ++next_;
+        continue;
+      case Token::Kind::Close:
+        ++next_;
+        Close(m);
+      case Token::Kind::Key:
+        // One key for each time the program asks, and only into an empty buffer,
+        // so that scripted keys arrive as a typing user's would.
+        PushKey(t.ch, t.scan);
+        ++next_;
+        return;
+    }
+  }
+  if (!tokens_done_) {
+    tokens_done_ = true;
+    tokens_done_at_ = now_;
+  }
+}
+
+void HeadlessHost::PollKeys(Machine& m) { RunTokens(m); }
+
+void HeadlessHost::WaitForInput(Machine& m) {
+  if (waiting_ && now_ < wait_until_) {
+    now_ = wait_until_;  // the program sleeps in readkey until the pause is over
+    return;
+  }
+  if (next_ >= tokens_.size()) Close(m);
+}
+
+void HeadlessHost::Idle(Machine& m) {
+  ++now_;
+  if (tokens_done_ && now_ - tokens_done_at_ >= idle_close_ms_) Close(m);
+}
+
+void HeadlessHost::Delay(Machine&, uint32_t ms) { now_ += ms; }
+
+uint32_t HeadlessHost::TimeOfDayMs() { return uint32_t(now_ % 86400000); }
+
+void HeadlessHost::Speaker(uint32_t hz, double) {
+  Event e;
+  e.t = now_;
+  if (hz == 0) {
+    e.event = "nosound";
+  } else {
+    e.event = "sound";
+    e.hz = hz;
+  }
+  tone_ = hz;
+  events_.push_back(e);
+}
+
+void HeadlessHost::ModeSet(Machine&, VideoMode mode) {
+  Event e;
+  e.t = now_;
+  e.event = "mode";
+  e.mode = mode == VideoMode::Text ? "text" : "graphics";
+  events_.push_back(e);
+}
+
+void HeadlessHost::PaletteWritten(int reg, int value) {
+  Event e;
+  e.t = now_;
+  e.event = "palette";
+  e.reg = reg;
+  e.value = value;
+  events_.push_back(e);
+}
+
+void HeadlessHost::ConsoleEcho(std::string_view s) { echoed_ += s; }
+
+void HeadlessHost::Exited(Machine&, int code, bool closed) {
+  Event e;
+  e.t = now_;
+  e.event = "exit";
+  e.code = code;
+  e.closed = closed;
+  events_.push_back(e);
+  WriteEvents();
+}
+
+bool HeadlessHost::OpenDisplay() { return !no_display_; }
+
+bool HeadlessHost::AllocationFails() { return fail_alloc_ > 0 && ++allocs_ == fail_alloc_; }
+
+void HeadlessHost::Close(Machine&) { throw ProgramExit{0, true}; }
+
+}  // namespace pc

@@ -1,0 +1,95 @@
+// The headless runner's command line: options, the key script, the out folder;
+// then the program on a headless host.
+#include "hosts/headless/headless_main.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+
+#include "hosts/common/runner.h"
+#include "hosts/headless/headless_host.h"
+#include "hosts/headless/key_script.h"
+#include "platform/cp866.h"
+
+namespace pc {
+
+namespace {
+
+bool MakeDirs(const std::string& dir) {
+  std::string part;
+  std::stringstream ss(dir);
+  std::string seg;
+  if (!dir.empty() && dir[0] == '/') part = "/";
+  while (std::getline(ss, seg, '/')) {
+    if (seg.empty()) continue;
+    part += seg;
+    if (mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return false;
+    part += '/';
+  }
+  return true;
+}
+
+int Usage(const char* msg) {
+  std::fprintf(stderr,
+               "divebomb-headless: %s\n"
+               "usage: divebomb-headless [--out DIR] [--data DIR] [--keys \"TOKENS\"] "
+               "[--no-display] [--fail-alloc N] [-- PROGRAM-ARGS...]\n",
+               msg);
+  return 2;
+}
+
+}  // namespace
+
+int HeadlessMain(int argc, char** argv, const ProgramEntry& program) {
+  std::string out_dir, data_dir = ".", keys;
+  bool no_display = false;
+  uint64_t fail_alloc = 0;
+  std::vector<std::string> program_args;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&](std::string* dst) {
+      if (i + 1 >= argc) return false;
+      *dst = argv[++i];
+      return true;
+    };
+    if (a == "--") {
+      for (++i; i < argc; ++i) program_args.emplace_back(argv[i]);
+    } else if (a == "--out") {
+      if (!value(&out_dir)) return Usage("--out needs a folder");
+    } else if (a == "--data") {
+      if (!value(&data_dir)) return Usage("--data needs a folder");
+    } else if (a == "--keys") {
+      if (!value(&keys)) return Usage("--keys needs a script");
+    } else if (a == "--no-display") {
+      no_display = true;
+    } else if (a == "--fail-alloc") {
+      std::string n;
+      if (!value(&n) || !ParseUint(n, 1000000, &fail_alloc))
+        return Usage("--fail-alloc needs a count");
+    } else if (a == "--help") {
+      Usage("runs the program with scripted keys on a virtual clock");
+      return 0;
+    } else {
+      return Usage(("unknown option '" + a + "' (program arguments go after --)").c_str());
+    }
+  }
+  std::string error;
+  auto tokens = ParseKeys(keys, &error);
+  if (!tokens) return Usage(error.c_str());
+  if (!out_dir.empty() && !MakeDirs(out_dir)) return Usage("cannot create the --out folder");
+
+  HeadlessHost host(std::move(*tokens));
+  host.set_out_dir(out_dir);
+  host.set_no_display(no_display);
+  host.set_fail_alloc(int(fail_alloc));
+  Machine m(host);
+  m.data_dir = data_dir;
+  const int code = RunProgram(m, [&] { return program(program_args); });
+  const std::string echoed = ToUtf8(host.echoed());
+  std::fwrite(echoed.data(), 1, echoed.size(), stdout);
+  return code;
+}
+
+}  // namespace pc

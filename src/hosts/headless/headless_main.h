@@ -1,0 +1,16 @@
+// divebomb-headless [--out DIR] [--data DIR] [--keys "TOKENS"] [--no-display]
+//                   [--fail-alloc N] [-- PROGRAM-ARGS...]
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pc {
+
+// The program to run: its arguments in, its exit code out.
+using ProgramEntry = std::function<int(const std::vector<std::string>&)>;
+
+int HeadlessMain(int argc, char** argv, const ProgramEntry& program);
+
+}  // namespace pc

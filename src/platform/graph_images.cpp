@@ -1,0 +1,195 @@
+// The graphics device's image blocks: imagesize, getimage and putimage, rows
+// converted between two pixels a byte and the four planes, eight pixels at a time.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+
+#include "platform/graph.h"
+#include "platform/graph_raster.h"
+#include "platform/machine.h"
+
+namespace pc {
+
+namespace {
+
+// Blocks hold two pixels a byte, the screen holds one bit of each pixel in
+// each plane. Rows are converted eight pixels (four block bytes, one byte of
+// each plane) at a time through two tables.
+
+// A block byte's two pixels as plane bits: plane p's two bits (left pixel
+// higher) in byte p of the result.
+constexpr std::array<uint32_t, 256> MakeSplit() {
+  std::array<uint32_t, 256> t{};
+  for (int b = 0; b < 256; ++b)
+    for (int p = 0; p < 4; ++p) {
+      const uint32_t two = uint32_t((((b >> 4) >> p) & 1) << 1 | ((b >> p) & 1));
+      t[size_t(b)] |= two << (8 * p);
+    }
+  return t;
+}
+constexpr std::array<uint32_t, 256> kSplit = MakeSplit();
+
+// A byte of plane 0 as colour bit 0 of eight pixels in four block bytes (the
+// first in the low byte of the result); shifted left by p for plane p.
+constexpr std::array<uint32_t, 256> MakeJoin() {
+  std::array<uint32_t, 256> t{};
+  for (int v = 0; v < 256; ++v)
+    for (int j = 0; j < 8; ++j)
+      if ((v >> (7 - j)) & 1) t[size_t(v)] |= uint32_t(1) << (8 * (j / 2) + (j % 2 ? 0 : 4));
+  return t;
+}
+constexpr std::array<uint32_t, 256> kJoin = MakeJoin();
+
+constexpr int kMaxGroups = kPlaneBytesPerRow;  // 8-pixel groups in a screen row
+
+// Block row bytes -> plane bytes, 8 pixels a byte from the block's left edge.
+void SplitRow(const uint8_t* src, size_t row_bytes, int groups, uint8_t (&g)[4][kMaxGroups]) {
+  uint8_t row[4 * kMaxGroups];
+  std::copy(src, src + row_bytes, row);
+  std::fill(row + row_bytes, row + 4 * groups, uint8_t(0));
+  for (int k = 0; k < groups; ++k) {
+    const uint32_t t = kSplit[row[4 * k]] << 6 | kSplit[row[4 * k + 1]] << 4 |
+                       kSplit[row[4 * k + 2]] << 2 | kSplit[row[4 * k + 3]];
+    for (int p = 0; p < 4; ++p) g[p][k] = uint8_t(t >> (8 * p));
+  }
+}
+
+// Plane bytes (8 pixels a byte from the block's left edge) -> block row bytes.
+void JoinRow(const uint8_t (&g)[4][kMaxGroups], int groups, size_t row_bytes, uint8_t* out) {
+  for (int k = 0; k < groups; ++k) {
+    const uint32_t t = kJoin[g[0][k]] | kJoin[g[1][k]] << 1 | kJoin[g[2][k]] << 2 |
+                       kJoin[g[3][k]] << 3;
+    const size_t at = size_t(4 * k);
+    const size_t n = std::min<size_t>(4, row_bytes - at);
+    for (size_t q = 0; q < n; ++q) out[at + q] = uint8_t(t >> (8 * q));
+  }
+}
+
+}  // namespace
+
+size_t imagesize(int x1, int y1, int x2, int y2) {
+  const uint64_t w = uint64_t(std::llabs(int64_t(x2) - x1)) + 1;
+  const uint64_t h = uint64_t(std::llabs(int64_t(y2) - y1)) + 1;
+  const uint64_t size = 4 + (w + 1) / 2 * h;
+  return size > SIZE_MAX ? SIZE_MAX : size_t(size);
+}
+
+bool getimage(int x1, int y1, int x2, int y2, std::span<uint8_t> block) {
+  const int64_t left = std::min(x1, x2), top = std::min(y1, y2);
+  const int64_t right = std::max(x1, x2);
+  const int64_t w = right - left + 1;
+  const int64_t h = int64_t(std::max(y1, y2)) - top + 1;
+  // The header holds width - 1 and height - 1 in 16 bits each.
+  if (w > 65536 || h > 65536) return false;
+  const size_t need = imagesize(x1, y1, x2, y2);
+  if (block.size() < need) return false;
+  const Machine& m = machine();
+  const VgaState& v = m.vga;
+  uint8_t* out = block.data();
+  out[0] = uint8_t((w - 1) & 0xFF);
+  out[1] = uint8_t((w - 1) >> 8);
+  out[2] = uint8_t((h - 1) & 0xFF);
+  out[3] = uint8_t((h - 1) >> 8);
+  out += 4;
+  const size_t row_bytes = size_t(w + 1) / 2;
+  const bool whole_rows = left >= 0 && right <= kMaxX;
+  const int groups = int((w + 7) / 8);
+  const int shift = int(left & 7);
+  for (int64_t r = 0; r < h; ++r, out += row_bytes) {
+    const int64_t y = top + r;
+    std::fill(out, out + row_bytes, uint8_t(0));
+    if (y < 0 || y > kMaxY) continue;
+    if (whole_rows) {
+      // Plane bytes realigned to the block's left edge, the bits past its
+      // right edge cleared so that the padding nibble is 0.
+      const int base = int(y) * kPlaneBytesPerRow + int(left >> 3);
+      const int row_end = int(y) * kPlaneBytesPerRow + kPlaneBytesPerRow;
+      uint8_t g[4][kMaxGroups];
+      for (int p = 0; p < 4; ++p)
+        for (int k = 0; k < groups; ++k) {
+          const int at = base + k;
+          unsigned b = unsigned(v.planes[p][at]) << shift;
+          if (shift && at + 1 < row_end) b |= unsigned(v.planes[p][at + 1]) >> (8 - shift);
+          g[p][k] = uint8_t(b);
+        }
+      const int tail = int(w & 7);
+      if (tail)
+        for (int p = 0; p < 4; ++p) g[p][groups - 1] &= uint8_t(0xFF << (8 - tail));
+      JoinRow(g, groups, row_bytes, out);
+      continue;
+    }
+    const int64_t from = std::max<int64_t>(left, 0), to = std::min<int64_t>(right, kMaxX);
+    for (int64_t x = from; x <= to; ++x) {
+      const int64_t i = x - left;
+      const int c = ReadPlanes(v, int(x), int(y));
+      out[i >> 1] |= uint8_t((i & 1) ? c : c << 4);
+    }
+  }
+  return true;
+}
+
+namespace {
+
+// The block's rows combined into the planes; Op is one of the put modes.
+template <int Op>
+void PutRows(VgaState& v, int x, int y, int w, int rows, const uint8_t* src, size_t row_bytes) {
+  const int groups = (w + 7) / 8;
+  const int shift = x & 7;
+  const int first = x >> 3, last = (x + w - 1) >> 3;
+  const uint8_t first_mask = uint8_t(0xFF >> shift);
+  const uint8_t last_mask = uint8_t(0xFF << (7 - ((x + w - 1) & 7)));
+  for (int r = 0; r < rows; ++r, src += row_bytes) {
+    uint8_t g[4][kMaxGroups];
+    SplitRow(src, row_bytes, groups, g);
+    const int base = (y + r) * kPlaneBytesPerRow;
+    for (int p = 0; p < 4; ++p) {
+      for (int b = first; b <= last; ++b) {
+        const int k = b - first;  // block group under the right part of screen byte b
+        unsigned bits = k < groups ? unsigned(g[p][k]) >> shift : 0;
+        if (shift && k > 0) bits |= unsigned(g[p][k - 1]) << (8 - shift);
+        uint8_t mask = 0xFF;
+        if (b == first) mask &= first_mask;
+        if (b == last) mask &= last_mask;
+        const uint8_t s = uint8_t(bits);
+        uint8_t& cell = v.planes[p][base + b];
+        if constexpr (Op == XOR_PUT)
+          cell = uint8_t(cell ^ (s & mask));
+        else if constexpr (Op == OR_PUT)
+          cell = uint8_t(cell | (s & mask));
+        else if constexpr (Op == AND_PUT)
+          cell = uint8_t(cell & (s | ~mask));
+        else if constexpr (Op == NOT_PUT)
+          cell = uint8_t((cell & ~mask) | (~s & mask));
+        else
+          cell = uint8_t((cell & ~mask) | (s & mask));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void putimage(int x, int y, std::span<const uint8_t> block, int op) {
+  if (block.size() < 4) return;
+  const int w = (block[0] | block[1] << 8) + 1;
+  const int h = (block[2] | block[3] << 8) + 1;
+  const size_t row_bytes = size_t(w + 1) / 2;
+  if (block.size() < 4 + row_bytes * size_t(h)) return;
+  if (x < 0 || y < 0 || int64_t(x) + w - 1 > kMaxX) return;
+  if (y > kMaxY) return;
+  // From here w <= 640: a row fits the local buffers.
+  const int rows = std::min(h, kScreenH - y);
+  Machine& m = machine();
+  const uint8_t* src = block.data() + 4;
+  switch (op) {
+    case XOR_PUT: PutRows<XOR_PUT>(m.vga, x, y, w, rows, src, row_bytes); break;
+    case OR_PUT: PutRows<OR_PUT>(m.vga, x, y, w, rows, src, row_bytes); break;
+    case AND_PUT: PutRows<AND_PUT>(m.vga, x, y, w, rows, src, row_bytes); break;
+    case NOT_PUT: PutRows<NOT_PUT>(m.vga, x, y, w, rows, src, row_bytes); break;
+    default: PutRows<COPY_PUT>(m.vga, x, y, w, rows, src, row_bytes); break;
+  }
+  m.Touch();
+}
+
+}  // namespace pc

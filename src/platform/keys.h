@@ -1,0 +1,71 @@
+// The PC keyboard as the BIOS delivers it: a character code and a scan code for
+// each key, with the names by which hosts and key scripts speak of them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace pc {
+
+// Scan codes. Extended keys give character 0 and then one of these.
+enum Scan : uint8_t {
+  kScanEsc = 1, kScanBackspace = 14, kScanTab = 15, kScanEnter = 28, kScanSpace = 57,
+  kScanF1 = 59, kScanF10 = 68, kScanHome = 71, kScanUp = 72, kScanPgUp = 73,
+  kScanLeft = 75, kScanRight = 77, kScanEnd = 79, kScanDown = 80, kScanPgDn = 81,
+  kScanIns = 82, kScanDel = 83,
+};
+
+// Character codes of the control keys.
+enum KeyChar : uint8_t {
+  kCharBackspace = 8, kCharTab = 9, kCharEnter = 13, kCharEsc = 27, kCharSpace = 32,
+};
+
+struct KeyStroke {
+  uint8_t ch = 0;
+  uint8_t scan = 0;
+};
+
+constexpr KeyStroke kKeyEnter{kCharEnter, kScanEnter};
+constexpr KeyStroke kKeyEsc{kCharEsc, kScanEsc};
+constexpr KeyStroke kKeySpace{kCharSpace, kScanSpace};
+constexpr KeyStroke kKeyBackspace{kCharBackspace, kScanBackspace};
+constexpr KeyStroke kKeyTab{kCharTab, kScanTab};
+constexpr KeyStroke kKeyShiftTab{0, kScanTab};
+constexpr KeyStroke kKeyUp{0, kScanUp};
+constexpr KeyStroke kKeyDown{0, kScanDown};
+constexpr KeyStroke kKeyLeft{0, kScanLeft};
+constexpr KeyStroke kKeyRight{0, kScanRight};
+constexpr KeyStroke kKeyHome{0, kScanHome};
+constexpr KeyStroke kKeyEnd{0, kScanEnd};
+constexpr KeyStroke kKeyPgUp{0, kScanPgUp};
+constexpr KeyStroke kKeyPgDn{0, kScanPgDn};
+constexpr KeyStroke kKeyIns{0, kScanIns};
+constexpr KeyStroke kKeyDel{0, kScanDel};
+// F1 to F10.
+constexpr KeyStroke FunctionKey(int n) { return KeyStroke{0, uint8_t(kScanF1 + n - 1)}; }
+
+struct NamedKey {
+  std::string_view name;
+  KeyStroke key;
+};
+
+// The keys by name: Enter Esc Space Backspace Tab Up Down Left Right Home End
+// PgUp PgDn Ins Del F1 ... F10.
+inline constexpr NamedKey kNamedKeys[] = {
+    {"Enter", kKeyEnter}, {"Esc", kKeyEsc},     {"Space", kKeySpace}, {"Backspace", kKeyBackspace},
+    {"Tab", kKeyTab},     {"Up", kKeyUp},       {"Down", kKeyDown},   {"Left", kKeyLeft},
+    {"Right", kKeyRight}, {"Home", kKeyHome},   {"End", kKeyEnd},     {"PgUp", kKeyPgUp},
+    {"PgDn", kKeyPgDn},   {"Ins", kKeyIns},     {"Del", kKeyDel},
+    {"F1", FunctionKey(1)}, {"F2", FunctionKey(2)}, {"F3", FunctionKey(3)}, {"F4", FunctionKey(4)},
+    {"F5", FunctionKey(5)}, {"F6", FunctionKey(6)}, {"F7", FunctionKey(7)}, {"F8", FunctionKey(8)},
+    {"F9", FunctionKey(9)}, {"F10", FunctionKey(10)},
+};
+
+constexpr std::optional<KeyStroke> KeyNamed(std::string_view name) {
+  for (const NamedKey& k : kNamedKeys)
+    if (k.name == name) return k.key;
+  return std::nullopt;
+}
+
+}  // namespace pc
