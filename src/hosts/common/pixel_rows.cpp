@@ -1,4 +1,4 @@
-// Graphics rows: on x86 with SSSE3 sixteen pixels at a time (the planes'
+// Graphics rows: on x86 with AVX2 or SSSE3 32 or 16 pixels at a time (the planes'
 // bits to colour numbers by compare, the numbers to pixel bytes by a 16-entry
 // byte shuffle), else two lookups a pixel pair. Text lines as
 // bg ^ (mask & (fg ^ bg)) with a mask a pixel per glyph bit, in SSE2 on x86.
@@ -162,13 +162,90 @@ __attribute__((target("ssse3"))) uint16_t GraphicsRowSsse3(const VgaState& v, in
   return used;
 }
 
+__attribute__((target("avx2"), always_inline)) inline __m256i Broadcast(const uint8_t* c) {
+  return _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(c)));
+}
+
+__attribute__((target("avx2"), always_inline)) inline __m256i PlaneBits32(const uint8_t* p,
+                                                                          __m256i spread,
+                                                                          __m256i bit, int value) {
+  uint32_t four;
+  std::memcpy(&four, p, 4);
+  const __m256i lanes = _mm256_and_si256(_mm256_shuffle_epi8(_mm256_set1_epi32(int(four)), spread), bit);
+  return _mm256_and_si256(_mm256_cmpeq_epi8(lanes, bit), _mm256_set1_epi8(char(value)));
+}
+
+// The same with AVX2, 32 pixels a step: the low 128-bit lane holds pixels
+// 0-15 of the step, the high lane 16-31, put in order when stored.
+__attribute__((target("avx2"))) uint16_t GraphicsRowAvx2(const VgaState& v, int y,
+                                                         const ColorTables& t, int scale,
+                                                         uint32_t* out) {
+  alignas(16) uint8_t column[4][16];
+  for (int c = 0; c < 16; ++c)
+    for (int k = 0; k < 4; ++k) column[k][c] = uint8_t(t.color[size_t(c)] >> (8 * k));
+  const __m256i pal0 = Broadcast(column[0]), pal1 = Broadcast(column[1]);
+  const __m256i pal2 = Broadcast(column[2]), pal3 = Broadcast(column[3]);
+  const __m256i spread = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2,
+                                          2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3);
+  const __m256i bit = _mm256_setr_epi8(char(0x80), 0x40, 0x20, 0x10, 8, 4, 2, 1, char(0x80), 0x40,
+                                       0x20, 0x10, 8, 4, 2, 1, char(0x80), 0x40, 0x20, 0x10, 8, 4,
+                                       2, 1, char(0x80), 0x40, 0x20, 0x10, 8, 4, 2, 1);
+  const __m256i low_bits = _mm256_setr_epi8(1, 2, 4, 8, 16, 32, 64, char(128), 0, 0, 0, 0, 0, 0, 0,
+                                            0, 1, 2, 4, 8, 16, 32, 64, char(128), 0, 0, 0, 0, 0, 0,
+                                            0, 0);
+  const __m256i high_bits = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 4, 8, 16, 32, 64,
+                                             char(128), 0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 4, 8, 16, 32,
+                                             64, char(128));
+  __m256i seen_low = _mm256_setzero_si256(), seen_high = _mm256_setzero_si256();
+  const size_t row = size_t(y) * kPlaneBytesPerRow;
+  const uint8_t* p0 = &v.planes[0][row];
+  const uint8_t* p1 = &v.planes[1][row];
+  const uint8_t* p2 = &v.planes[2][row];
+  const uint8_t* p3 = &v.planes[3][row];
+  for (int i = 0; i < kPlaneBytesPerRow; i += 4) {
+    const __m256i idx = _mm256_or_si256(
+        _mm256_or_si256(PlaneBits32(p0 + i, spread, bit, 1), PlaneBits32(p1 + i, spread, bit, 2)),
+        _mm256_or_si256(PlaneBits32(p2 + i, spread, bit, 4), PlaneBits32(p3 + i, spread, bit, 8)));
+    seen_low = _mm256_or_si256(seen_low, _mm256_shuffle_epi8(low_bits, idx));
+    seen_high = _mm256_or_si256(seen_high, _mm256_shuffle_epi8(high_bits, idx));
+    const __m256i b0 = _mm256_shuffle_epi8(pal0, idx), b1 = _mm256_shuffle_epi8(pal1, idx);
+    const __m256i b2 = _mm256_shuffle_epi8(pal2, idx), b3 = _mm256_shuffle_epi8(pal3, idx);
+    const __m256i lo01 = _mm256_unpacklo_epi8(b0, b1), hi01 = _mm256_unpackhi_epi8(b0, b1);
+    const __m256i lo23 = _mm256_unpacklo_epi8(b2, b3), hi23 = _mm256_unpackhi_epi8(b2, b3);
+    const __m256i q[4] = {_mm256_unpacklo_epi16(lo01, lo23), _mm256_unpackhi_epi16(lo01, lo23),
+                          _mm256_unpacklo_epi16(hi01, hi23), _mm256_unpackhi_epi16(hi01, hi23)};
+    if (scale == 2) {
+      __m256i* dst = reinterpret_cast<__m256i*>(out + i * 16);
+      for (int k = 0; k < 4; ++k) {
+        const __m256i d_lo = _mm256_unpacklo_epi32(q[k], q[k]), d_hi = _mm256_unpackhi_epi32(q[k], q[k]);
+        _mm256_storeu_si256(dst + k, _mm256_permute2x128_si256(d_lo, d_hi, 0x20));
+        _mm256_storeu_si256(dst + 4 + k, _mm256_permute2x128_si256(d_lo, d_hi, 0x31));
+      }
+    } else {
+      __m256i* dst = reinterpret_cast<__m256i*>(out + i * 8);
+      _mm256_storeu_si256(dst + 0, _mm256_permute2x128_si256(q[0], q[1], 0x20));
+      _mm256_storeu_si256(dst + 1, _mm256_permute2x128_si256(q[2], q[3], 0x20));
+      _mm256_storeu_si256(dst + 2, _mm256_permute2x128_si256(q[0], q[1], 0x31));
+      _mm256_storeu_si256(dst + 3, _mm256_permute2x128_si256(q[2], q[3], 0x31));
+    }
+  }
+  alignas(32) uint8_t lo[32], hi[32];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(lo), seen_low);
+  _mm256_store_si256(reinterpret_cast<__m256i*>(hi), seen_high);
+  uint16_t used = 0;
+  for (int k = 0; k < 32; ++k) used = uint16_t(used | lo[k] | hi[k] << 8);
+  return used;
+}
+
 const bool kHasSsse3 = __builtin_cpu_supports("ssse3");
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
 }  // namespace
 
 uint16_t GraphicsRow(const VgaState& v, int y, const ColorTables& t, int scale, uint32_t* out) {
 #if DIVEBOMB_X86
+  if (kHasAvx2) return GraphicsRowAvx2(v, y, t, scale, out);
   if (kHasSsse3) return GraphicsRowSsse3(v, y, t, scale, out);
 #endif
   return GraphicsRowScalar(v, y, t, scale, out);
@@ -185,29 +262,77 @@ void GraphicsRowIndices(const VgaState& v, int y, uint8_t* out) {
   }
 }
 
-void TextLine(const uint8_t* cells, int count, const uint8_t* font, int line,
-              const uint32_t* colors, bool blink_hidden, int scale, uint32_t* out) {
+#if DIVEBOMB_X86
+namespace {
+
+// A cell line in one 256-bit store (two at 2x).
+__attribute__((target("avx2"))) void TextCellsAvx2(const uint8_t* cells, int count,
+                                                   const uint8_t* font, int first_line,
+                                                   int last_line, const uint32_t* colors,
+                                                   bool blink_hidden, int scale, uint32_t* out,
+                                                   int pitch) {
   for (int c = 0; c < count; ++c) {
     const uint8_t ch = cells[2 * c], attr = cells[2 * c + 1];
     const uint32_t bg = colors[(attr >> 4) & 7], x = colors[attr & 15] ^ bg;
-    const uint8_t bits = (blink_hidden && (attr & 0x80)) ? 0 : font[ch * 16 + line];
+    const uint8_t* glyph = &font[ch * 16];
+    const bool hidden = blink_hidden && (attr & 0x80);
+    uint32_t* cell = out + c * 8 * scale;
+    const __m256i vbg = _mm256_set1_epi32(int(bg)), vx = _mm256_set1_epi32(int(x));
+    for (int line = first_line; line <= last_line; ++line) {
+      const uint8_t bits = hidden ? 0 : glyph[line];
+      __m256i* px = reinterpret_cast<__m256i*>(cell + (line - first_line) * pitch);
+      if (scale == 2) {
+        const __m256i* m = reinterpret_cast<const __m256i*>(kMasks.x2[bits].data());
+        _mm256_storeu_si256(px, _mm256_xor_si256(vbg, _mm256_and_si256(_mm256_load_si256(m), vx)));
+        _mm256_storeu_si256(px + 1,
+                            _mm256_xor_si256(vbg, _mm256_and_si256(_mm256_load_si256(m + 1), vx)));
+      } else {
+        const __m256i* m = reinterpret_cast<const __m256i*>(kMasks.x1[bits].data());
+        _mm256_storeu_si256(px, _mm256_xor_si256(vbg, _mm256_and_si256(_mm256_load_si256(m), vx)));
+      }
+    }
+  }
+}
+
+}  // namespace
+#endif
+
+void TextCells(const uint8_t* cells, int count, const uint8_t* font, int first_line,
+               int last_line, const uint32_t* colors, bool blink_hidden, int scale,
+               uint32_t* out, int pitch) {
+#if DIVEBOMB_X86
+  if (kHasAvx2)
+    return TextCellsAvx2(cells, count, font, first_line, last_line, colors, blink_hidden, scale,
+                         out, pitch);
+#endif
+  for (int c = 0; c < count; ++c) {
+    const uint8_t ch = cells[2 * c], attr = cells[2 * c + 1];
+    const uint32_t bg = colors[(attr >> 4) & 7], x = colors[attr & 15] ^ bg;
+    const uint8_t* glyph = &font[ch * 16];
+    const bool hidden = blink_hidden && (attr & 0x80);
+    uint32_t* cell = out + c * 8 * scale;
 #if DIVEBOMB_X86
     const __m128i vbg = _mm_set1_epi32(int(bg)), vx = _mm_set1_epi32(int(x));
-    const int n = scale == 2 ? 4 : 2;
-    const __m128i* m = reinterpret_cast<const __m128i*>(scale == 2 ? kMasks.x2[bits].data()
-                                                                   : kMasks.x1[bits].data());
-    __m128i* px = reinterpret_cast<__m128i*>(out + c * 8 * scale);
-    for (int k = 0; k < n; ++k)
-      _mm_storeu_si128(px + k, _mm_xor_si128(vbg, _mm_and_si128(_mm_load_si128(m + k), vx)));
+    for (int line = first_line; line <= last_line; ++line) {
+      const uint8_t bits = hidden ? 0 : glyph[line];
+      __m128i* px = reinterpret_cast<__m128i*>(cell + (line - first_line) * pitch);
+      if (scale == 2) {
+        const __m128i* m = reinterpret_cast<const __m128i*>(kMasks.x2[bits].data());
+        for (int k = 0; k < 4; ++k)
+          _mm_storeu_si128(px + k, _mm_xor_si128(vbg, _mm_and_si128(_mm_load_si128(m + k), vx)));
+      } else {
+        const __m128i* m = reinterpret_cast<const __m128i*>(kMasks.x1[bits].data());
+        for (int k = 0; k < 2; ++k)
+          _mm_storeu_si128(px + k, _mm_xor_si128(vbg, _mm_and_si128(_mm_load_si128(m + k), vx)));
+      }
+    }
 #else
-    if (scale == 2) {
-      const uint32_t* m = kMasks.x2[bits].data();
-      uint32_t* px = out + c * 16;
-      for (int i = 0; i < 16; ++i) px[i] = bg ^ (m[i] & x);
-    } else {
-      const uint32_t* m = kMasks.x1[bits].data();
-      uint32_t* px = out + c * 8;
-      for (int i = 0; i < 8; ++i) px[i] = bg ^ (m[i] & x);
+    for (int line = first_line; line <= last_line; ++line) {
+      const uint8_t bits = hidden ? 0 : glyph[line];
+      uint32_t* px = cell + (line - first_line) * pitch;
+      const int n = 8 * scale;
+      const uint32_t* m = scale == 2 ? kMasks.x2[bits].data() : kMasks.x1[bits].data();
+      for (int i = 0; i < n; ++i) px[i] = bg ^ (m[i] & x);
     }
 #endif
   }

@@ -41,11 +41,12 @@ uint16_t GraphicsRow(const VgaState& v, int y, const ColorTables& t, int scale, 
 // The colour number of each pixel of row y, 640 of them.
 void GraphicsRowIndices(const VgaState& v, int y, uint8_t* out);
 
-// Scan line `line` (0-15) of `count` text cells (character, attribute pairs)
-// through the font and the colours: 8 pixels a cell (scale 1) or 16 (scale
-// 2). Cells with the blink bit show their background alone when
-// blink_hidden.
-void TextLine(const uint8_t* cells, int count, const uint8_t* font, int line,
-              const uint32_t* colors, bool blink_hidden, int scale, uint32_t* out);
+// Scan lines first_line..last_line (0-15) of `count` text cells (character,
+// attribute pairs) through the font and the colours: 8 pixels a cell (scale 1)
+// or 16 (scale 2), each line `pitch` pixels below the one before. Cells with
+// the blink bit show their background alone when blink_hidden.
+void TextCells(const uint8_t* cells, int count, const uint8_t* font, int first_line,
+               int last_line, const uint32_t* colors, bool blink_hidden, int scale,
+               uint32_t* out, int pitch);
 
 }  // namespace pc

@@ -13,9 +13,8 @@ void RenderText(const Machine& m, BlinkPhase phase, uint32_t* out) {
   t.Build(m.vga.palette, PixelLayout{});
   const auto& vram = m.text.vram;
   for (int row = 0; row < kTextRows; ++row)
-    for (int line = 0; line < kCellLines; ++line)
-      TextLine(&vram[size_t(row * kTextCols * 2)], kTextCols, m.text.font.data(), line,
-               t.color.data(), !phase.chars_on, 1, out + (row * kCellLines + line) * kTextPixelW);
+    TextCells(&vram[size_t(row * kTextCols * 2)], kTextCols, m.text.font.data(), 0, kCellLines - 1,
+              t.color.data(), !phase.chars_on, 1, out + row * kCellLines * kTextPixelW, kTextPixelW);
   // The cursor: its scan lines in the cell's foreground.
   const CursorShape cursor = CursorOf(m.text);
   if (phase.cursor_on && cursor.visible) {
