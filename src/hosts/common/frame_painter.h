@@ -41,6 +41,11 @@ class FramePainter {
                                       const FrameRect& frame);
   // The target no longer holds what was painted.
   void Invalidate() { valid_ = false; }
+  // The target's pixel layout; a new one repaints all.
+  void SetLayout(const PixelLayout& layout) {
+    if (!(layout == layout_)) valid_ = false;
+    layout_ = layout;
+  }
 
   // What of the picture last painted blinks: characters, the cursor.
   bool blinking_chars() const { return valid_ && mode_ == VideoMode::Text && any_blink_; }
