@@ -135,6 +135,7 @@ bool SdlHost::OpenDisplay() {
   if (!presenter_.Open(window_, &why)) return fail("cannot draw in the window", why);
   SDL_ShowWindow(window_);
   SDL_StartTextInput();
+  x11_.Open(window_);
   UpdateRefresh();
   // The first present paints the whole window; the speaker opens after it, so
   // that the first picture does not wait for the audio device.
@@ -143,6 +144,7 @@ bool SdlHost::OpenDisplay() {
 }
 
 void SdlHost::CloseWindow() {
+  x11_.Close();
   presenter_.Close();
   if (window_) SDL_DestroyWindow(window_);
   window_ = nullptr;
@@ -170,6 +172,7 @@ void SdlHost::Pump(Machine& m) {
   if (!window_) return;
   SDL_Event e;
   while (SDL_PollEvent(&e)) Handle(m, e);
+  events_seen_us_ = NowUs();
 }
 
 void SdlHost::Handle(Machine&, const SDL_Event& e) {

@@ -12,6 +12,7 @@
 #include "hosts/common/render.h"
 #include "hosts/sdl/sdl_audio.h"
 #include "hosts/sdl/sdl_presenter.h"
+#include "hosts/sdl/x11_events.h"
 #include "hosts/sdl/sdl_trace.h"
 
 namespace pc {
@@ -72,6 +73,9 @@ class SdlHost : public Host {
   bool display_failed_ = false;
   SDL_Window* window_ = nullptr;
   SdlPresenter presenter_;
+  X11Events x11_;
+  int64_t events_seen_us_ = -1000000;  // when SDL last pumped its events
+  bool nothing_new_ = false;           // and a sleep on the X connection saw nothing come since
 
   int64_t refresh_us_ = 16667;
   int64_t last_present_us_ = -1000000;

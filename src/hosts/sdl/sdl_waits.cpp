@@ -15,6 +15,7 @@ constexpr int64_t kLongestWaitUs = 500000;  // a wait wakes at least this often
 constexpr int64_t kPassUs = 1000;           // a polling pass
 constexpr int64_t kBehindUs = 20000;        // a polling loop this late starts its count anew
 constexpr int64_t kEventWaitUs = 2000;      // shorter waits sleep, then look at events
+constexpr int64_t kPumpUs = 16000;          // SDL's own event sources are looked at this often
 
 }  // namespace
 
@@ -72,15 +73,33 @@ void SdlHost::WaitUntil(Machine& m, int64_t wake_us) {
   if (wake_us - now >= kEventWaitUs) {
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, int((wake_us - now) / 1000))) Handle(m, e);
+    Pump(m);
   } else if (wake_us > now) {
-    std::this_thread::sleep_until(start_ + std::chrono::microseconds(wake_us));
+    if (x11_.active()) {
+      // Asleep on the X connection: a key ends the sleep, and where nothing
+      // came the events are all taken still.
+      const int64_t deadline_ns =
+          std::chrono::duration_cast<std::chrono::nanoseconds>(start_.time_since_epoch()).count() +
+          wake_us * 1000;
+      if (x11_.WaitUntil(deadline_ns)) Pump(m);
+      nothing_new_ = true;
+    } else {
+      // Events wait for the caller's next look (PollKeys or the next slice).
+      std::this_thread::sleep_until(start_ + std::chrono::microseconds(wake_us));
+    }
   }
-  Pump(m);
 }
 
 // ---- The host calls of the program ----
 
-void SdlHost::PollKeys(Machine& m) { Pump(m); }
+void SdlHost::PollKeys(Machine& m) {
+  // Right after a sleep on the X connection that saw nothing come there is
+  // nothing to take; SDL's other sources (signals, devices) are looked at
+  // every kPumpUs all the same.
+  const bool skip = x11_.active() && nothing_new_ && NowUs() - events_seen_us_ < kPumpUs;
+  nothing_new_ = false;
+  if (!skip) Pump(m);
+}
 
 void SdlHost::WaitForInput(Machine& m) {
   if (!window_) {
@@ -134,6 +153,7 @@ void SdlHost::Delay(Machine& m, uint32_t ms) {
     if (now >= deadline) break;
     WaitUntil(m, NextChangeUs(m, now, deadline));
   }
+  Pump(m);
   last_rest_us_ = NowUs();
 }
 
