@@ -14,6 +14,8 @@ export DIVEBOMB_TRACE_PRESENT=1
 
 # one NAME PROGRAM ARGS...: "ms kB" of one run.
 one() {
+  rm -f "$TMP/trace"
+  : >"$TMP/trace"
   start_pinned "$TMP/trace" "$@"
   local pid=$STARTED_PID t0=$STARTED_US first=""
   for _ in $(seq 200); do

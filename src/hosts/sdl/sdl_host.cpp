@@ -267,7 +267,7 @@ uint32_t SdlHost::TimeOfDayMs() {
 
 void SdlHost::Speaker(uint32_t hz_asked, double hz_actual) {
   OpenSpeaker();
-  speaker_.Set(hz_asked ? hz_actual : 0.0);
+  speaker_.Set(hz_asked ? hz_actual : 0.0, start_ + std::chrono::microseconds(ProgramNowUs()));
 }
 
 void SdlHost::ConsoleEcho(std::string_view cp866) {

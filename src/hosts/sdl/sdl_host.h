@@ -64,6 +64,10 @@ class SdlHost : public Host {
   // When the window next has to change by itself: a present held back by
   // the refresh, or the next change of what blinks; `limit` when neither.
   int64_t NextChangeUs(const Machine& m, int64_t now_us, int64_t limit) const;
+  // The time the program is at: a polling loop may run a few passes ahead of
+  // the clock, and what it does is timed by its passes.
+  int64_t ProgramNowUs() const;
+  bool Polling(int64_t now_us) const;
   // Waits until wake_us or an event, handling the events that came.
   void WaitUntil(Machine& m, int64_t wake_us);
 
@@ -75,7 +79,6 @@ class SdlHost : public Host {
   SdlPresenter presenter_;
   X11Events x11_;
   int64_t events_seen_us_ = -1000000;  // when SDL last pumped its events
-  bool nothing_new_ = false;           // and a sleep on the X connection saw nothing come since
 
   int64_t refresh_us_ = 16667;
   int64_t last_present_us_ = -1000000;

@@ -16,6 +16,7 @@ constexpr int64_t kPassUs = 1000;           // a polling pass
 constexpr int64_t kBehindUs = 20000;        // a polling loop this late starts its count anew
 constexpr int64_t kEventWaitUs = 2000;      // shorter waits sleep, then look at events
 constexpr int64_t kPumpUs = 16000;          // SDL's own event sources are looked at this often
+constexpr int64_t kBatchUs = 4000;          // polling passes run this far ahead, then sleep together
 
 }  // namespace
 
@@ -82,7 +83,6 @@ void SdlHost::WaitUntil(Machine& m, int64_t wake_us) {
           std::chrono::duration_cast<std::chrono::nanoseconds>(start_.time_since_epoch()).count() +
           wake_us * 1000;
       if (x11_.WaitUntil(deadline_ns)) Pump(m);
-      nothing_new_ = true;
     } else {
       // Events wait for the caller's next look (PollKeys or the next slice).
       std::this_thread::sleep_until(start_ + std::chrono::microseconds(wake_us));
@@ -92,13 +92,18 @@ void SdlHost::WaitUntil(Machine& m, int64_t wake_us) {
 
 // ---- The host calls of the program ----
 
+bool SdlHost::Polling(int64_t now_us) const { return now_us - last_pass_us_ < kBehindUs; }
+
+int64_t SdlHost::ProgramNowUs() const {
+  const int64_t now = NowUs();
+  return Polling(now) ? std::max(now, pass_due_us_) : now;
+}
+
 void SdlHost::PollKeys(Machine& m) {
-  // Right after a sleep on the X connection that saw nothing come there is
-  // nothing to take; SDL's other sources (signals, devices) are looked at
-  // every kPumpUs all the same.
-  const bool skip = x11_.active() && nothing_new_ && NowUs() - events_seen_us_ < kPumpUs;
-  nothing_new_ = false;
-  if (!skip) Pump(m);
+  // Where the X server has sent nothing there is nothing to take; SDL's other
+  // sources (signals, devices) are looked at every kPumpUs all the same.
+  if (x11_.active() && NowUs() - events_seen_us_ < kPumpUs && !x11_.Ready()) return;
+  Pump(m);
 }
 
 void SdlHost::WaitForInput(Machine& m) {
@@ -115,13 +120,17 @@ void SdlHost::WaitForInput(Machine& m) {
   Pump(m);
   PresentNow(m);
   last_rest_us_ = NowUs();
+  last_pass_us_ = -1000000;
 }
 
 // One pass of a polling loop. The program's own pacing hangs on the passes
 // (the closing prompt's siren and colour cycle step once a pass), so they come
 // one a millisecond of real time, counted from the loop's first pass so that
-// sleeping late does not slow them down. A pass that changed neither screen
-// nor speaker rests instead until a key, a due present or a blink.
+// sleeping late does not slow them down. Up to kBatchUs of passes run at once
+// and then sleep together: the speaker's changes are stamped with the time of
+// their pass (ProgramNowUs), so the tone still steps once a millisecond, and
+// the picture is shown at the refresh either way. A pass that changed neither
+// screen nor speaker rests instead until a key, a due present or a blink.
 void SdlHost::Idle(Machine& m) {
   int64_t now = NowUs();
   if (now - pass_due_us_ > kBehindUs || now - last_pass_us_ > kBehindUs) pass_due_us_ = now;
@@ -139,14 +148,15 @@ void SdlHost::Idle(Machine& m) {
     WaitUntil(m, std::max(wake, pass_due_us_));
     PresentIfDue(m, true);
     pass_due_us_ = std::max(pass_due_us_, NowUs());
-  } else {
+  } else if (pass_due_us_ - NowUs() >= kBatchUs) {
     WaitUntil(m, pass_due_us_);
   }
   last_pass_us_ = NowUs();
 }
 
 void SdlHost::Delay(Machine& m, uint32_t ms) {
-  const int64_t deadline = NowUs() + int64_t(ms) * 1000;
+  const int64_t deadline = ProgramNowUs() + int64_t(ms) * 1000;
+  last_pass_us_ = -1000000;  // a polling loop ends here
   for (;;) {
     PresentIfDue(m, false);
     const int64_t now = NowUs();

@@ -18,6 +18,8 @@ class X11Events {
   // has sent something. True when events may be waiting: in the socket, or
   // already read into the X library's queue.
   bool WaitUntil(int64_t deadline_ns) const;
+  // Whether events may be waiting, without sleeping.
+  bool Ready() const { return WaitUntil(0); }
 
  private:
   int fd_ = -1;
