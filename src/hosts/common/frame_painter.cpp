@@ -22,10 +22,11 @@ constexpr int kScratchPitch = 2 * kScreenW;
 void MapPositions(int source, int n, std::vector<int>* first, std::vector<int>* source_of) {
   first->assign(size_t(source) + 1, n);
   if (source_of) source_of->assign(size_t(n), 0);
-  for (int i = n - 1; i >= 0; --i) {
+  int next = 0;  // the first source position not yet given its first frame position
+  for (int i = 0; i < n; ++i) {
     const int s = int((int64_t(2 * i + 1) * source) / (int64_t(2) * n));
     if (source_of) (*source_of)[size_t(i)] = s;
-    for (int k = s; k >= 0 && (*first)[size_t(k)] > i; --k) (*first)[size_t(k)] = i;
+    for (; next <= s; ++next) (*first)[size_t(next)] = i;
   }
 }
 
@@ -47,10 +48,19 @@ void FramePainter::SetGeometry(int source_h) {
   MapPositions(source_h, frame_.h, &row_start_, nullptr);
 }
 
-void FramePainter::Clear() {
-  const uint32_t black = Pack(0, layout_);
-  for (int y = 0; y < target_.h; ++y)
-    std::fill_n(target_.pixels + size_t(y) * size_t(target_.pitch), target_.w, black);
+// Black around the frame; the frame itself is painted whole after this.
+void FramePainter::ClearBorder() {
+  std::vector<uint32_t> black(size_t(target_.w), Pack(0, layout_));
+  const int right = frame_.x + frame_.w;
+  for (int y = 0; y < target_.h; ++y) {
+    uint32_t* row = target_.pixels + size_t(y) * size_t(target_.pitch);
+    if (y < frame_.y || y >= frame_.y + frame_.h) {
+      std::memcpy(row, black.data(), size_t(target_.w) * 4);
+    } else {
+      std::memcpy(row, black.data(), size_t(frame_.x) * 4);
+      std::memcpy(row + right, black.data(), size_t(target_.w - right) * 4);
+    }
+  }
 }
 
 const std::vector<DirtyRect>& FramePainter::Paint(const Machine& m, BlinkPhase phase,
@@ -67,7 +77,7 @@ const std::vector<DirtyRect>& FramePainter::Paint(const Machine& m, BlinkPhase p
     frame_ = frame;
     mode_ = m.mode;
     SetGeometry(m.mode == VideoMode::Text ? kTextHeight : kScreenH);
-    Clear();
+    ClearBorder();
   }
   uint16_t palette_changed = 0;
   for (int i = 0; i < kPaletteRegs; ++i)

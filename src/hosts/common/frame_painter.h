@@ -66,7 +66,7 @@ class FramePainter {
   // Copies `src` (one source row at the frame's scale, or at 1x through the
   // column map) into the frame rows of source row `y`, from source column x0 to x1.
   void SpreadRow(const uint32_t* src, int y, int x0, int x1);
-  void Clear();
+  void ClearBorder();
 
   PixelLayout layout_;
   bool valid_ = false;
