@@ -2,8 +2,11 @@
 find_package(SDL2 REQUIRED)
 file(GLOB DIVEBOMB_SDL_SOURCES CONFIGURE_DEPENDS src/hosts/sdl/*.cpp)
 list(FILTER DIVEBOMB_SDL_SOURCES EXCLUDE REGEX "main_window\\.cpp$")
-add_library(divebomb_sdl_host STATIC ${DIVEBOMB_SDL_SOURCES})
-target_link_libraries(divebomb_sdl_host PUBLIC divebomb_hosts_common SDL2::SDL2)
+# The window's icon comes from the icon maker (tools/make_icons.cmake).
+set(DIVEBOMB_WINDOW_ICON_SOURCE ${CMAKE_BINARY_DIR}/icons/window_icon_data.cpp)
+set_source_files_properties(${DIVEBOMB_WINDOW_ICON_SOURCE} PROPERTIES GENERATED TRUE)
+add_library(divebomb_sdl_host STATIC ${DIVEBOMB_SDL_SOURCES} ${DIVEBOMB_WINDOW_ICON_SOURCE})
+target_link_libraries(divebomb_sdl_host PUBLIC divebomb_hosts_common divebomb_png SDL2::SDL2)
 add_executable(divebomb src/hosts/sdl/main_window.cpp)
 target_link_libraries(divebomb PRIVATE divebomb_sdl_host divebomb_lesson)
 target_compile_definitions(divebomb PRIVATE DIVEBOMB_VERSION="${PROJECT_VERSION}")

@@ -11,4 +11,5 @@ $SUDO apt-get install -y -q --no-install-recommends \
   libgtest-dev libgmock-dev libbenchmark-dev \
   console-data \
   xvfb xauth xdotool x11-apps openbox imagemagick sox netpbm libx11-dev \
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev \
+  lintian desktop-file-utils appstream man-db

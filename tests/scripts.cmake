@@ -18,3 +18,8 @@ if(TARGET divebomb)
   target_link_libraries(sdl_speaker_check PRIVATE divebomb_sdl_host divebomb_core GTest::gtest_main)
   gtest_discover_tests(sdl_speaker_check DISCOVERY_TIMEOUT 60 PROPERTIES LABELS integration)
 endif()
+
+# cmake --install into a staging folder; the installed programs and files.
+add_test(NAME install_test
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install_test.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${DIVEBOMB_APP_ID})
+set_tests_properties(install_test PROPERTIES LABELS integration TIMEOUT 120)

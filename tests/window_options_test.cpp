@@ -15,7 +15,7 @@ struct OptionCase {
   Args program;
   bool fullscreen = false;
   int scale = 0;
-  std::string data = ".";
+  std::optional<std::string> data = std::nullopt;
 };
 
 TEST(WindowOptions, TakesOutTheWindowsOptionsAndPassesTheRest) {
@@ -29,6 +29,7 @@ TEST(WindowOptions, TakesOutTheWindowsOptionsAndPassesTheRest) {
       {{"B", "-b", "bb", "--other"}, {"B", "-b", "bb", "--other"}},
       {{"--", "--fullscreen", "--"}, {"--fullscreen", "--"}},
       {{"--fullscreen", "--", "b"}, {"b"}, true},
+      {{"--data", "", "b"}, {"b"}, false, 0, ""},
   };
   for (const auto& c : cases) {
     const auto o = pc::ParseWindowOptions(c.args);
@@ -49,7 +50,7 @@ TEST(WindowOptions, HelpAndVersion) {
 
 TEST(WindowOptions, MalformedOptionsAreErrors) {
   const Args cases[] = {{"--scale"}, {"--scale", "0"}, {"--scale", "9"}, {"--scale", "x"},
-                        {"--scale", "12"}, {"--scale", "-1"}, {"--data"}, {"--data", ""}};
+                        {"--scale", "12"}, {"--scale", "-1"}, {"--data"}};
   for (const auto& c : cases)
     EXPECT_NE(pc::ParseWindowOptions(c).error, "") << testing::PrintToString(c);
 }

@@ -171,6 +171,85 @@ if start_app; then
   [ $rc -eq 0 ] && pass "Esc ends the program with code 0" || fail "Esc: code $rc"
 fi
 
+# ---- The window's own keys: screenshot, mute, freeze; the icon ----
+mkdir -p "$TMP/config"
+printf 'XDG_PICTURES_DIR="%s"\n' "$TMP/pics" >"$TMP/config/user-dirs.dirs"
+title() { timeout 5 xdotool getwindowname "$WID" 2>/dev/null; }
+title_has() {  # title_has TEXT: waits up to 3 s for the title to hold TEXT
+  for _ in $(seq 30); do [[ "$(title)" == *"$1"* ]] && return 0; sleep 0.1; done
+  return 1
+}
+if XDG_CONFIG_HOME="$TMP/config" start_app; then
+  icon=$(timeout 5 xprop -id "$WID" _NET_WM_ICON 2>/dev/null | head -1)
+  [[ "$icon" == *"56 x 56"* || "$icon" == *"56, 56"* ]] && pass "the window has its 56x56 icon" ||
+    fail "no window icon: $icon"
+  sleep 0.5
+  timeout 5 xdotool key space
+  shows menu || fail "no menu before the window's keys"
+  timeout 5 xdotool key ctrl+F5
+  for _ in $(seq 30); do ls "$TMP"/pics/divebomb-*.png >/dev/null 2>&1 && break; sleep 0.1; done
+  shot=$(ls "$TMP"/pics/divebomb-*.png 2>/dev/null | head -1)
+  if [ -n "$shot" ] && [ "$(compare -metric AE "$shot" "$TMP/hl/menu.png" null: 2>&1)" = 0 ]; then
+    pass "Ctrl+F5 saves the headless shot's picture as $(basename "$shot")"
+  else
+    fail "Ctrl+F5: no screenshot equal to the headless shot ('$shot')"
+  fi
+  title_has "снимок: $TMP/pics/divebomb-" && pass "the title tells where the screenshot went" ||
+    fail "title after Ctrl+F5: $(title)"
+  timeout 5 xdotool key ctrl+F8
+  title_has "без звука" && pass "Ctrl+F8 mutes: $(title)" || fail "title after Ctrl+F8: $(title)"
+  timeout 5 xdotool key ctrl+F8
+  for _ in $(seq 30); do [[ "$(title)" != *"без звука"* ]] && break; sleep 0.1; done
+  [[ "$(title)" != *"без звука"* ]] && pass "Ctrl+F8 again unmutes" || fail "still muted: $(title)"
+  timeout 5 xdotool key Pause
+  title_has "пауза" && pass "Pause freezes: $(title)" || fail "title after Pause: $(title)"
+  timeout 5 xdotool key Down
+  sleep 0.5
+  shows menu && pass "a frozen program takes no keys" || fail "a key reached the frozen program"
+  timeout 5 xdotool key Pause
+  timeout 5 xdotool key Down
+  shows menu2 && pass "Pause again goes on" || fail "after the second Pause the menu differs"
+  timeout 5 xdotool key alt+p
+  title_has "пауза" && pass "Alt+P freezes" || fail "title after Alt+P: $(title)"
+  close_window
+  wait_exit 5; rc=$?
+  [ $rc -eq 0 ] && pass "a frozen program ends on closing with code 0" || fail "closing while frozen: code $rc"
+fi
+
+# ---- A frozen flight holds still, and its time stops ----
+# The demonstration's flight lasts about 12 s. Frozen 2 s in and held for 12 s,
+# it goes on where it stood: right after, the tank's greys are still there.
+greys() { convert "$1" -crop 41x42+474+417 +repage txt:- | grep -c -E '#(AAAAAA|555555)'; }
+if XDG_CONFIG_HOME="$TMP/config" start_app; then
+  rm -rf "$TMP/pics"
+  sleep 0.5
+  timeout 5 xdotool key space
+  shows menu || fail "no menu before the demonstration"
+  timeout 5 xdotool key Down Down Down Return
+  sleep 2
+  timeout 5 xdotool key Pause
+  title_has "пауза" || fail "the flight did not freeze"
+  timeout 5 xdotool key ctrl+F5
+  sleep 12
+  timeout 5 xdotool key ctrl+F5
+  timeout 5 xdotool key Pause
+  sleep 0.3
+  timeout 5 xdotool key ctrl+F5
+  for _ in $(seq 30); do [ "$(ls "$TMP"/pics/*.png 2>/dev/null | wc -l)" -ge 3 ] && break; sleep 0.1; done
+  mapfile -t shots < <(ls -tr "$TMP"/pics/*.png 2>/dev/null)
+  if [ ${#shots[@]} -eq 3 ]; then
+    [ "$(compare -metric AE "${shots[0]}" "${shots[1]}" null: 2>&1)" = 0 ] &&
+      pass "a frozen flight holds still for 12 s" || fail "the frozen flight moved"
+    g=$(greys "${shots[2]}")
+    [ "$g" -gt 0 ] && pass "after the freeze the flight goes on where it stood ($g grey pixels of the tank)" ||
+      fail "after the freeze the flight was over: the frozen time ran on"
+  else
+    fail "the frozen flight: ${#shots[@]} screenshots, not 3"
+  fi
+  close_window
+  wait_exit 5
+fi
+
 # ---- Closing from the title screen (a polling loop), at 1x ----
 if start_app --scale 1; then
   g=$(geometry)

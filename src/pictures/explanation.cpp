@@ -19,7 +19,7 @@ void ShowExplanation() {
   constexpr int kPromptColor = 3;
 
   pc::setgraphmode(GraphMode);
-  ShowPcx("physics.pcx");
+  ShowPcx(kExplanationPicture);
   pc::setcolor(kPromptColor);
   pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
   pc::outtextxy(50, 451, kPrompt);

@@ -4,6 +4,9 @@
 
 namespace divebomb {
 
+// The picture file the screen shows.
+inline constexpr char kExplanationPicture[] = "physics.pcx";
+
 void ShowExplanation();
 
 }  // namespace divebomb

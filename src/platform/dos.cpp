@@ -16,6 +16,7 @@ bool DosFile::Open(std::string_view name) {
     return false;
   const std::string path = machine().data_dir + "/" + std::string(name);
   f_ = std::fopen(path.c_str(), "rb");
+  if (!f_) machine().host().DataFileMissing(machine(), name);
   return f_ != nullptr;
 }
 

@@ -40,6 +40,9 @@ class Host {
   virtual void PaletteWritten(int /*reg*/, int /*value*/) {}
   // Console text written while no display is open (code page 866 bytes).
   virtual void ConsoleEcho(std::string_view /*cp866*/) {}
+  // A data file that the program opened by name could not be read from the
+  // machine's data folder; the program goes on as it does without the file.
+  virtual void DataFileMissing(Machine&, std::string_view /*name*/) {}
   // The program has ended.
   virtual void Exited(Machine&, int /*code*/, bool /*closed*/) {}
   // The Nth block allocation of the program may be made to fail (tests).

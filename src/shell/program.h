@@ -10,4 +10,7 @@ namespace divebomb {
 // args: the command-line parameters, without the program name.
 int ProgramMain(const std::vector<std::string>& args);
 
+// The names of the data files the program reads from its data folder.
+std::vector<std::string> DataFileNames();
+
 }  // namespace divebomb

@@ -1,4 +1,5 @@
-// Writes 0xFFRRGGBB pixels as an 8-bit RGB PNG file.
+// Writes 0xFFRRGGBB pixels as an 8-bit RGB PNG file, or 0xAARRGGBB pixels
+// with their alpha as an RGBA one.
 #pragma once
 
 #include <cstdint>
@@ -7,5 +8,6 @@
 namespace pc {
 
 bool WritePng(const std::string& path, const uint32_t* pixels, int width, int height);
+bool WritePngRgba(const std::string& path, const uint32_t* pixels, int width, int height);
 
 }  // namespace pc

@@ -128,6 +128,15 @@ void HeadlessHost::PaletteWritten(int reg, int value) {
 
 void HeadlessHost::ConsoleEcho(std::string_view s) { echoed_ += s; }
 
+void HeadlessHost::DataFileMissing(Machine&, std::string_view name) {
+  if (!missing_.First(name)) return;
+  Event e;
+  e.t = now_;
+  e.event = "missing";
+  e.file = std::string(name);
+  events_.push_back(e);
+}
+
 void HeadlessHost::Exited(Machine&, int code, bool closed) {
   Event e;
   e.t = now_;

@@ -12,6 +12,7 @@
 #include "hosts/headless/event_log.h"
 #include "hosts/headless/key_script.h"
 #include "hosts/headless/shot.h"
+#include "hosts/common/data_folder.h"
 #include "platform/host.h"
 #include "platform/machine.h"
 
@@ -50,6 +51,8 @@ class HeadlessHost : public Host {
   void ModeSet(Machine& m, VideoMode mode) override;
   void PaletteWritten(int reg, int value) override;
   void ConsoleEcho(std::string_view cp866) override;
+  // Logs a "missing" event, once for each file.
+  void DataFileMissing(Machine& m, std::string_view name) override;
   void Exited(Machine& m, int code, bool closed) override;
   bool AllocationFails() override;
 
@@ -73,6 +76,7 @@ class HeadlessHost : public Host {
   std::vector<Shot> shots_;
   std::vector<Event> events_;
   std::string echoed_;
+  MissingFiles missing_;
 };
 
 }  // namespace pc

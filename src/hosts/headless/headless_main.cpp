@@ -4,10 +4,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
 
+#include "hosts/common/data_folder.h"
 #include "hosts/common/runner.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/key_script.h"
@@ -40,10 +42,22 @@ int Usage(const char* msg) {
   return 2;
 }
 
+int Help() {
+  std::fputs(
+      "divebomb-headless: runs the program with scripted keys on a virtual clock\n"
+      "usage: divebomb-headless [--out DIR] [--data DIR] [--keys \"TOKENS\"] "
+      "[--no-display] [--fail-alloc N] [-- PROGRAM-ARGS...]\n",
+      stdout);
+  std::fputs(kDataSearchHelp, stdout);
+  return 0;
+}
+
 }  // namespace
 
-int HeadlessMain(int argc, char** argv, const ProgramEntry& program) {
-  std::string out_dir, data_dir = ".", keys;
+int HeadlessMain(int argc, char** argv, const ProgramEntry& program,
+                 const std::vector<std::string>& data_files) {
+  std::string out_dir, keys;
+  std::optional<std::string> data_option;
   bool no_display = false;
   uint64_t fail_alloc = 0;
   std::vector<std::string> program_args;
@@ -59,7 +73,9 @@ int HeadlessMain(int argc, char** argv, const ProgramEntry& program) {
     } else if (a == "--out") {
       if (!value(&out_dir)) return Usage("--out needs a folder");
     } else if (a == "--data") {
-      if (!value(&data_dir)) return Usage("--data needs a folder");
+      std::string dir;
+      if (!value(&dir)) return Usage("--data needs a folder");
+      data_option = dir;
     } else if (a == "--keys") {
       if (!value(&keys)) return Usage("--keys needs a script");
     } else if (a == "--no-display") {
@@ -69,8 +85,7 @@ int HeadlessMain(int argc, char** argv, const ProgramEntry& program) {
       if (!value(&n) || !ParseUint(n, 1000000, &fail_alloc))
         return Usage("--fail-alloc needs a count");
     } else if (a == "--help") {
-      Usage("runs the program with scripted keys on a virtual clock");
-      return 0;
+      return Help();
     } else {
       return Usage(("unknown option '" + a + "' (program arguments go after --)").c_str());
     }
@@ -85,7 +100,7 @@ int HeadlessMain(int argc, char** argv, const ProgramEntry& program) {
   host.set_no_display(no_display);
   host.set_fail_alloc(int(fail_alloc));
   Machine m(host);
-  m.data_dir = data_dir;
+  m.data_dir = ChooseDataFolder({data_option, ExecutableDir(argc > 0 ? argv[0] : nullptr), data_files});
   const int code = RunProgram(m, [&] { return program(program_args); });
   const std::string echoed = ToUtf8(host.echoed());
   std::fwrite(echoed.data(), 1, echoed.size(), stdout);

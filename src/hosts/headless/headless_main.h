@@ -11,6 +11,9 @@ namespace pc {
 // The program to run: its arguments in, its exit code out.
 using ProgramEntry = std::function<int(const std::vector<std::string>&)>;
 
-int HeadlessMain(int argc, char** argv, const ProgramEntry& program);
+// data_files: the names the program reads, for choosing the data folder when
+// --data is not given.
+int HeadlessMain(int argc, char** argv, const ProgramEntry& program,
+                 const std::vector<std::string>& data_files = {});
 
 }  // namespace pc

@@ -2,4 +2,6 @@
 #include "hosts/headless/headless_main.h"
 #include "shell/program.h"
 
-int main(int argc, char** argv) { return pc::HeadlessMain(argc, argv, divebomb::ProgramMain); }
+int main(int argc, char** argv) {
+  return pc::HeadlessMain(argc, argv, divebomb::ProgramMain, divebomb::DataFileNames());
+}

@@ -7,6 +7,7 @@
 #include "hosts/common/blink.h"
 #include "hosts/common/png_writer.h"
 #include "hosts/common/render.h"
+#include "hosts/common/screenshot.h"
 #include "platform/cp866.h"
 
 namespace pc {
@@ -39,17 +40,14 @@ Shot TakeShotOf(const Machine& m, const std::string& name, uint64_t t) {
     s.cursor_x = m.text.cursor_col + 1;
     s.cursor_y = m.text.cursor_row + 1;
     s.cursor_visible = CursorOf(m.text).visible;
-    s.rgb.resize(size_t(s.width) * s.height);
-    RenderText(m, BlinkPhase{}, s.rgb.data());
     for (int r = 1; r <= 25; ++r) s.text += s.Row(r) + "\n";
   } else {
     s.width = kScreenW;
     s.height = kScreenH;
     s.indices.resize(size_t(kScreenW) * kScreenH);
     GraphicsIndices(m, s.indices.data());
-    s.rgb.resize(size_t(s.width) * s.height);
-    RenderGraphics(m, s.rgb.data());
   }
+  s.rgb = RenderScreen(m).rgb;
   return s;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/machine.h"
+#include "hosts/common/data_folder.h"
 #include "hosts/common/runner.h"
 #include "hosts/sdl/sdl_host.h"
 #include "hosts/sdl/window_options.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   }
   if (o.help) {
     std::fputs(pc::kWindowUsage, stdout);
+    std::fputs(pc::kDataSearchHelp, stdout);
     return 0;
   }
   if (o.version) {
@@ -26,6 +28,6 @@ int main(int argc, char** argv) {
   }
   pc::SdlHost host(pc::SdlHostOptions{o.fullscreen, o.scale});
   pc::Machine m(host);
-  m.data_dir = o.data_dir;
+  m.data_dir = pc::ChooseDataFolder({o.data_dir, pc::ExecutableDir(argv[0]), divebomb::DataFileNames()});
   return pc::RunProgram(m, [&] { return divebomb::ProgramMain(o.program_args); });
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <utility>
 
 #include "platform/console.h"
 #include "platform/cp866.h"
@@ -16,6 +17,7 @@
 #include "platform/keys.h"
 #include "platform/text_keys.h"
 #include "hosts/common/window_layout.h"
+#include "hosts/sdl/window_icon.h"
 
 namespace pc {
 namespace {
@@ -133,6 +135,8 @@ bool SdlHost::OpenDisplay() {
   if (!window_) return fail("cannot open the window");
   SDL_SetWindowMinimumSize(window_, 320, 240);
   if (!presenter_.Open(window_, &why)) return fail("cannot draw in the window", why);
+  SetWindowIcon(window_);
+  UpdateTitle();
   SDL_ShowWindow(window_);
   SDL_StartTextInput();
   x11_.Open(window_);
@@ -173,9 +177,11 @@ void SdlHost::Pump(Machine& m) {
   SDL_Event e;
   while (SDL_PollEvent(&e)) Handle(m, e);
   events_seen_us_ = NowUs();
+  if (keys_.frozen()) HoldWhileFrozen(m);
+  UpdateTitle();
 }
 
-void SdlHost::Handle(Machine&, const SDL_Event& e) {
+void SdlHost::Handle(Machine& m, const SDL_Event& e) {
   trace_.Event(e);
   switch (e.type) {
     case SDL_QUIT:
@@ -214,9 +220,12 @@ void SdlHost::Handle(Machine&, const SDL_Event& e) {
       force_present_ = true;
       break;
     case SDL_KEYDOWN:
-      KeyDown(e.key);
+      KeyDown(m, e.key);
       break;
     case SDL_TEXTINPUT:
+      // A frozen program takes no text, nor the program the text of a host key
+      // (Alt+P gives a "p"; it follows its key press at once).
+      if (keys_.frozen() || std::exchange(host_key_text_, false)) break;
       // Space comes as a key with its scan code; here it would come twice.
       for (char c : KeysOfText(e.text.text))
         if (c != ' ') PushKey(static_cast<uint8_t>(c), 0);
@@ -226,13 +235,16 @@ void SdlHost::Handle(Machine&, const SDL_Event& e) {
   }
 }
 
-void SdlHost::KeyDown(const SDL_KeyboardEvent& k) {
+void SdlHost::KeyDown(Machine& m, const SDL_KeyboardEvent& k) {
   const SDL_Keycode sym = k.keysym.sym;
   const Uint16 mod = k.keysym.mod;
-  if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (mod & KMOD_ALT)) {
-    if (!k.repeat) ToggleFullscreen();
+  host_key_text_ = false;
+  if (const HostAction action = HostActionOf(sym, mod); action != HostAction::None) {
+    if (!k.repeat) HostKey(m, action);
+    host_key_text_ = true;
     return;
   }
+  if (keys_.frozen()) return;  // a frozen program takes no keys
   if (sym == SDLK_TAB && (mod & KMOD_SHIFT)) {
     PushKey(kKeyShiftTab.ch, kKeyShiftTab.scan);
     return;
@@ -248,6 +260,16 @@ void SdlHost::KeyDown(const SDL_KeyboardEvent& k) {
         PushKey(c.key.ch, c.key.scan);
         return;
       }
+}
+
+// ---- The window's own keys (the rest in sdl_host_keys.cpp) ----
+
+void SdlHost::UpdateTitle() {
+  if (!window_) return;
+  std::string title = keys_.Title(kTitle, NowUs());
+  if (title == title_) return;
+  title_ = std::move(title);
+  SDL_SetWindowTitle(window_, title_.c_str());
 }
 
 void SdlHost::ToggleFullscreen() {
@@ -267,13 +289,18 @@ uint32_t SdlHost::TimeOfDayMs() {
 
 void SdlHost::Speaker(uint32_t hz_asked, double hz_actual) {
   OpenSpeaker();
-  speaker_.Set(hz_asked ? hz_actual : 0.0, start_ + std::chrono::microseconds(ProgramNowUs()));
+  tone_hz_ = hz_asked ? hz_actual : 0.0;
+  speaker_.Set(keys_.silenced() ? 0.0 : tone_hz_, start_ + std::chrono::microseconds(ProgramNowUs()));
 }
 
 void SdlHost::ConsoleEcho(std::string_view cp866) {
   const std::string utf8 = ToUtf8(cp866);
   std::fwrite(utf8.data(), 1, utf8.size(), stdout);
   std::fflush(stdout);
+}
+
+void SdlHost::DataFileMissing(Machine& m, std::string_view name) {
+  if (missing_.First(name)) std::fprintf(stderr, "divebomb: %s\n", MissingFileMessage(name, m.data_dir).c_str());
 }
 
 void SdlHost::Exited(Machine&, int, bool) {

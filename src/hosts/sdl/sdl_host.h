@@ -6,10 +6,13 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/host.h"
+#include "hosts/common/data_folder.h"
 #include "hosts/common/render.h"
+#include "hosts/sdl/host_keys.h"
 #include "hosts/sdl/sdl_audio.h"
 #include "hosts/sdl/sdl_presenter.h"
 #include "hosts/sdl/x11_events.h"
@@ -38,15 +41,22 @@ class SdlHost : public Host {
   uint32_t TimeOfDayMs() override;
   void Speaker(uint32_t hz_asked, double hz_actual) override;
   void ConsoleEcho(std::string_view cp866) override;
+  // One line on standard error for each data file that cannot be read.
+  void DataFileMissing(Machine& m, std::string_view name) override;
   void Exited(Machine& m, int code, bool closed) override;
 
   const SdlSpeaker& speaker() const { return speaker_; }
+  const HostKeys& host_keys() const { return keys_; }
 
  private:
   int64_t NowUs() const;
   void Pump(Machine& m);
   void Handle(Machine& m, const SDL_Event& e);
-  void KeyDown(const SDL_KeyboardEvent& k);
+  void KeyDown(Machine& m, const SDL_KeyboardEvent& k);
+  // The window's own keys (host_keys.h), and their effects on the program.
+  void HostKey(Machine& m, HostAction action);
+  void HoldWhileFrozen(Machine& m);
+  void UpdateTitle();
   void ToggleFullscreen();
   void UpdateRefresh();
   void OpenSpeaker();
@@ -96,6 +106,13 @@ class SdlHost : public Host {
   SdlSpeaker speaker_;
   PresentTrace trace_;
   bool speaker_tried_ = false;
+  double tone_hz_ = 0.0;  // what the program has the speaker sound
+
+  HostKeys keys_;
+  std::string title_;
+  int64_t frozen_us_ = 0;  // all the time the program has been frozen
+  bool host_key_text_ = false;  // the last key press was the window's
+  MissingFiles missing_;
 };
 
 }  // namespace pc

@@ -155,13 +155,15 @@ void SdlHost::Idle(Machine& m) {
 }
 
 void SdlHost::Delay(Machine& m, uint32_t ms) {
-  const int64_t deadline = ProgramNowUs() + int64_t(ms) * 1000;
+  int64_t deadline = ProgramNowUs() + int64_t(ms) * 1000;
   last_pass_us_ = -1000000;  // a polling loop ends here
   for (;;) {
     PresentIfDue(m, false);
     const int64_t now = NowUs();
     if (now >= deadline) break;
+    const int64_t frozen_before = frozen_us_;
     WaitUntil(m, NextChangeUs(m, now, deadline));
+    deadline += frozen_us_ - frozen_before;  // frozen time is no time for the program
   }
   Pump(m);
   last_rest_us_ = NowUs();

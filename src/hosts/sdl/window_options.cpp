@@ -7,8 +7,13 @@ const char kWindowUsage[] =
     "usage: divebomb [--fullscreen] [--scale N] [--data DIR] [--help] [--version] [b]\n"
     "  --fullscreen  start in full screen (Alt+Enter toggles it)\n"
     "  --scale N     open the window at N times 640x480 (1 to 8)\n"
-    "  --data DIR    the folder with the data files (default: the current folder)\n"
-    "  b             prompts blink and flicker\n";
+    "  --data DIR    the folder with the data files (\"\" is the current folder)\n"
+    "  b             prompts blink and flicker\n"
+    "Window keys, which the program never sees:\n"
+    "  Alt+Enter       full screen on or off\n"
+    "  Ctrl+F5         save a screenshot (PNG) into the pictures folder\n"
+    "  Ctrl+F8         mute or unmute the speaker\n"
+    "  Pause, Alt+P    freeze the program; the same key goes on\n";
 
 WindowOptions ParseWindowOptions(const std::vector<std::string>& args) {
   WindowOptions o;
@@ -32,7 +37,7 @@ WindowOptions ParseWindowOptions(const std::vector<std::string>& args) {
       }
       o.scale = n[0] - '0';
     } else if (a == "--data") {
-      if (i + 1 >= args.size() || args[i + 1].empty()) {
+      if (i + 1 >= args.size()) {
         o.error = "--data needs a folder";
         return o;
       }

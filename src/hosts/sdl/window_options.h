@@ -2,6 +2,7 @@
 // before the program reads the rest.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,7 @@ constexpr int kMaxWindowScale = 8;
 struct WindowOptions {
   bool fullscreen = false;
   int scale = 0;  // 0: chosen from the desktop
-  std::string data_dir = ".";
+  std::optional<std::string> data_dir;  // --data DIR; "" is the current folder
   bool help = false;
   bool version = false;
   std::vector<std::string> program_args;  // everything else, in order

@@ -1,0 +1,60 @@
+# cmake --install: the two programs, the data files in share/divebomb, the
+# desktop entry, the hicolor icons, the AppStream metainfo and the manual pages.
+include(GNUInstallDirs)
+
+set(DIVEBOMB_HOMEPAGE "https://divebomb.github.io/" CACHE STRING "The project's home page (metainfo)")
+set(DIVEBOMB_SCREENSHOT_URL "https://divebomb.github.io/screenshots/hit.png" CACHE STRING
+  "Where the metainfo's screenshot is published (the build makes it as screenshots/hit.png)")
+set(DIVEBOMB_RELEASE_DATE 2026-12-22)
+
+# The programs find the installed data from their own folder.
+set(DIVEBOMB_INSTALLED_DATA ${CMAKE_INSTALL_DATADIR}/divebomb)
+file(RELATIVE_PATH DIVEBOMB_INSTALLED_DATA_RELATIVE
+  ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/divebomb)
+target_compile_definitions(divebomb_hosts_common PRIVATE
+  DIVEBOMB_INSTALLED_DATA_RELATIVE="${DIVEBOMB_INSTALLED_DATA_RELATIVE}")
+
+set(DIVEBOMB_PACKAGING_DIR ${CMAKE_BINARY_DIR}/packaging)
+configure_file(packaging/divebomb.desktop.in ${DIVEBOMB_PACKAGING_DIR}/${DIVEBOMB_APP_ID}.desktop @ONLY)
+configure_file(packaging/metainfo.xml.in ${DIVEBOMB_PACKAGING_DIR}/${DIVEBOMB_APP_ID}.metainfo.xml @ONLY)
+
+# Manual pages and the changelog, compressed as Debian wants them.
+set(DIVEBOMB_MAINTAINER "divebomb developers <maintainers@users.noreply.c-seed-95b56e2f.example>"
+  CACHE STRING "The package's maintainer")
+set(DIVEBOMB_COMPRESSED)
+foreach(doc divebomb.6 divebomb-headless.6 changelog)
+  configure_file(packaging/${doc}.in ${DIVEBOMB_PACKAGING_DIR}/${doc} @ONLY)
+  add_custom_command(
+    OUTPUT ${DIVEBOMB_PACKAGING_DIR}/${doc}.gz
+    COMMAND gzip -9nkf ${DIVEBOMB_PACKAGING_DIR}/${doc}
+    DEPENDS ${DIVEBOMB_PACKAGING_DIR}/${doc}
+    COMMENT "Compressing ${doc}")
+  list(APPEND DIVEBOMB_COMPRESSED ${DIVEBOMB_PACKAGING_DIR}/${doc}.gz)
+endforeach()
+add_custom_target(divebomb_docs ALL DEPENDS ${DIVEBOMB_COMPRESSED})
+set(DIVEBOMB_MAN_PAGES ${DIVEBOMB_PACKAGING_DIR}/divebomb.6.gz ${DIVEBOMB_PACKAGING_DIR}/divebomb-headless.6.gz)
+
+# The metainfo's screenshot: the demonstration's hit, from the headless runner.
+set(DIVEBOMB_SCREENSHOT ${CMAKE_BINARY_DIR}/screenshots/hit.png)
+add_custom_command(
+  OUTPUT ${DIVEBOMB_SCREENSHOT}
+  COMMAND divebomb-headless --data ${DIVEBOMB_DATA_DIR} --out ${CMAKE_BINARY_DIR}/screenshots
+    --keys "Space Down Down Down Enter wait:12000 shot:hit Space Esc" > /dev/null
+  DEPENDS divebomb-headless divebomb_assets
+  COMMENT "Taking the screenshot of a hit")
+add_custom_target(divebomb_screenshot ALL DEPENDS ${DIVEBOMB_SCREENSHOT})
+
+if(TARGET divebomb)
+  install(TARGETS divebomb RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+install(TARGETS divebomb-headless RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${DIVEBOMB_SPRITE_FILES} ${DIVEBOMB_DATA_DIR}/physics.pcx DESTINATION ${DIVEBOMB_INSTALLED_DATA})
+install(FILES ${DIVEBOMB_PACKAGING_DIR}/${DIVEBOMB_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${DIVEBOMB_PACKAGING_DIR}/${DIVEBOMB_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(icon ${DIVEBOMB_ICON_FILES})
+  if(icon MATCHES "/icons/(hicolor/[^/]+/apps)/[^/]+$")
+    install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/${CMAKE_MATCH_1})
+  endif()
+endforeach()
+install(FILES ${DIVEBOMB_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES packaging/copyright ${DIVEBOMB_PACKAGING_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})

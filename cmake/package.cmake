@@ -1,0 +1,25 @@
+# cpack -G DEB: a Debian package of what cmake --install puts in place, its
+# dependencies found by dpkg-shlibdeps from the programs' shared libraries.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME divebomb)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT ${DIVEBOMB_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "kinematics lesson with a diving bomber")
+set(CPACK_PACKAGE_DESCRIPTION "An interactive lesson for one school kinematics problem: a bomber dives at
+45 degrees with 250 m/s and releases a bomb at 5000 m; the pupil types the
+horizontal distance to the target, and an animated flight on a 640x480,
+16-colour screen shows the hit or the miss, with a siren. A text menu leads
+to the statement, help, a demonstration and a picture that explains the
+physics. All texts are in Russian.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${DIVEBOMB_HOMEPAGE})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
+include(CPack)

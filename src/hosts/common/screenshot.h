@@ -1,0 +1,41 @@
+// Screenshots of the emulated screen: the picture the headless shot takes, as
+// a PNG file named with the date and time in the user's pictures folder.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pc {
+
+class Machine;
+
+// The screen at its own resolution (640x400 text, 640x480 graphics), blinking
+// characters and the cursor shown: the picture of the headless shot.
+struct ScreenImage {
+  int width = 0, height = 0;
+  std::vector<uint32_t> rgb;  // 0xFFRRGGBB
+};
+ScreenImage RenderScreen(const Machine& m);
+
+// The pictures folder as xdg-user-dir finds it: XDG_PICTURES_DIR in the
+// user-dirs.dirs text ("$HOME/..." or an absolute path), else the variable
+// from the environment (env_value, may be null); empty when neither names one.
+std::filesystem::path PicturesFolderFrom(std::string_view user_dirs, std::string_view home,
+                                         const char* env_value);
+// The same from $XDG_CONFIG_HOME/user-dirs.dirs (default ~/.config) and the
+// environment; the current folder when there is none.
+std::filesystem::path PicturesFolder();
+
+// divebomb-YYYYMMDD-HHMMSS.png, with -N before .png for N > 1.
+std::string ScreenshotFileName(const std::tm& local, int n);
+
+// Writes the screen into a new file in the folder (made when missing), named
+// by the local time `now` and never over an existing file. The path written,
+// or empty when it could not be.
+std::filesystem::path SaveScreenshot(const Machine& m, const std::filesystem::path& folder, std::time_t now);
+
+}  // namespace pc

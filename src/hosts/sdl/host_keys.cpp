@@ -1,0 +1,55 @@
+// The window's keys: which key presses are the window's, and what they do to
+// the host's state and its title.
+#include "hosts/sdl/host_keys.h"
+
+#include <ctime>
+
+#include "hosts/common/screenshot.h"
+
+namespace pc {
+
+HostAction HostActionOf(SDL_Keycode sym, Uint16 mod) {
+  const bool ctrl = mod & KMOD_CTRL, alt = mod & KMOD_ALT, shift = mod & KMOD_SHIFT;
+  if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && alt && !ctrl) return HostAction::Fullscreen;
+  if (sym == SDLK_F5 && ctrl && !alt) return HostAction::Screenshot;
+  if (sym == SDLK_F8 && ctrl && !alt) return HostAction::Mute;
+  if (sym == SDLK_PAUSE && !ctrl) return HostAction::Freeze;  // Ctrl+Pause is Break
+  if (sym == SDLK_p && alt && !ctrl && !shift) return HostAction::Freeze;
+  return HostAction::None;
+}
+
+void HostKeys::Apply(HostAction action, const Machine& m, int64_t now_us) {
+  switch (action) {
+    case HostAction::Mute:
+      muted_ = !muted_;
+      break;
+    case HostAction::Freeze:
+      frozen_ = !frozen_;
+      break;
+    case HostAction::Screenshot: {
+      const auto path = SaveScreenshot(m, PicturesFolder(), std::time(nullptr));
+      Note(path.empty() ? "снимок не сохранён" : "снимок: " + path.string(), now_us);
+      break;
+    }
+    case HostAction::Fullscreen:
+    case HostAction::None:
+      break;
+  }
+}
+
+void HostKeys::Note(std::string text, int64_t now_us) {
+  note_ = std::move(text);
+  note_until_us_ = now_us + kNoteUs;
+}
+
+// The parts are set apart by plain hyphens: in the program's C locale SDL's X11
+// title conversion drops a whole title that holds an em dash.
+std::string HostKeys::Title(std::string_view base, int64_t now_us) const {
+  std::string title(base);
+  if (frozen_) title += " - пауза (Pause)";
+  if (muted_) title += " - без звука (Ctrl+F8)";
+  if (!note_.empty() && now_us < note_until_us_) title += " - " + note_;
+  return title;
+}
+
+}  // namespace pc

@@ -1,0 +1,32 @@
+// The SDL host's part in the window's own keys: carrying out an action, and
+// holding the program while it is frozen.
+#include <SDL.h>
+
+#include "hosts/sdl/sdl_host.h"
+
+namespace pc {
+
+void SdlHost::HostKey(Machine& m, HostAction action) {
+  if (action == HostAction::Fullscreen) {
+    ToggleFullscreen();
+    return;
+  }
+  keys_.Apply(action, m, NowUs());
+  speaker_.Set(keys_.silenced() ? 0.0 : tone_hz_);
+  UpdateTitle();
+}
+
+// Only the window's events until the freeze key comes again; closing the
+// window ends the program from here as from anywhere.
+void SdlHost::HoldWhileFrozen(Machine& m) {
+  const int64_t start = NowUs();
+  while (keys_.frozen()) {
+    UpdateTitle();
+    PresentIfDue(m, false);
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, 100)) Handle(m, e);
+  }
+  frozen_us_ += NowUs() - start;
+}
+
+}  // namespace pc

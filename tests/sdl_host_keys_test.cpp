@@ -1,0 +1,149 @@
+// The window's keys without a window: which presses are the window's, the title,
+// the screenshot in the XDG pictures folder; one line per unreadable data file.
+#include "hosts/sdl/host_keys.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "hosts/common/screenshot.h"
+#include "hosts/headless/shot.h"
+#include "hosts/sdl/sdl_host.h"
+#include "test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using pc::HostAction;
+
+TEST(HostKeys, WhichPressesAreTheWindows) {
+  struct Case {
+    SDL_Keycode sym;
+    Uint16 mod;
+    HostAction want;
+  };
+  const Case cases[] = {
+      {SDLK_RETURN, KMOD_LALT, HostAction::Fullscreen},
+      {SDLK_KP_ENTER, KMOD_RALT, HostAction::Fullscreen},
+      {SDLK_RETURN, KMOD_NONE, HostAction::None},
+      {SDLK_F5, KMOD_LCTRL, HostAction::Screenshot},
+      {SDLK_F5, KMOD_RCTRL | KMOD_NUM, HostAction::Screenshot},
+      {SDLK_F5, KMOD_NONE, HostAction::None},  // the program's F5
+      {SDLK_F5, KMOD_LCTRL | KMOD_LALT, HostAction::None},
+      {SDLK_F8, KMOD_LCTRL, HostAction::Mute},
+      {SDLK_F8, KMOD_NONE, HostAction::None},
+      {SDLK_PAUSE, KMOD_NONE, HostAction::Freeze},
+      {SDLK_PAUSE, KMOD_LCTRL, HostAction::None},  // Break
+      {SDLK_p, KMOD_LALT, HostAction::Freeze},
+      {SDLK_p, KMOD_NONE, HostAction::None},
+      {SDLK_p, KMOD_LALT | KMOD_LSHIFT, HostAction::None},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(pc::HostActionOf(c.sym, c.mod), c.want) << SDL_GetKeyName(c.sym) << " mod " << c.mod;
+}
+
+TEST(HostKeys, TitleTellsFrozenMutedAndAFreshNote) {
+  testing_support::TestPc pc;
+  pc::HostKeys keys;
+  EXPECT_EQ(keys.Title("T", 0), "T");
+  keys.Apply(HostAction::Mute, pc.m, 0);
+  EXPECT_TRUE(keys.muted() && keys.silenced() && !keys.frozen());
+  keys.Apply(HostAction::Freeze, pc.m, 0);
+  EXPECT_EQ(keys.Title("T", 0), "T - пауза (Pause) - без звука (Ctrl+F8)");
+  keys.Apply(HostAction::Mute, pc.m, 0);
+  EXPECT_TRUE(keys.silenced());  // frozen still
+  keys.Apply(HostAction::Freeze, pc.m, 0);
+  EXPECT_FALSE(keys.silenced());
+  keys.Note("снимок: x.png", 1000);
+  EXPECT_EQ(keys.Title("T", 1000 + pc::HostKeys::kNoteUs - 1), "T - снимок: x.png");
+  EXPECT_EQ(keys.Title("T", 1000 + pc::HostKeys::kNoteUs), "T");
+}
+
+TEST(Screenshot, PicturesFolderAsXdgUserDirFindsIt) {
+  struct Case {
+    const char* what;
+    const char* user_dirs;
+    const char* env;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"under home", "# comment\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n", nullptr,
+       "/home/u/Bilder"},
+      {"absolute", "XDG_PICTURES_DIR=\"/srv/pics\"", "/env", "/srv/pics"},
+      {"home itself", "XDG_PICTURES_DIR=\"$HOME/\"", nullptr, "/home/u/"},
+      {"the last line wins", "XDG_PICTURES_DIR=\"/a\"\nXDG_PICTURES_DIR=\"/b\"", nullptr, "/b"},
+      {"relative is not allowed", "XDG_PICTURES_DIR=\"Pictures\"", nullptr, ""},
+      {"commented out", "#XDG_PICTURES_DIR=\"/a\"", nullptr, ""},
+      {"unterminated", "XDG_PICTURES_DIR=\"/a", nullptr, ""},
+      {"from the environment", "", "/env/pics", "/env/pics"},
+      {"relative environment", "", "pics", ""},
+      {"none", "", nullptr, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(pc::PicturesFolderFrom(c.user_dirs, "/home/u", c.env).string(), c.want) << c.what;
+}
+
+TEST(Screenshot, FileNameCarriesDateAndTime) {
+  std::tm t{};
+  t.tm_year = 126;
+  t.tm_mon = 11;
+  t.tm_mday = 22;
+  t.tm_hour = 9;
+  t.tm_min = 5;
+  t.tm_sec = 7;
+  EXPECT_EQ(pc::ScreenshotFileName(t, 1), "divebomb-20261222-090507.png");
+  EXPECT_EQ(pc::ScreenshotFileName(t, 3), "divebomb-20261222-090507-3.png");
+}
+
+std::string Contents(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// Ctrl+F5 in text and graphics mode: the same bytes as the headless shot's
+// PNG, in the folder that user-dirs.dirs names, a second one beside it.
+TEST(Screenshot, GoesIntoThePicturesFolderAsTheHeadlessShot) {
+  const fs::path root = fs::temp_directory_path() / ("divebomb_screenshot_" + std::to_string(getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "config");
+  std::ofstream(root / "config/user-dirs.dirs") << "XDG_PICTURES_DIR=\"" << (root / "pics").string() << "\"\n";
+  setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+  EXPECT_EQ(pc::PicturesFolder(), root / "pics");
+
+  testing_support::TestPc pc;
+  pc.m.Attr(3, 4) = 0x9E;  // a blinking cell: shown as the shot shows it
+  pc::HostKeys keys;
+  for (bool graphics : {false, true}) {
+    SCOPED_TRACE(graphics ? "graphics" : "text");
+    if (graphics) pc.m.SetGraphicsMode(), pc.m.SetPixel(10, 20, 14);
+    fs::remove_all(root / "pics");
+    keys.Apply(HostAction::Screenshot, pc.m, 0);
+    keys.Apply(HostAction::Screenshot, pc.m, 0);
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(root / "pics")) files.push_back(e.path());
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_NE(keys.Title("T", 0).find((root / "pics").string()), std::string::npos) << keys.Title("T", 0);
+    ASSERT_TRUE(pc::WriteShot(pc::TakeShotOf(pc.m, "want", 0), root.string()));
+    for (const fs::path& f : files) EXPECT_EQ(Contents(f), Contents(root / "want.png")) << f;
+  }
+  unsetenv("XDG_CONFIG_HOME");
+  fs::remove_all(root);
+}
+
+TEST(SdlHost, OneLineForEachUnreadableDataFile) {
+  pc::SdlHost host;
+  pc::Machine m(host);
+  m.data_dir = "/nowhere";
+  testing::internal::CaptureStderr();
+  host.DataFileMissing(m, "bomb.and");
+  host.DataFileMissing(m, "cloud.pxe");
+  host.DataFileMissing(m, "bomb.and");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "divebomb: cannot read bomb.and in /nowhere\ndivebomb: cannot read cloud.pxe in /nowhere\n");
+}
+
+}  // namespace
