@@ -241,12 +241,16 @@ const bool kHasSsse3 = __builtin_cpu_supports("ssse3");
 const bool kHasAvx2 = __builtin_cpu_supports("avx2");
 #endif
 
+KernelLevel g_level = KernelLevel::Avx2;
+
 }  // namespace
+
+void LimitKernels(KernelLevel level) { g_level = level; }
 
 uint16_t GraphicsRow(const VgaState& v, int y, const ColorTables& t, int scale, uint32_t* out) {
 #if DIVEBOMB_X86
-  if (kHasAvx2) return GraphicsRowAvx2(v, y, t, scale, out);
-  if (kHasSsse3) return GraphicsRowSsse3(v, y, t, scale, out);
+  if (g_level >= KernelLevel::Avx2 && kHasAvx2) return GraphicsRowAvx2(v, y, t, scale, out);
+  if (g_level >= KernelLevel::Ssse3 && kHasSsse3) return GraphicsRowSsse3(v, y, t, scale, out);
 #endif
   return GraphicsRowScalar(v, y, t, scale, out);
 }
@@ -301,7 +305,7 @@ void TextCells(const uint8_t* cells, int count, const uint8_t* font, int first_l
                int last_line, const uint32_t* colors, bool blink_hidden, int scale,
                uint32_t* out, int pitch) {
 #if DIVEBOMB_X86
-  if (kHasAvx2)
+  if (g_level >= KernelLevel::Avx2 && kHasAvx2)
     return TextCellsAvx2(cells, count, font, first_line, last_line, colors, blink_hidden, scale,
                          out, pitch);
 #endif
