@@ -100,9 +100,12 @@ int64_t SdlHost::ProgramNowUs() const {
 }
 
 void SdlHost::PollKeys(Machine& m) {
-  // Where the X server has sent nothing there is nothing to take; SDL's other
-  // sources (signals, devices) are looked at every kPumpUs all the same.
-  if (x11_.active() && NowUs() - events_seen_us_ < kPumpUs && !x11_.Ready()) return;
+  // Where the X server has sent nothing and SDL holds no event there is
+  // nothing to take; SDL's other sources (signals, devices) are looked at
+  // every kPumpUs all the same.
+  if (x11_.active() && NowUs() - events_seen_us_ < kPumpUs && !x11_.Ready() &&
+      SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0)
+    return;
   Pump(m);
 }
 
