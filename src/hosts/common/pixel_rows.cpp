@@ -6,7 +6,8 @@
 
 #include <cstring>
 
-#if defined(__x86_64__) || defined(__i386__)
+// -DDIVEBOMB_NO_SIMD builds the portable kernels alone (as on other processors).
+#if (defined(__x86_64__) || defined(__i386__)) && !defined(DIVEBOMB_NO_SIMD)
 #include <immintrin.h>
 #define DIVEBOMB_X86 1
 #endif
