@@ -11,6 +11,7 @@ TMP=$(mktemp -d)
 XVFB_PID=""
 OWN_PIDS=()
 cleanup() {
+  set +e  # a program that has ended already must not stop the cleaning up
   local p
   for p in "${OWN_PIDS[@]}"; do kill "$p" 2>/dev/null; done
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
