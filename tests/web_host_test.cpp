@@ -89,6 +89,10 @@ TEST(PageArgs, TheQueryGivesTheProgramsParameter) {
       {"?b=", {"b"}},     {"?%62", {"b"}},   {"?lang=ru&b", {"b"}}, {"?b&b", {"b"}},
       {"?b=1", {}},       {"?B", {}},        {"?bb", {}},         {"?x=%zz&y=%4", {}},
       {"?&&b&", {"b"}},
+      // The problem's fields, values as they stand (checked where options are).
+      {"?variant=17", {"--variant", "17"}},
+      {"?b&h=4000&v=200&a=50", {"--height", "4000", "--speed", "200", "--angle", "50", "b"}},
+      {"?a=x&h", {"--angle", "x", "--height", ""}},
   };
   for (const auto& [query, want] : cases) {
     SCOPED_TRACE(query);

@@ -55,10 +55,11 @@ function readPng(file) {
   return { width, height, rgb: out };
 }
 
-function runHeadless(headless, dataDir, workDir, name, script) {
+function runHeadless(headless, dataDir, workDir, name, script, options = []) {
   const dir = path.join(workDir, name);
   fs.rmSync(dir, { recursive: true, force: true });
-  execFileSync(headless, ['--data', dataDir, '--out', dir, '--keys', script], { stdio: 'ignore' });
+  execFileSync(headless, ['--data', dataDir, '--out', dir, '--keys', script, ...options],
+    { stdio: 'ignore' });
   const events = fs.readFileSync(path.join(dir, 'events.jsonl'), 'utf8').trim().split('\n')
     .map((l) => JSON.parse(l));
   return { dir, events };

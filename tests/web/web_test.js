@@ -14,7 +14,8 @@ const [webOut, headless, dataDir, workDir] = process.argv.slice(2);
 const CHROMIUM = process.env.DIVEBOMB_CHROMIUM || '/usr/bin/chromium';
 const EXPLOSION_COLOR = 9;  // its palette register cycles while the prompt waits
 
-const runHeadless = (name, script) => shots.runHeadless(headless, dataDir, workDir, name, script);
+const runHeadless = (name, script, options) =>
+  shots.runHeadless(headless, dataDir, workDir, name, script, options);
 
 let failures = 0;
 function check(ok, what) {
@@ -288,6 +289,29 @@ async function explanationCase(browser, site) {
   await page.context().close();
 }
 
+// ?variant=N and ?h=&v=&a= pose the problem as --variant and --height, --speed
+// and --angle do; numbers out of range are refused with a message.
+async function variantCase(browser, site) {
+  const script = 'Space Down Down Down shot:hint Up Enter shot:statement';
+  for (const [query, options] of [['?variant=17', ['--variant', '17']],
+    ['?h=4000&v=200&a=50', ['--height', '4000', '--speed', '200', '--angle', '50']]]) {
+    const { dir } = runHeadless('variant' + query.length, script, options);
+    const page = await openPage(browser, site + '/index.html' + query);
+    await play(page, 'variant ' + query, script, dir);
+    await page.context().close();
+  }
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(site + '/index.html?h=99');
+  await page.waitForFunction(() => window.divebombStats && window.divebombStats.exitCode !== null,
+    null, { timeout: 15000 });
+  const end = await page.evaluate(() => [window.divebombStats.exitCode,
+    document.getElementById('end-text').textContent, window.divebombStats.presents]);
+  check(end[0] === 2 && /1000 до 6000/.test(end[1]) && end[2] === 0,
+    `variant: a height out of range is refused with a message ("${end[1]}")`);
+  await context.close();
+}
+
 // The page's ?b is the program's parameter b: the explanation's prompt flickers.
 async function blinkModeCase(browser, site) {
   const page = await openPage(browser, site + '/index.html?b');
@@ -376,7 +400,8 @@ function serve(dir) {
   try {
     // DIVEBOMB_WEB_CASES=menu,short runs only those cases (for a look at one).
     const only = (process.env.DIVEBOMB_WEB_CASES || '').split(',').filter(Boolean);
-    const cases = [menuCase, shortCase, explanationCase, blinkModeCase, touchCase, allocationCase,
+    const cases = [menuCase, shortCase, explanationCase, variantCase, blinkModeCase, touchCase,
+      allocationCase,
       fromDiskCase, singleFileCase];
     for (const c of cases) {
       if (only.length && !only.includes(c.name.replace(/Case$/, ''))) continue;

@@ -2,6 +2,8 @@
 // performance.now(), Asyncify's sleep, the canvas, WebAudio and the end notice.
 #pragma once
 
+#include <string>
+
 #include "hosts/web/browser_page.h"
 
 namespace pc {
@@ -15,6 +17,9 @@ class JsPage : public BrowserPage {
   void Speaker(double hz) override;
   uint32_t TimeOfDayMs() override;
   void Ended(int code) override;
+
+  // A message in place of the program, in the page's end notice.
+  void ShowMessage(const std::string& utf8);
 
   // Test hook of the page (off unless a test sets it): the nth block
   // allocation fails.

@@ -13,11 +13,24 @@
 #include "hosts/web/web_host.h"
 #include "hosts/web/web_keys.h"
 #include "platform/machine.h"
+#include "shell/lesson_options.h"
 #include "shell/program.h"
+#include "state/problem.h"
 
 namespace {
 pc::WebHost* g_host = nullptr;
 pc::Machine* g_machine = nullptr;
+
+// The page's own words for an address whose problem numbers are wrong, with
+// the ranges it takes and the option's message.
+std::string BadAddressMessage(const std::string& why) {
+  using namespace divebomb;
+  const auto n = [](int v) { return std::to_string(v); };
+  return "Адрес страницы задаёт задачу неверно. Можно ?variant=N (N от " + n(kVariantMin) +
+         " до " + n(kVariantMax) + ") или ?h=…&v=…&a=… (h от " + n(kHeightMin) + " до " +
+         n(kHeightMax) + " м, v от " + n(kSpeedMin) + " до " + n(kSpeedMax) + " м/с, a от " +
+         n(kAngleMin) + " до " + n(kAngleMax) + "°). (" + why + ")";
+}
 }  // namespace
 
 extern "C" {
@@ -65,6 +78,12 @@ int main(int argc, char** argv) {
   const auto machine = std::make_unique<pc::Machine>(host);
   g_machine = machine.get();
   const std::string query = argc > 1 ? argv[1] : "";
-  const auto args = pc::ProgramArgsOfQuery(query);
-  return pc::RunProgram(*machine, [&] { return divebomb::ProgramMain(args); });
+  auto args = pc::ProgramArgsOfQuery(query);
+  const divebomb::LessonOptions o = divebomb::TakeLessonOptions(args, false);
+  if (!o.error.empty()) {
+    // Before the program starts, as the command line's options are checked.
+    page.ShowMessage(BadAddressMessage(o.error));
+    return 2;
+  }
+  return pc::RunProgram(*machine, [&] { return divebomb::ProgramMainFor(o.problem, args); });
 }

@@ -187,6 +187,11 @@
       setTone(0);
       showEnd(MESSAGES[code] || 'Программа завершилась с кодом ' + code + '.');
     },
+    message: function (text) {
+      ended = true;
+      stats.exitCode = 2;
+      showEnd(text);
+    },
     testFailAlloc: function () { return test.failAlloc | 0; }
   };
 

@@ -3,6 +3,7 @@
 #include "hosts/web/page_args.h"
 
 #include <optional>
+#include <utility>
 
 namespace pc {
 namespace {
@@ -56,15 +57,21 @@ std::vector<Field> Fields(std::string_view q) {
 }  // namespace
 
 std::vector<std::string> ProgramArgsOfQuery(std::string_view query) {
+  // The page's names for the problem's options; their values are checked where
+  // the command line's are.
+  static constexpr std::pair<std::string_view, const char*> kOptions[] = {
+      {"variant", "--variant"}, {"h", "--height"}, {"v", "--speed"}, {"a", "--angle"}};
   bool blink = false;
+  std::vector<std::string> args;
   for (const Field& f : Fields(query)) {
     // The one parameter of the program: `?b` (or `?b=` as some forms send it).
     if (f.name == "b" && (!f.value || f.value->empty())) blink = true;
-    // Further page fields become program options here, each a name and its
-    // value: ?variant=N as --variant N, ?h=&v=&a= as --height, --speed and
-    // --angle, once the program takes them.
+    for (const auto& [name, option] : kOptions)
+      if (f.name == name) {
+        args.emplace_back(option);
+        args.push_back(f.value.value_or(""));
+      }
   }
-  std::vector<std::string> args;
   if (blink) args.push_back("b");
   return args;
 }
