@@ -21,12 +21,14 @@ int main(int argc, char** argv) {
   }
   const pc::WindowOptions o = pc::ParseWindowOptions(args);
   if (!o.error.empty()) {
-    std::fprintf(stderr, "divebomb: %s\n%s", o.error.c_str(), pc::kWindowUsage);
+    std::fprintf(stderr, "divebomb: %s\n%s%s", o.error.c_str(), pc::kWindowUsage,
+                 divebomb::kProblemUsage);
     return 2;
   }
   if (o.help) {
     std::fputs(pc::kWindowUsage, stdout);
     std::fputs(divebomb::kProblemUsage, stdout);
+    std::fputs(pc::kWindowKeysHelp, stdout);
     std::fputs(pc::kDataSearchHelp, stdout);
     return 0;
   }
