@@ -20,9 +20,11 @@ namespace {
 constexpr const char* kKeys = "wait:9500 Space";
 
 // A headless machine in graphics mode, bound, with the built artwork and the
-// program's globals at their start values.
+// program's globals at their start values. Like the headless runner, the host
+// keeps no events or shots in memory.
 struct GraphicsPc {
   explicit GraphicsPc(const char* keys) : host(*pc::ParseKeys(keys, &error)), m(host) {
+    host.set_keep(false);
     pc::BindMachine(&m);
     m.data_dir = DIVEBOMB_DATA_DIR;
     divebomb::ResetGlobals();

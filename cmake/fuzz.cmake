@@ -9,8 +9,27 @@ foreach(lib ${DIVEBOMB_LIBRARIES})
   target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link ${DIVEBOMB_FUZZ_SANITIZERS})
 endforeach()
 target_link_options(divebomb_core INTERFACE -fsanitize=address,undefined)
+# The pixel loops of shapes, lines and text compare coordinates millions of
+# times a run; tracing those comparisons would cost the whole-program target
+# most of its speed and guides no input.
+set_source_files_properties(
+  ${CMAKE_SOURCE_DIR}/src/platform/graph_shapes.cpp ${CMAKE_SOURCE_DIR}/src/platform/graph_raster.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/graph_text.cpp
+  PROPERTIES COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
 
 add_executable(pcx_fuzz ${CMAKE_SOURCE_DIR}/fuzz/pcx_fuzz.cpp)
 target_compile_options(pcx_fuzz PRIVATE -fsanitize=fuzzer ${DIVEBOMB_FUZZ_SANITIZERS})
 target_link_options(pcx_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
 target_link_libraries(pcx_fuzz PRIVATE divebomb_core)
+
+# The image blocks through the sprite loader, and the whole program under
+# fuzzed key scripts (with the built artwork as its data folder).
+foreach(target sprite_fuzz keys_fuzz)
+  add_executable(${target} ${CMAKE_SOURCE_DIR}/fuzz/${target}.cpp)
+  target_compile_options(${target} PRIVATE -fsanitize=fuzzer ${DIVEBOMB_FUZZ_SANITIZERS})
+  target_link_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(${target} PRIVATE divebomb_core)
+endforeach()
+target_link_libraries(keys_fuzz PRIVATE divebomb_lesson)
+target_compile_definitions(keys_fuzz PRIVATE DIVEBOMB_DATA_DIR="${DIVEBOMB_DATA_DIR}")
+add_dependencies(keys_fuzz divebomb_assets)

@@ -10,6 +10,6 @@ $SUDO apt-get install -y -q --no-install-recommends \
   libsdl2-dev libpng-dev zlib1g-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   console-data \
-  xvfb xauth xdotool x11-apps openbox imagemagick sox netpbm libx11-dev \
+  xvfb xauth xdotool x11-apps openbox imagemagick sox netpbm libx11-dev time \
   clang libclang-rt-14-dev \
   lintian desktop-file-utils appstream man-db

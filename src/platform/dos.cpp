@@ -1,11 +1,36 @@
 // Files by name in the data folder, and block allocation.
 #include "platform/dos.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <new>
 
 #include "platform/machine.h"
 
 namespace pc {
+
+namespace {
+
+// A data file must be a regular file. The open does not wait (a named pipe
+// without a writer would block it for good); a pipe, device, folder or socket
+// counts as a file that cannot be read. O_NONBLOCK changes nothing for the
+// reads of a regular file, so it stays set.
+std::FILE* OpenRegularFile(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  std::FILE* f = ::fdopen(fd, "rb");
+  if (!f) ::close(fd);
+  return f;
+}
+
+}  // namespace
 
 DosFile::~DosFile() { Close(); }
 
@@ -15,7 +40,7 @@ bool DosFile::Open(std::string_view name) {
       name == "..")
     return false;
   const std::string path = machine().data_dir + "/" + std::string(name);
-  f_ = std::fopen(path.c_str(), "rb");
+  f_ = OpenRegularFile(path);
   if (!f_) machine().host().DataFileMissing(machine(), name);
   return f_ != nullptr;
 }

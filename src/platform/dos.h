@@ -18,7 +18,8 @@ class DosFile {
   DosFile(const DosFile&) = delete;
   DosFile& operator=(const DosFile&) = delete;
 
-  // Opens a file of the data folder for reading; false when it is not there.
+  // Opens a file of the data folder for reading; false when it is not there
+  // or is not a regular file (a pipe, device, folder or socket).
   // Names with a folder part are refused: the program names plain files only.
   bool Open(std::string_view name);
   bool IsOpen() const { return f_ != nullptr; }

@@ -2,9 +2,12 @@
 // converted between two pixels a byte and the four planes, eight pixels at a time.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
+#include "platform/block_rows.h"
 #include "platform/graph.h"
 #include "platform/graph_raster.h"
 #include "platform/machine.h"
@@ -66,6 +69,84 @@ void JoinRow(const uint8_t (&g)[4][kMaxGroups], int groups, size_t row_bytes, ui
   }
 }
 
+// Blocks at most kMaxWordWidth wide and this high go through 64-bit plane rows.
+constexpr int64_t kMaxWordRows = 512;
+
+// Eight plane bytes from `at` as one word, the first byte in the high bits. A
+// row of the screen starts at most 38320 bytes into a 64 KB plane, so the
+// eight bytes from any of its bytes lie inside the plane.
+inline uint64_t LoadWord(const uint8_t* at) {
+  uint64_t w;
+  std::memcpy(&w, at, 8);
+  if constexpr (std::endian::native == std::endian::little) w = __builtin_bswap64(w);
+  return w;
+}
+
+inline void StoreWord(uint8_t* at, uint64_t w) {
+  if constexpr (std::endian::native == std::endian::little) w = __builtin_bswap64(w);
+  std::memcpy(at, &w, 8);
+}
+
+// Eight bits to bit p of eight nibbles (table p), bit 7 to the highest nibble.
+constexpr std::array<std::array<uint32_t, 256>, 4> MakeSpread() {
+  std::array<std::array<uint32_t, 256>, 4> t{};
+  for (int p = 0; p < 4; ++p)
+    for (int v = 0; v < 256; ++v)
+      for (int j = 0; j < 8; ++j)
+        if ((v >> j) & 1) t[size_t(p)][size_t(v)] |= uint32_t(1) << (4 * j + p);
+  return t;
+}
+constexpr std::array<std::array<uint32_t, 256>, 4> kSpread = MakeSpread();
+
+// The top sixteen bits of plane p's word as bit p of sixteen nibbles.
+inline uint64_t Nibbles(int p, uint64_t b) {
+  const auto& t = kSpread[size_t(p)];
+  return uint64_t(t[b >> 56]) << 32 | t[(b >> 48) & 0xFF];
+}
+
+// Plane rows (pixel 0 in bit 63) -> block row bytes, sixteen pixels at a time.
+// `room` is the number of bytes that may be written from `out`; whole words
+// go where they fit, and a word that runs into the next row is overwritten by
+// that row.
+void JoinWords(const uint64_t* bits, size_t row_bytes, uint8_t* out, size_t room) {
+  uint64_t b0 = bits[0], b1 = bits[1], b2 = bits[2], b3 = bits[3];
+  for (size_t at = 0; at < row_bytes; at += 8) {
+    const uint64_t n = Nibbles(0, b0) | Nibbles(1, b1) | Nibbles(2, b2) | Nibbles(3, b3);
+    b0 <<= 16;
+    b1 <<= 16;
+    b2 <<= 16;
+    b3 <<= 16;
+    if (at + 8 <= room) {
+      StoreWord(out + at, n);
+    } else {
+      for (size_t q = at; q < row_bytes; ++q) out[q] = uint8_t(n >> (56 - 8 * (q - at)));
+    }
+  }
+}
+
+// getimage of an area inside the screen's columns, w <= kMaxWordWidth: each
+// row of each plane read as one word. The rows are kept for putting it back.
+void GetWords(const VgaState& v, int64_t left, int64_t top, int w, int h, std::span<uint8_t> block) {
+  BlockRows& rows = RowsToFill(block.data(), w, h);
+  const size_t row_bytes = size_t(w + 1) / 2;
+  const int shift = int(left & 7);
+  const uint64_t mask = ~uint64_t(0) << (64 - w);
+  uint8_t* out = block.data() + 4;
+  uint8_t* const end = out + row_bytes * size_t(h);  // nothing past the block is written
+  for (int r = 0; r < h; ++r, out += row_bytes) {
+    uint64_t* bits = rows.Row(r);
+    const int64_t y = top + r;
+    if (y < 0 || y > kMaxY) {
+      std::fill(bits, bits + 4, uint64_t(0));
+    } else {
+      const size_t at = size_t(y) * kPlaneBytesPerRow + size_t(left >> 3);
+      for (int p = 0; p < 4; ++p) bits[p] = (LoadWord(v.planes[size_t(p)].data() + at) << shift) & mask;
+    }
+    JoinWords(bits, row_bytes, out, size_t(end - out));
+  }
+  Remember(block.first(4 + row_bytes * size_t(h)));
+}
+
 }  // namespace
 
 size_t imagesize(int x1, int y1, int x2, int y2) {
@@ -94,6 +175,10 @@ bool getimage(int x1, int y1, int x2, int y2, std::span<uint8_t> block) {
   out += 4;
   const size_t row_bytes = size_t(w + 1) / 2;
   const bool whole_rows = left >= 0 && right <= kMaxX;
+  if (whole_rows && w <= kMaxWordWidth && h <= kMaxWordRows) {
+    GetWords(v, left, top, int(w), int(h), block);
+    return true;
+  }
   const int groups = int((w + 7) / 8);
   const int shift = int(left & 7);
   for (int64_t r = 0; r < h; ++r, out += row_bytes) {
@@ -168,6 +253,35 @@ void PutRows(VgaState& v, int x, int y, int w, int rows, const uint8_t* src, siz
   }
 }
 
+// The plane rows of a narrow block combined into the planes, one word a row of
+// each plane; the bits outside the block's columns are left as they are.
+template <int Op>
+void PutWords(VgaState& v, int x, int y, int rows, const BlockRows& b) {
+  const int shift = x & 7;
+  const uint64_t mask = (~uint64_t(0) << (64 - b.w)) >> shift;
+  for (int r = 0; r < rows; ++r) {
+    const uint64_t* bits = b.Row(r);
+    const size_t at = size_t(y + r) * kPlaneBytesPerRow + size_t(x >> 3);
+    for (int p = 0; p < 4; ++p) {
+      uint8_t* cell = v.planes[size_t(p)].data() + at;
+      const uint64_t screen = LoadWord(cell);
+      const uint64_t s = bits[p] >> shift;
+      uint64_t out;
+      if constexpr (Op == XOR_PUT)
+        out = screen ^ (s & mask);
+      else if constexpr (Op == OR_PUT)
+        out = screen | (s & mask);
+      else if constexpr (Op == AND_PUT)
+        out = screen & (s | ~mask);
+      else if constexpr (Op == NOT_PUT)
+        out = (screen & ~mask) | (~s & mask);
+      else
+        out = (screen & ~mask) | (s & mask);
+      StoreWord(cell, out);
+    }
+  }
+}
+
 }  // namespace
 
 void putimage(int x, int y, std::span<const uint8_t> block, int op) {
@@ -181,6 +295,18 @@ void putimage(int x, int y, std::span<const uint8_t> block, int op) {
   // From here w <= 640: a row fits the local buffers.
   const int rows = std::min(h, kScreenH - y);
   Machine& m = machine();
+  if (w <= kMaxWordWidth && h <= kMaxWordRows) {
+    const BlockRows& b = RowsOf(block.first(4 + row_bytes * size_t(h)), w, h);
+    switch (op) {
+      case XOR_PUT: PutWords<XOR_PUT>(m.vga, x, y, rows, b); break;
+      case OR_PUT: PutWords<OR_PUT>(m.vga, x, y, rows, b); break;
+      case AND_PUT: PutWords<AND_PUT>(m.vga, x, y, rows, b); break;
+      case NOT_PUT: PutWords<NOT_PUT>(m.vga, x, y, rows, b); break;
+      default: PutWords<COPY_PUT>(m.vga, x, y, rows, b); break;
+    }
+    m.Touch();
+    return;
+  }
   const uint8_t* src = block.data() + 4;
   switch (op) {
     case XOR_PUT: PutRows<XOR_PUT>(m.vga, x, y, w, rows, src, row_bytes); break;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/graph.h"
 
@@ -49,16 +50,18 @@ void Span(VgaState& v, int64_t y, int64_t x1, int64_t x2, uint8_t pattern, int c
   x2 = std::min<int64_t>(x2, kMaxX);
   if (x1 > x2) return;
   const int first = int(x1) >> 3, last = int(x2) >> 3;
-  const int row = int(y) * kPlaneBytesPerRow;
-  for (int b = first; b <= last; ++b) {
-    uint8_t mask = 0xFF;
-    if (b == first) mask &= uint8_t(0xFF >> (x1 & 7));
-    if (b == last) mask &= uint8_t(0xFF << (7 - (x2 & 7)));
-    for (int p = 0; p < 4; ++p) {
-      const uint8_t value = (color & (1 << p)) ? pattern : 0;
-      uint8_t& cell = v.planes[p][row + b];
-      cell = uint8_t((cell & ~mask) | (value & mask));
-    }
+  const size_t row = size_t(y) * kPlaneBytesPerRow;
+  uint8_t first_mask = uint8_t(0xFF >> (x1 & 7));
+  const uint8_t last_mask = uint8_t(0xFF << (7 - (x2 & 7)));
+  if (first == last) first_mask &= last_mask;
+  for (int p = 0; p < 4; ++p) {
+    const uint8_t value = (color & (1 << p)) ? pattern : 0;
+    uint8_t* cells = v.planes[size_t(p)].data() + row;
+    cells[first] = uint8_t((cells[first] & ~first_mask) | (value & first_mask));
+    if (last == first) continue;
+    // The whole bytes between the two ends take the value as they are.
+    std::memset(cells + first + 1, value, size_t(last - first - 1));
+    cells[last] = uint8_t((cells[last] & ~last_mask) | (value & last_mask));
   }
 }
 

@@ -9,21 +9,17 @@
 namespace pc {
 namespace {
 
-bool Write(const std::string& path, const uint32_t* pixels, int width, int height, bool alpha) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
+bool WriteTo(std::FILE* f, const uint32_t* pixels, int width, int height, bool alpha) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!png || !info) {
     png_destroy_write_struct(&png, &info);
-    std::fclose(f);
     return false;
   }
   const int channels = alpha ? 4 : 3;
   std::vector<png_byte> row(size_t(width) * channels);
   if (setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
-    std::fclose(f);
     return false;
   }
   png_init_io(png, f);
@@ -43,10 +39,21 @@ bool Write(const std::string& path, const uint32_t* pixels, int width, int heigh
   }
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);
-  return std::fclose(f) == 0;
+  return std::fflush(f) == 0;
+}
+
+bool Write(const std::string& path, const uint32_t* pixels, int width, int height, bool alpha) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  const bool ok = WriteTo(f, pixels, width, height, alpha);
+  return (std::fclose(f) == 0) && ok;
 }
 
 }  // namespace
+
+bool WritePng(std::FILE* f, const uint32_t* pixels, int width, int height) {
+  return WriteTo(f, pixels, width, height, false);
+}
 
 bool WritePng(const std::string& path, const uint32_t* pixels, int width, int height) {
   return Write(path, pixels, width, height, false);

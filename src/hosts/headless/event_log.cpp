@@ -1,43 +1,134 @@
-// One event as a line of JSON.
+// Events as JSON lines, formatted into one reused buffer, and the log that
+// keeps or streams them.
 #include "hosts/headless/event_log.h"
 
-#include <cstdio>
-#include <sstream>
-#include <string_view>
+#include <charconv>
+
+#include "hosts/headless/out_file.h"
 
 namespace pc {
 namespace {
 
+void AppendNumber(std::string& out, uint64_t v) {
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  out.append(buf, r.ptr);
+}
+
+void AppendSigned(std::string& out, int64_t v) {
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  out.append(buf, r.ptr);
+}
+
 // A JSON string: quotes, backslashes and control characters escaped.
-std::string Quoted(std::string_view text) {
-  std::string out = "\"";
+void AppendQuoted(std::string& out, std::string_view text) {
+  static const char kHex[] = "0123456789abcdef";
+  out += '"';
   for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
       out += '\\';
       out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", unsigned(c));
-      out += buf;
+    } else if (u < 0x20) {
+      out += "\\u00";
+      out += kHex[u >> 4];
+      out += kHex[u & 15];
     } else {
       out += c;
     }
   }
-  return out + '"';
+  out += '"';
 }
 
 }  // namespace
 
+void Event::AppendJson(std::string& out) const {
+  out += "{\"t\":";
+  AppendNumber(out, t);
+  out += ",\"event\":\"";
+  out += event;
+  out += '"';
+  if (event == "mode") {
+    out += ",\"mode\":\"";
+    out += mode;
+    out += '"';
+  } else if (event == "sound") {
+    out += ",\"hz\":";
+    AppendNumber(out, hz);
+  } else if (event == "palette") {
+    out += ",\"reg\":";
+    AppendSigned(out, reg);
+    out += ",\"value\":";
+    AppendSigned(out, value);
+  } else if (event == "missing") {
+    out += ",\"file\":";
+    AppendQuoted(out, file);
+  } else if (event == "exit") {
+    out += ",\"code\":";
+    AppendSigned(out, code);
+    out += closed ? ",\"closed\":true" : ",\"closed\":false";
+  }
+  out += '}';
+}
+
 std::string Event::Json() const {
-  std::ostringstream o;
-  o << "{\"t\":" << t << ",\"event\":\"" << event << "\"";
-  if (event == "mode") o << ",\"mode\":\"" << mode << "\"";
-  if (event == "sound") o << ",\"hz\":" << hz;
-  if (event == "palette") o << ",\"reg\":" << reg << ",\"value\":" << value;
-  if (event == "missing") o << ",\"file\":" << Quoted(file);
-  if (event == "exit") o << ",\"code\":" << code << ",\"closed\":" << (closed ? "true" : "false");
-  o << "}";
-  return o.str();
+  std::string s;
+  AppendJson(s);
+  return s;
+}
+
+uint32_t EventKindBit(std::string_view kind) {
+  constexpr std::string_view kNames[] = {"mode", "sound", "nosound", "palette", "missing", "exit"};
+  for (uint32_t i = 0; i < 6; ++i)
+    if (kind == kNames[i]) return 1u << i;
+  return 0;
+}
+
+bool ParseEventKinds(std::string_view list, uint32_t* kinds, std::string* error) {
+  uint32_t bits = 0;
+  for (;;) {
+    const size_t comma = list.find(',');
+    const std::string_view kind = list.substr(0, comma);
+    const uint32_t bit = EventKindBit(kind);
+    if (bit == 0) {
+      if (error)
+        *error = "unknown event kind '" + std::string(kind) +
+                 "' (kinds: mode, sound, nosound, palette, missing, exit)";
+      return false;
+    }
+    bits |= bit;
+    if (comma == std::string_view::npos) break;
+    list.remove_prefix(comma + 1);
+  }
+  *kinds = bits;
+  return true;
+}
+
+EventLog::~EventLog() { Close(); }
+
+bool EventLog::Open(const std::string& path) {
+  Close();
+  failed_ = false;
+  file_ = OpenOutFile(path);
+  return file_ != nullptr;
+}
+
+void EventLog::Record(const Event& e) {
+  if (!(kinds_ & EventKindBit(e.event))) return;
+  if (keep_) events_.push_back(e);
+  if (!file_) return;
+  line_.clear();
+  e.AppendJson(line_);
+  line_ += '\n';
+  if (std::fwrite(line_.data(), 1, line_.size(), file_) != line_.size()) failed_ = true;
+}
+
+bool EventLog::Close() {
+  if (!file_) return !failed_;
+  if (std::fclose(file_) != 0) failed_ = true;
+  file_ = nullptr;
+  return !failed_;
 }
 
 }  // namespace pc

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 
 #include "platform/console.h"
 #include "platform/cp866.h"
@@ -21,23 +20,21 @@ const Shot* HeadlessHost::shot(std::string_view name) const {
 
 std::vector<Event> HeadlessHost::EventsOf(std::string_view kind) const {
   std::vector<Event> out;
-  for (const auto& e : events_)
+  for (const auto& e : log_.events())
     if (e.event == kind) out.push_back(e);
   return out;
 }
 
-bool HeadlessHost::WriteEvents() const {
-  if (out_dir_.empty()) return true;
-  std::ofstream f(out_dir_ + "/events.jsonl");
-  for (const auto& e : events_) f << e.Json() << "\n";
-  return bool(f);
+bool HeadlessHost::StreamEvents() {
+  return !out_dir_.empty() && log_.Open(out_dir_ + "/events.jsonl");
 }
 
 void HeadlessHost::TakeShot(Machine& m, const std::string& name) {
+  if (!keep_ && out_dir_.empty()) return;  // nobody would see it
   Shot s = TakeShotOf(m, name, now_);
   if (!out_dir_.empty() && !WriteShot(s, out_dir_))
     std::fprintf(stderr, "divebomb-headless: cannot write %s/%s.*\n", out_dir_.c_str(), name.c_str());
-  shots_.push_back(std::move(s));
+  if (keep_) shots_.push_back(std::move(s));
 }
 
 void HeadlessHost::RunTokens(Machine& m) {
@@ -106,7 +103,7 @@ void HeadlessHost::Speaker(uint32_t hz, double) {
     e.hz = hz;
   }
   tone_ = hz;
-  events_.push_back(e);
+  log_.Record(e);
 }
 
 void HeadlessHost::ModeSet(Machine&, VideoMode mode) {
@@ -114,7 +111,7 @@ void HeadlessHost::ModeSet(Machine&, VideoMode mode) {
   e.t = now_;
   e.event = "mode";
   e.mode = mode == VideoMode::Text ? "text" : "graphics";
-  events_.push_back(e);
+  log_.Record(e);
 }
 
 void HeadlessHost::PaletteWritten(int reg, int value) {
@@ -123,7 +120,7 @@ void HeadlessHost::PaletteWritten(int reg, int value) {
   e.event = "palette";
   e.reg = reg;
   e.value = value;
-  events_.push_back(e);
+  log_.Record(e);
 }
 
 void HeadlessHost::ConsoleEcho(std::string_view s) { echoed_ += s; }
@@ -134,7 +131,7 @@ void HeadlessHost::DataFileMissing(Machine&, std::string_view name) {
   e.t = now_;
   e.event = "missing";
   e.file = std::string(name);
-  events_.push_back(e);
+  log_.Record(e);
 }
 
 void HeadlessHost::Exited(Machine&, int code, bool closed) {
@@ -143,8 +140,8 @@ void HeadlessHost::Exited(Machine&, int code, bool closed) {
   e.event = "exit";
   e.code = code;
   e.closed = closed;
-  events_.push_back(e);
-  WriteEvents();
+  log_.Record(e);
+  if (!log_.Close()) std::fprintf(stderr, "divebomb-headless: cannot write %s/events.jsonl\n", out_dir_.c_str());
 }
 
 bool HeadlessHost::OpenDisplay() { return !no_display_; }

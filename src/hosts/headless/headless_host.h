@@ -22,7 +22,20 @@ class HeadlessHost : public Host {
  public:
   explicit HeadlessHost(std::vector<Token> tokens = {});
 
+  // Shots are written into dir as they are taken.
   void set_out_dir(std::string dir) { out_dir_ = std::move(dir); }
+  // Streams the events to dir/events.jsonl as they happen (the out folder must
+  // be set); false when that file cannot be written.
+  bool StreamEvents();
+  // Whether shots and events are also kept in memory for shot(), events() and
+  // EventsOf() (the default); the runner keeps nothing, so its memory stays
+  // flat however long the script.
+  void set_keep(bool keep) {
+    keep_ = keep;
+    log_.set_keep(keep);
+  }
+  // Only events of these kinds are recorded (EventKindBit); all by default.
+  void set_event_kinds(uint32_t kinds) { log_.set_kinds(kinds); }
   void set_no_display(bool v) { no_display_ = v; }
   // The nth block allocation (1-based) fails; 0 for never.
   void set_fail_alloc(int n) { fail_alloc_ = n; }
@@ -33,10 +46,8 @@ class HeadlessHost : public Host {
   uint64_t now() const { return now_; }
   const std::vector<Shot>& shots() const { return shots_; }
   const Shot* shot(std::string_view name) const;
-  const std::vector<Event>& events() const { return events_; }
+  const std::vector<Event>& events() const { return log_.events(); }
   std::vector<Event> EventsOf(std::string_view kind) const;
-  // Writes events.jsonl into the out folder (if any).
-  bool WriteEvents() const;
   // Takes a shot now, as the shot:NAME token does.
   void TakeShot(Machine& m, const std::string& name);
   std::string echoed() const { return echoed_; }
@@ -73,8 +84,9 @@ class HeadlessHost : public Host {
   bool no_display_ = false;
   int fail_alloc_ = 0;
   int allocs_ = 0;
+  bool keep_ = true;
   std::vector<Shot> shots_;
-  std::vector<Event> events_;
+  EventLog log_;
   std::string echoed_;
   MissingFiles missing_;
 };

@@ -13,6 +13,7 @@
 #include "hosts/common/runner.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/key_script.h"
+#include "hosts/headless/out_file.h"
 #include "platform/cp866.h"
 
 namespace pc {
@@ -36,8 +37,8 @@ bool MakeDirs(const std::string& dir) {
 int Usage(const char* msg) {
   std::fprintf(stderr,
                "divebomb-headless: %s\n"
-               "usage: divebomb-headless [--out DIR] [--data DIR] [--keys \"TOKENS\"] "
-               "[--no-display] [--fail-alloc N] [-- PROGRAM-ARGS...]\n",
+               "usage: divebomb-headless [--out DIR] [--data DIR] [--keys \"TOKENS\" | --keys-file FILE] "
+               "[--events KINDS] [--no-display] [--fail-alloc N] [-- PROGRAM-ARGS...]\n",
                msg);
   return 2;
 }
@@ -45,8 +46,8 @@ int Usage(const char* msg) {
 int Help() {
   std::fputs(
       "divebomb-headless: runs the program with scripted keys on a virtual clock\n"
-      "usage: divebomb-headless [--out DIR] [--data DIR] [--keys \"TOKENS\"] "
-      "[--no-display] [--fail-alloc N] [-- PROGRAM-ARGS...]\n",
+      "usage: divebomb-headless [--out DIR] [--data DIR] [--keys \"TOKENS\" | --keys-file FILE] "
+      "[--events KINDS] [--no-display] [--fail-alloc N] [-- PROGRAM-ARGS...]\n",
       stdout);
   std::fputs(kDataSearchHelp, stdout);
   return 0;
@@ -54,10 +55,15 @@ int Help() {
 
 }  // namespace
 
+// A key script file may hold millions of tokens, but no more than this.
+constexpr size_t kMaxKeysFileBytes = size_t(64) << 20;
+
 int HeadlessMain(int argc, char** argv, const ProgramEntry& program,
                  const std::vector<std::string>& data_files) {
-  std::string out_dir, keys;
+  std::string out_dir, keys, keys_file;
   std::optional<std::string> data_option;
+  bool have_keys = false, have_keys_file = false;
+  uint32_t event_kinds = kAllEventKinds;
   bool no_display = false;
   uint64_t fail_alloc = 0;
   std::vector<std::string> program_args;
@@ -78,6 +84,14 @@ int HeadlessMain(int argc, char** argv, const ProgramEntry& program,
       data_option = dir;
     } else if (a == "--keys") {
       if (!value(&keys)) return Usage("--keys needs a script");
+      have_keys = true;
+    } else if (a == "--keys-file") {
+      if (!value(&keys_file)) return Usage("--keys-file needs a file (or - for standard input)");
+      have_keys_file = true;
+    } else if (a == "--events") {
+      std::string list, error;
+      if (!value(&list)) return Usage("--events needs a comma list of kinds");
+      if (!ParseEventKinds(list, &event_kinds, &error)) return Usage(error.c_str());
     } else if (a == "--no-display") {
       no_display = true;
     } else if (a == "--fail-alloc") {
@@ -91,12 +105,20 @@ int HeadlessMain(int argc, char** argv, const ProgramEntry& program,
     }
   }
   std::string error;
+  if (have_keys && have_keys_file) return Usage("give --keys or --keys-file, not both");
+  if (have_keys_file && !ReadInFile(keys_file, kMaxKeysFileBytes, &keys, &error))
+    return Usage(error.c_str());
   auto tokens = ParseKeys(keys, &error);
   if (!tokens) return Usage(error.c_str());
+  std::string().swap(keys);
   if (!out_dir.empty() && !MakeDirs(out_dir)) return Usage("cannot create the --out folder");
 
   HeadlessHost host(std::move(*tokens));
+  host.set_keep(false);
+  host.set_event_kinds(event_kinds);
   host.set_out_dir(out_dir);
+  if (!out_dir.empty() && !host.StreamEvents())
+    return Usage(("cannot write " + out_dir + "/events.jsonl").c_str());
   host.set_no_display(no_display);
   host.set_fail_alloc(int(fail_alloc));
   Machine m(host);

@@ -1,5 +1,5 @@
-// divebomb-headless [--out DIR] [--data DIR] [--keys "TOKENS"] [--no-display]
-//                   [--fail-alloc N] [-- PROGRAM-ARGS...]
+// divebomb-headless [--out DIR] [--data DIR] [--keys "TOKENS" | --keys-file FILE]
+//                   [--events KINDS] [--no-display] [--fail-alloc N] [-- PROGRAM-ARGS...]
 #pragma once
 
 #include <functional>

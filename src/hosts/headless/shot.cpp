@@ -2,21 +2,25 @@
 // writes its files.
 #include "hosts/headless/shot.h"
 
-#include <fstream>
-
 #include "hosts/common/blink.h"
 #include "hosts/common/png_writer.h"
 #include "hosts/common/render.h"
 #include "hosts/common/screenshot.h"
+#include "hosts/headless/out_file.h"
 #include "platform/cp866.h"
 
 namespace pc {
 namespace {
 
 bool WriteBytes(const std::string& path, const void* data, size_t n) {
-  std::ofstream f(path, std::ios::binary);
-  f.write(static_cast<const char*>(data), std::streamsize(n));
-  return bool(f);
+  return WriteOutFile(path, data, n);
+}
+
+bool WritePngFile(const std::string& path, const Shot& s) {
+  std::FILE* f = OpenOutFile(path);
+  if (!f) return false;
+  const bool ok = WritePng(f, s.rgb.data(), s.width, s.height);
+  return (std::fclose(f) == 0) && ok;
 }
 
 }  // namespace
@@ -53,7 +57,7 @@ Shot TakeShotOf(const Machine& m, const std::string& name, uint64_t t) {
 
 bool WriteShot(const Shot& s, const std::string& dir) {
   const std::string base = dir + "/" + s.name;
-  bool ok = WritePng(base + ".png", s.rgb.data(), s.width, s.height);
+  bool ok = WritePngFile(base + ".png", s);
   if (s.mode == VideoMode::Text) {
     ok &= WriteBytes(base + ".txt", s.text.data(), s.text.size());
     ok &= WriteBytes(base + ".cells", s.cells.data(), s.cells.size());

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and the address and undefined-
+# behaviour sanitizers, and runs each for a bounded time on a working copy of
+# its corpus (the committed seeds stay as they are).
+#   scripts/fuzz.sh [SECONDS] [BUILD_DIR] [TARGET...]
+#   (default 60 s each, build-fuzz, every target: pcx sprite keys)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-60}"
+build="${2:-build-fuzz}"
+shift $(($# > 2 ? 2 : $#))
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(pcx sprite keys)
+
+CXX=clang++ cmake -S . -B "$build" -G Ninja -DDIVEBOMB_FUZZ=ON -DDIVEBOMB_WINDOW=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target "${targets[@]/%/_fuzz}"
+
+source scripts/fuzz-options.sh
+for t in "${targets[@]}"; do
+  work="$build/fuzz-corpus/$t"
+  mkdir -p "$work" "fuzz/corpus/$t"
+  echo "== $t: $seconds s"
+  # shellcheck disable=SC2046
+  "$build/bin/${t}_fuzz" -max_total_time="$seconds" $(fuzz_options "$t") -print_final_stats=1 \
+    "$work" "fuzz/corpus/$t"
+done
