@@ -70,15 +70,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (o.answer_key) return AnswerKey(argc > 0 ? argv[0] : nullptr, o, args);
-  const bool help = std::find(args.begin(), args.end(), "--help") != args.end();
   std::vector<char*> rest{argv[0]};
   for (std::string& a : args) rest.push_back(a.data());
   rest.push_back(nullptr);
-  const int code = pc::HeadlessMain(int(rest.size()) - 1, rest.data(),
-                                   [&](const std::vector<std::string>& program_args) {
-                                     return divebomb::ProgramMainFor(o.problem, program_args);
-                                   },
-                                   divebomb::DataFileNames());
-  if (help) std::fprintf(stderr, "%s%s", divebomb::kProblemUsage, divebomb::kAnswerKeyUsage);
-  return code;
+  static const std::string options =
+      std::string(divebomb::kProblemUsage) + divebomb::kAnswerKeyUsage;
+  return pc::HeadlessMain(int(rest.size()) - 1, rest.data(),
+                          [&](const std::vector<std::string>& program_args) {
+                            return divebomb::ProgramMainFor(o.problem, program_args);
+                          },
+                          divebomb::DataFileNames(), options.c_str());
 }
