@@ -1,70 +1,62 @@
 #!/usr/bin/env bash
-# CPU time of the real window while the program waits, under a virtual X
-# server: in the menu (readkey), on the explanation picture (a keypressed loop
-# with no pause) and on the title (an animation paced by delay). utime + stime
-# of the process from /proc/PID/stat over SECONDS of each.
-# usage: bench/idle_cpu.sh [DIVEBOMB] [SECONDS]
+# CPU time of the real window on each screen where the program waits or
+# animates, beside a bare SDL window (bench/bare_window.c) running in the same
+# virtual X server: both pinned to one core, SETTLE seconds to settle, then
+# utime + stime from /proc/PID/stat over SECONDS.
+# usage: bench/idle_cpu.sh [DIVEBOMB] [SECONDS] [SCREEN...]
 set -euo pipefail
 
 WINDOW=${1:-build/bin/divebomb}
 SECONDS_EACH=${2:-10}
+shift $(($# < 2 ? $# : 2))
+SETTLE=${SETTLE:-2}
 DATA=$(dirname "$WINDOW")
 TICK=$(getconf CLK_TCK)
+source "$(dirname "$0")/xsession.sh"
 
-command -v Xvfb >/dev/null && command -v xdotool >/dev/null ||
-  { echo "idle_cpu: needs Xvfb and xdotool" >&2; exit 1; }
+# The keys that lead from the start to each screen ("wait:S" sleeps S seconds),
+# and the program's parameters.
+declare -A KEYS=(
+  [closing]="space Down Down Return 1 0 0 0 Return wait:11"
+  [explanation_b]="space Down Down Down Down Return"
+  [title]=""
+  [answer]="space Down Down Return"
+  [explanation]="space Down Down Down Down Return"
+  [menu]="space"
+  [statement]="space Down Return"
+  [help]="space Down Down Down Down Down Return"
+)
+declare -A ARGS=([explanation_b]="b")
+ORDER=(closing explanation_b title answer explanation menu statement help)
+[ $# -gt 0 ] && ORDER=("$@")
 
-TMP=$(mktemp -d)
-XVFB_PID=""
-APP_PID=""
-cleanup() {
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$TMP"
-}
-trap cleanup EXIT
+start_pinned "$TMP/bare.err" "$BARE"
+BARE_PID=$STARTED_PID
+window_of "$BARE_PID" >/dev/null
 
-exec 3>"$TMP/display"
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
-XVFB_PID=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$TMP/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -1 "$TMP/display")"
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+percent() { awk -v c="$1" -v hz="$TICK" -v ns="$2" 'BEGIN { printf "%.2f", 100 * c / hz / (ns / 1e9) }'; }
 
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-
-# measure NAME KEYS...: starts the program, types the keys to reach the
-# screen, lets it settle for a second and counts its CPU time.
-measure() {
-  local name=$1; shift
-  "$WINDOW" --data "$DATA" >/dev/null 2>&1 &
-  APP_PID=$!
-  local wid=""
-  for _ in $(seq 100); do
-    wid=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | head -1 || true)
-    [ -n "$wid" ] && break
-    sleep 0.1
-  done
-  [ -n "$wid" ] || { echo "idle_cpu: no window" >&2; exit 1; }
+printf 'core %s, %s s after %s s settling, Xvfb 1600x1200 (window at 2x)\n' "$CORE" "$SECONDS_EACH" "$SETTLE"
+printf '%-14s %8s %8s %8s\n' screen ours bare diff
+for name in "${ORDER[@]}"; do
+  # shellcheck disable=SC2086
+  start_pinned "$TMP/app.err" "$WINDOW" --data "$DATA" ${ARGS[$name]:-}
+  app=$STARTED_PID
+  wid=$(window_of "$app")
   xdotool windowfocus --sync "$wid"
   sleep 0.5
-  local key
-  for key in "$@"; do xdotool key "$key"; sleep 0.3; done
-  sleep 1
-  local t0 c0 t1 c1
-  t0=$(date +%s%N); c0=$(cpu_ticks "$APP_PID")
+  for key in ${KEYS[$name]}; do
+    case $key in
+      wait:*) sleep "${key#wait:}" ;;
+      *) xdotool key "$key"; sleep 0.3 ;;
+    esac
+  done
+  sleep "$SETTLE"
+  t0=$(date +%s%N); c0=$(cpu_ticks "$app"); b0=$(cpu_ticks "$BARE_PID")
   sleep "$SECONDS_EACH"
-  t1=$(date +%s%N); c1=$(cpu_ticks "$APP_PID")
-  kill "$APP_PID"; wait "$APP_PID" 2>/dev/null || true
-  APP_PID=""
-  awk -v n="$name" -v c=$((c1 - c0)) -v hz="$TICK" -v ns=$((t1 - t0)) 'BEGIN {
-    cpu = c / hz; wall = ns / 1e9
-    printf "%-12s %6.2f s CPU in %5.2f s: %5.1f %% of one core\n", n, cpu, wall, 100 * cpu / wall }'
-}
-
-echo "divebomb waiting, ${SECONDS_EACH} s each, under Xvfb 1600x1200 (window at 2x):"
-measure menu space
-measure explanation space Down Down Down Down Return
-measure title
+  t1=$(date +%s%N); c1=$(cpu_ticks "$app"); b1=$(cpu_ticks "$BARE_PID")
+  stop "$app"
+  ours=$(percent $((c1 - c0)) $((t1 - t0)))
+  bare=$(percent $((b1 - b0)) $((t1 - t0)))
+  printf '%-14s %7s%% %7s%% %+7.2f\n' "$name" "$ours" "$bare" "$(awk -v a="$ours" -v b="$bare" 'BEGIN{print a-b}')"
+done

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real window under a virtual X server: it opens at 2x, shows the title and
-# the menu as the headless runner draws them, takes keys, toggles full screen,
-# ends on Esc and on closing with code 0; without a display it prints the
-# driver message and ends with code 1.
+# the menu as the headless runner draws them, takes keys, keeps the picture
+# right across mode changes and after a resize, toggles full screen, ends on
+# Esc and on closing with code 0, runs silent without an audio device; without
+# a display it prints the driver message and ends with code 1.
 # usage: window_test.sh DIVEBOMB DIVEBOMB_HEADLESS [X11_CLOSE]
 set -uo pipefail
 
@@ -71,6 +72,9 @@ export DISPLAY=":$(head -1 "$TMP/display")"
 # ---- The headless runner's pictures to compare with ----
 "$HEADLESS" --data "$DATA" --out "$TMP/hl" --keys "Space shot:menu Down shot:menu2 Esc" >/dev/null ||
   { echo "FAIL: divebomb-headless"; exit 1; }
+"$HEADLESS" --data "$DATA" --out "$TMP/hl" \
+  --keys "Space Down Down Down Down Enter shot:explanation Space shot:menu5 Esc" >/dev/null ||
+  { echo "FAIL: divebomb-headless"; exit 1; }
 
 start_app() {  # start_app ARGS...: the program in the background, its window in WID
   "$WINDOW" --data "$DATA" "$@" >"$TMP/app.out" 2>"$TMP/app.err" &
@@ -102,18 +106,22 @@ wait_exit() {
 }
 
 # shows NAME.png [CROP]: polls the window until its picture, cut to the 4:3
-# frame (CROP as WxH+X+Y) and sampled down to 640x400, equals the headless
-# shot, except the menu's blinking marker in rows 6 and 7, whose blink phase
+# frame (CROP as WxH+X+Y) and sampled down to the shot's size (640x400 in
+# text mode, 640x480 in graphics mode), equals the headless shot, except the
+# menu's blinking marker (MARKER: the cell's rectangle), whose blink phase
 # differs. Gives up after 10 s.
+MARKER="40,80 47,111"
 shows() {
   local name=$1 crop=${2:-}
-  local mask=(-fill black -draw "rectangle 40,80 47,111")
+  local size
+  size=$(identify -format '%wx%h' "$TMP/hl/$name.png")
+  local mask=(-fill black -draw "rectangle $MARKER")
   convert "$TMP/hl/$name.png" "${mask[@]}" "$TMP/want.png"
   for _ in $(seq 40); do
     timeout 5 import -window "$WID" "$TMP/shot.png" 2>/dev/null || { sleep 0.25; continue; }
     if [ -n "$crop" ]; then convert "$TMP/shot.png" -crop "$crop" +repage "$TMP/shot.png"; fi
     cp "$TMP/shot.png" "$TMP/last_$name.png"
-    convert "$TMP/shot.png" -sample '640x400!' "${mask[@]}" "$TMP/got.png"
+    convert "$TMP/shot.png" -sample "$size!" "${mask[@]}" "$TMP/got.png"
     local ae
     ae=$(compare -metric AE "$TMP/got.png" "$TMP/want.png" null: 2>&1)
     [ "$ae" = "0" ] && return 0
@@ -138,6 +146,26 @@ if start_app; then
   timeout 5 xdotool key Down
   shows menu2 && pass "Down moves the selection as in the headless run" ||
     fail "after Down the menu differs from the headless shot"
+  # Across mode changes: the explanation picture (graphics) and back.
+  timeout 5 xdotool key Down Down Down Return
+  MARKER="0,0 0,0"
+  shows explanation && pass "the explanation picture (graphics mode) equals the headless shot" ||
+    fail "the explanation picture differs (see $TMP/last_explanation.png)"
+  timeout 5 xdotool key space
+  MARKER="40,144 47,159"
+  shows menu5 && pass "back in text mode the menu equals the headless shot" ||
+    fail "after the explanation the menu differs (see $TMP/last_menu5.png)"
+  # A resize: the largest whole multiple that fits, in the middle, black around.
+  timeout 5 xdotool windowsize "$WID" 1000 800
+  for _ in $(seq 30); do [ "$(geometry)" = "1000x800" ] && break; sleep 0.1; done
+  shows menu5 640x480+180+160 && pass "after a resize to 1000x800 the menu at 1x in the middle" ||
+    fail "after a resize the menu differs (see $TMP/last_menu5.png)"
+  timeout 5 import -window "$WID" "$TMP/resized.png" 2>/dev/null
+  border=$(convert "$TMP/resized.png" -crop 1000x160+0+0 +repage -format '%[fx:maxima]' info: 2>/dev/null)
+  [ "$border" = "0" ] && pass "the border is black" || fail "the border above the frame is not black ($border)"
+  timeout 5 xdotool windowsize "$WID" 1280 960
+  for _ in $(seq 30); do [ "$(geometry)" = "1280x960" ] && break; sleep 0.1; done
+  MARKER="40,80 47,111"
   timeout 5 xdotool key Escape
   wait_exit 10; rc=$?
   [ $rc -eq 0 ] && pass "Esc ends the program with code 0" || fail "Esc: code $rc"
@@ -266,6 +294,19 @@ elif start_app --fullscreen b; then
     fail "closing on the menu: code $rc"
 fi
 [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null
+
+# ---- No audio device: the program runs on, silent ----
+if SDL_AUDIODRIVER=no_such_driver start_app; then
+  sleep 0.5
+  timeout 5 xdotool key space
+  shows menu && pass "without an audio device the program runs on" ||
+    fail "without an audio device the menu differs"
+  grep -q "no sound" "$TMP/app.err" && pass "and says: $(grep "no sound" "$TMP/app.err")" ||
+    fail "without an audio device nothing was said"
+  close_window
+  wait_exit 5; rc=$?
+  [ $rc -eq 0 ] && pass "closing it ends it with code 0" || fail "closing the silent run: code $rc"
+fi
 
 [ $FAILED -eq 0 ] && echo "window test passed" || echo "window test FAILED"
 exit $FAILED

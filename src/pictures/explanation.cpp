@@ -1,15 +1,18 @@
-// The explanation screen: the picture file, then the prompt in colour 3, whose
-// palette register is turned blue, or flickers red and yellow in blink mode.
+// The explanation screen: the picture file or the sheet drawn for the problem,
+// then the prompt in colour 3, blue, or flickering red and yellow in blink mode.
 #include "pictures/explanation.h"
 
 #include <string>
 
 #include "pictures/palette.h"
 #include "pictures/pcx_display.h"
+#include "pictures/physics_sheet.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
 #include "platform/graph.h"
+#include "sim/variant.h"
 #include "state/globals.h"
+#include "state/problem.h"
 
 namespace divebomb {
 
@@ -19,7 +22,12 @@ void ShowExplanation() {
   constexpr int kPromptColor = 3;
 
   pc::setgraphmode(GraphMode);
-  ShowPcx(kExplanationPicture);
+  // The fixed problem's sheet comes from its picture file; any other problem's
+  // is drawn now with the same drawing code.
+  if (IsDefaultNumbers(CurrentProblem))
+    ShowPcx(kExplanationPicture);
+  else
+    DrawPhysicsSheet(CurrentProblem);
   pc::setcolor(kPromptColor);
   pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
   pc::outtextxy(50, 451, kPrompt);

@@ -12,19 +12,6 @@
 namespace pc {
 namespace {
 
-// A block byte's two pixels as plane bits: plane p's two bits (left pixel
-// higher) in byte p of the result.
-constexpr std::array<uint32_t, 256> MakeSplit() {
-  std::array<uint32_t, 256> t{};
-  for (int b = 0; b < 256; ++b)
-    for (int p = 0; p < 4; ++p) {
-      const uint32_t two = uint32_t((((b >> 4) >> p) & 1) << 1 | ((b >> p) & 1));
-      t[size_t(b)] |= two << (8 * p);
-    }
-  return t;
-}
-constexpr std::array<uint32_t, 256> kSplit = MakeSplit();
-
 struct Entry {
   const uint8_t* at = nullptr;  // null: empty
   // A copy of the block the rows were made from; empty while getimage fills

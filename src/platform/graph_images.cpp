@@ -20,19 +20,6 @@ namespace {
 // each plane. Rows are converted eight pixels (four block bytes, one byte of
 // each plane) at a time through two tables.
 
-// A block byte's two pixels as plane bits: plane p's two bits (left pixel
-// higher) in byte p of the result.
-constexpr std::array<uint32_t, 256> MakeSplit() {
-  std::array<uint32_t, 256> t{};
-  for (int b = 0; b < 256; ++b)
-    for (int p = 0; p < 4; ++p) {
-      const uint32_t two = uint32_t((((b >> 4) >> p) & 1) << 1 | ((b >> p) & 1));
-      t[size_t(b)] |= two << (8 * p);
-    }
-  return t;
-}
-constexpr std::array<uint32_t, 256> kSplit = MakeSplit();
-
 // A byte of plane 0 as colour bit 0 of eight pixels in four block bytes (the
 // first in the low byte of the result); shifted left by p for plane p.
 constexpr std::array<uint32_t, 256> MakeJoin() {

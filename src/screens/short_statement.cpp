@@ -2,10 +2,14 @@
 // field, and the bombing run with an accepted answer.
 #include "screens/short_statement.h"
 
+#include <string>
+
 #include "platform/colors.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
+#include "sim/variant.h"
 #include "state/globals.h"
+#include "state/problem.h"
 #include "sim/bombing_run.h"
 #include "textui/answer_field.h"
 #include "textui/cursor.h"
@@ -16,12 +20,10 @@ using namespace pc;
 
 namespace {
 
-// The problem's fixed data as the pupil reads them: metres, metres per second,
-// degrees.
-constexpr long kHeight = 5000;
-constexpr long kSpeed = 250;
-constexpr long kAngleDeg = 45;
 constexpr int kNumberWidth = 5;
+// A numbered variant is named at the top right, clear of the data and the prompt.
+constexpr int kVariantRow = 1;
+constexpr int kVariantRight = 80;
 
 // One row of given values: name, number, unit, and the bar closing the column
 // in column 17. "Є" is character 242 (alpha), "°" is 248.
@@ -38,19 +40,27 @@ void ShowShortStatement() {
   textcolor(WHITE);
   textbackground(BLACK);
   clrscr();
-  WriteGiven(" h = ", kHeight, " м  ");
-  WriteGiven(" v = ", kSpeed, " м/с");
-  WriteGiven(" Є = ", kAngleDeg, " °  ");
+  const Problem& p = CurrentProblem;
+  WriteGiven(" h = ", p.height, " м  ");
+  WriteGiven(" v = ", p.speed, " м/с");
+  WriteGiven(" Є = ", p.angle, " °  ");
   writeln(Cp866("────────────────┤"));
   writeln(Cp866(" s - ?          │"));
+  if (p.variant != 0) {
+    const std::string name = Cp866("Вариант ") + std::to_string(p.variant);
+    gotoxy(kVariantRight + 1 - int(name.size()), kVariantRow);
+    write(name);
+  }
 
+  const AnswerRange range = AdmissibleRange(p);
   textcolor(YELLOW);
   gotoxy(10, 18);
   ShowCursor();
-  write(Cp866("Введите, пожалуйста, значение s (700 < s < 6500): "));
+  write(Cp866("Введите, пожалуйста, значение s (") + std::to_string(range.min) + " < s < " +
+        std::to_string(range.max) + "): ");
 
   int16_t s = 0;
-  ReadAnswer(s);
+  ReadAnswer(s, range.min, range.max);
   if (s == 0) return;
   AnswerS = s;
   PlayBombingRun();

@@ -3,6 +3,7 @@
 #include "shell/main_menu.h"
 
 #include <cstring>
+#include <string>
 
 #include "pictures/explanation.h"
 #include "pictures/title.h"
@@ -14,7 +15,9 @@
 #include "screens/full_statement.h"
 #include "screens/help_screen.h"
 #include "screens/short_statement.h"
+#include "sim/variant.h"
 #include "state/globals.h"
+#include "state/problem.h"
 #include "sim/demonstration.h"
 #include "textui/alpha_glyph.h"
 #include "textui/cursor.h"
@@ -76,12 +79,13 @@ void RunEntry(int entry) {
 }  // namespace
 
 std::array<std::string, 8> MenuItems = InitialItems();
-const std::array<std::string, 8> HelpLines = {
+std::array<std::string, 8> HelpLines = {
     Cp866("  То, что Вы увидели при запуске программы"),
     Cp866("  Текстовое условие задачи"),
     Cp866("  Краткое условие, ввод данных и сброс бомбы (в учебных целях)"),
     // The demonstration computes and plays s = 3295; a bomb released at 2900 m
-    // would miss, so the hint gives the value the demonstration uses.
+    // would miss, so the hint gives the value the demonstration uses. MainMenu
+    // sets it for the problem being posed.
     Cp866("  Сброс бомбы точно в цель (s=3295)"),
     Cp866("  Как решить эту задачу на бумаге"),
     Cp866("  Помощь по работе с программой"),
@@ -127,6 +131,8 @@ void ShowHint() {
 
 void MainMenu() {
   MenuItems = InitialItems();
+  HelpLines[3] = Cp866("  Сброс бомбы точно в цель (s=") +
+                 std::to_string(RoundedAnswer(CurrentProblem)) + ")";
   MenuItems[6] = SoundOn ? kSoundYes : kSoundNo;
   restorecrtmode();
   // Direct writes to text memory need no retrace wait on a VGA: nothing to do.

@@ -9,7 +9,7 @@
 namespace divebomb {
 
 extern std::array<std::string, 8> MenuItems;  // code page 866, entries 1-8 at 0-7
-extern const std::array<std::string, 8> HelpLines;
+extern std::array<std::string, 8> HelpLines;  // entry 4 names the exact answer
 extern std::array<uint8_t, 8000> ScreenSave;
 
 void MainMenu();

@@ -5,10 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "shell/answer_key.h"
+#include "shell/lesson_options.h"
+#include "state/problem.h"
+
 namespace divebomb {
 
-// args: the command-line parameters, without the program name.
+// args: the command-line parameters, without the program name and without the
+// lesson's options. Poses the default problem.
 int ProgramMain(const std::vector<std::string>& args);
+// The same, posing the given problem.
+int ProgramMainFor(const Problem& problem, const std::vector<std::string>& args);
 
 // The names of the data files the program reads from its data folder.
 std::vector<std::string> DataFileNames();

@@ -1,5 +1,5 @@
-// Start-up and shutdown: BlinkMode from the command line, graphics
-// initialisation, title, menu, and back to a clean text screen.
+// Start-up and shutdown: the problem to pose, BlinkMode from the command line,
+// graphics initialisation, title, menu, and back to a clean text screen.
 #include "pictures/title.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
@@ -7,11 +7,17 @@
 #include "state/globals.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
+#include "state/problem.h"
 
 namespace divebomb {
 
 int ProgramMain(const std::vector<std::string>& args) {
+  return ProgramMainFor(kDefaultProblem, args);
+}
+
+int ProgramMainFor(const Problem& problem, const std::vector<std::string>& args) {
   ResetGlobals();
+  CurrentProblem = problem;
   BlinkMode = args.size() == 1 && args[0] == "b";
 
   int driver = GraphDriver = 9;

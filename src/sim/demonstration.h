@@ -1,4 +1,4 @@
-// The demonstration: computes the exact distance s from the fixed data and
+// The demonstration: computes the exact distance s of the problem being posed and
 // plays the bombing run with it.
 #pragma once
 

@@ -4,17 +4,18 @@
 #include "sim/flight.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "pictures/palette.h"
 #include "platform/colors.h"
 #include "platform/console.h"
 #include "platform/graph.h"
 #include "state/globals.h"
+#include "sim/run_constants.h"
 #include "sim/scene.h"
 #include "sim/siren.h"
 #include "sim/sprite_set.h"
 #include "sim/target.h"
+#include "sim/variant.h"
 
 namespace divebomb {
 
@@ -22,18 +23,8 @@ std::array<Body, kBodyCount + 1> Bodies;
 
 namespace {
 
-constexpr Real kAlpha = std::numbers::pi / 4;
-constexpr Real kSpeed = -250;  // negative: X decreases, the bodies fly to the right
-constexpr Real kGravity = -9.81;
-constexpr Real kReleaseHeight = 5000;
-constexpr Real kCruiseHeight = 8000;
-constexpr Real kPullOutHeight = 4500;
-constexpr Real kLevelStartX = 9780;
-constexpr Real kDiveLead = 3000;
-constexpr Real kGroundLevel = 100;
-constexpr Real kGroundMargin = 5;
-constexpr Real kHitCentre = 60;
-constexpr Real kHitReach = 400;
+constexpr Real kSpeedSign = -1;  // X decreases: the bodies fly to the right
+constexpr Real kGravityY = -kGravity;
 constexpr uint8_t kExplosionColor = 9;
 constexpr uint8_t kTrailColor = pc::LIGHTGREEN;
 
@@ -55,20 +46,23 @@ void DrawScene() {
                pc::COPY_PUT);
 }
 
-void CreateBodies(int16_t answer) {
+void CreateBodies(const Problem& p, int16_t answer) {
   const Real s = answer;
+  const Real alpha = AngleRadians(p);
+  const Real speed = kSpeedSign * p.speed;
+  const RunHeights heights = HeightsOf(p);
   // The bomb's trail starts at its start point: nothing moves the current
   // point between its creation and its first step.
-  BodyInit(Bodies[kBomb], s, kReleaseHeight, kSpeed, kAlpha, 0, kGravity, false, kBombImage,
+  BodyInit(Bodies[kBomb], s, heights.release, speed, alpha, 0, kGravityY, false, kBombImage,
            kTrailColor, 0, 0);
-  // Diving at 45 degrees from the cruise height, the plane reaches the release
+  // Diving at alpha from the cruise height, the plane reaches the release
   // height above X = s.
-  BodyInit(Bodies[kDivingPlane], (s / TanOf(kAlpha) + kDiveLead) / TanOf(kAlpha), kCruiseHeight,
-           kSpeed, kAlpha, 0, 0, false, kPlaneDiveImage, 0, -7, -11);
+  BodyInit(Bodies[kDivingPlane], DiveStartX(p, s), heights.cruise, speed, alpha, 0, 0, false,
+           kPlaneDiveImage, 0, -7, -11);
   // Its start is set at the pull-out.
-  BodyInit(Bodies[kClimbingPlane], 0, 200, kSpeed, -kAlpha, 0, 0, false, kPlaneClimbImage, 0, -7,
+  BodyInit(Bodies[kClimbingPlane], 0, 200, speed, -alpha, 0, 0, false, kPlaneClimbImage, 0, -7,
            -11);
-  BodyInit(Bodies[kLevelPlane], kLevelStartX, kCruiseHeight, kSpeed, 0, 0, 0, true,
+  BodyInit(Bodies[kLevelPlane], kLevelStartX, heights.cruise, speed, 0, 0, 0, true,
            kPlaneLevelImage, 0, 0, -11);
 }
 
@@ -93,13 +87,15 @@ void DecideOutcome(FlightState& f) {
 
 }  // namespace
 
-void SetUpFlight(FlightState& f, int16_t s) {
+void SetUpFlight(FlightState& f, int16_t s, const Problem& p) {
   pc::randomize();  // the clouds differ from run to run
   pc::setgraphmode(GraphMode);
   LoadSprites();
   DrawScene();
-  CreateBodies(s);
+  CreateBodies(p, s);
   f.Released = false;
+  f.ReleaseHeight = HeightsOf(p).release;
+  f.PullOutHeight = HeightsOf(p).pull_out;
 }
 
 bool FlightFrame(FlightState& f) {
@@ -109,15 +105,15 @@ bool FlightFrame(FlightState& f) {
   Body& climb = Bodies[kClimbingPlane];
   Body& level = Bodies[kLevelPlane];
 
-  // The bomb starts at (s, 5000 m) wherever the plane is at this moment.
-  if (dive.Y <= kReleaseHeight && !f.Released) {
+  // The bomb starts at (s, h) wherever the plane is at this moment.
+  if (dive.Y <= f.ReleaseHeight && !f.Released) {
     BodySetVisible(bomb, true);
     f.Released = true;
   }
   for (int i = kBodyCount; i >= 1; --i)
     if (Bodies[i].Visible) SpriteHide(Bodies[i].Sprite);
   // With every sprite off the screen, the roles change by their flags alone.
-  if (dive.Y <= kPullOutHeight && dive.Visible) {
+  if (dive.Y <= f.PullOutHeight && dive.Visible) {
     dive.Visible = false;
     climb.X0 = dive.X;
     climb.Y0 = dive.Y;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "sim/body.h"
+#include "state/problem.h"
 
 namespace divebomb {
 
@@ -22,11 +23,14 @@ struct FlightState {
   bool Lost = false;        // the bomb missed: the siren sounds
   uint8_t CycleStep = 0;    // green level 0..3 of the cycling colour 9
   Outcome Result = Outcome::None;
+  Real ReleaseHeight = 5000;  // the problem's h
+  Real PullOutHeight = 4500;
 };
 
 // Seeds the random source, enters graphics, loads the images, draws the sky,
-// clouds, ground and target and creates the bodies for the distance s.
-void SetUpFlight(FlightState& f, int16_t s);
+// clouds, ground and target and creates the bodies for the distance s and the
+// problem's height, speed and angle.
+void SetUpFlight(FlightState& f, int16_t s, const Problem& p = CurrentProblem);
 // One frame. False when the flight is over: a key was waiting at its start
 // (not read) or no body is visible any more at its end.
 bool FlightFrame(FlightState& f);

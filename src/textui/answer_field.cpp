@@ -35,7 +35,7 @@ int ValueOf(const std::string& digits) {
 
 }  // namespace
 
-void ReadAnswer(int16_t& result) {
+void ReadAnswer(int16_t& result, int16_t min, int16_t max) {
   const int x0 = wherex(), y0 = wherey();
   std::string digits;
   for (;;) {
@@ -60,7 +60,7 @@ void ReadAnswer(int16_t& result) {
       }
     } else if (ch == kEnter) {
       const int value = ValueOf(digits);
-      if (value >= kAnswerMin && value <= kAnswerMax) {
+      if (value >= min && value <= max && value > 0) {  // 0 stands for Esc
         result = int16_t(value);
         return;
       }

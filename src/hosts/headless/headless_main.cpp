@@ -43,12 +43,13 @@ int Usage(const char* msg) {
   return 2;
 }
 
-int Help() {
+int Help(const char* program_options) {
   std::fputs(
       "divebomb-headless: runs the program with scripted keys on a virtual clock\n"
       "usage: divebomb-headless [--out DIR] [--data DIR] [--keys \"TOKENS\" | --keys-file FILE] "
       "[--events KINDS] [--no-display] [--fail-alloc N] [-- PROGRAM-ARGS...]\n",
       stdout);
+  std::fputs(program_options, stdout);
   std::fputs(kDataSearchHelp, stdout);
   return 0;
 }
@@ -59,7 +60,7 @@ int Help() {
 constexpr size_t kMaxKeysFileBytes = size_t(64) << 20;
 
 int HeadlessMain(int argc, char** argv, const ProgramEntry& program,
-                 const std::vector<std::string>& data_files) {
+                 const std::vector<std::string>& data_files, const char* program_options) {
   std::string out_dir, keys, keys_file;
   std::optional<std::string> data_option;
   bool have_keys = false, have_keys_file = false;
@@ -99,7 +100,7 @@ int HeadlessMain(int argc, char** argv, const ProgramEntry& program,
       if (!value(&n) || !ParseUint(n, 1000000, &fail_alloc))
         return Usage("--fail-alloc needs a count");
     } else if (a == "--help") {
-      return Help();
+      return Help(program_options ? program_options : "");
     } else {
       return Usage(("unknown option '" + a + "' (program arguments go after --)").c_str());
     }

@@ -12,8 +12,10 @@ namespace pc {
 using ProgramEntry = std::function<int(const std::vector<std::string>&)>;
 
 // data_files: the names the program reads, for choosing the data folder when
-// --data is not given.
+// --data is not given; program_options: the lines of the options that the
+// program's own main file takes out, for --help.
 int HeadlessMain(int argc, char** argv, const ProgramEntry& program,
-                 const std::vector<std::string>& data_files = {});
+                 const std::vector<std::string>& data_files = {},
+                 const char* program_options = "");
 
 }  // namespace pc

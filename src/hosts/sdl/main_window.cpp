@@ -1,5 +1,5 @@
-// divebomb: the program in an SDL2 window. The window's own options are taken
-// out of the command line; the rest goes to the program.
+// divebomb: the program in an SDL2 window. The lesson's options and the
+// window's own are taken out of the command line; the rest goes to the program.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,13 +12,23 @@
 #include "shell/program.h"
 
 int main(int argc, char** argv) {
-  const pc::WindowOptions o = pc::ParseWindowOptions(std::vector<std::string>(argv + 1, argv + argc));
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const divebomb::LessonOptions lesson = divebomb::TakeLessonOptions(args, false);
+  if (!lesson.error.empty()) {
+    std::fprintf(stderr, "divebomb: %s\n%s%s", lesson.error.c_str(), pc::kWindowUsage,
+                 divebomb::kProblemUsage);
+    return 2;
+  }
+  const pc::WindowOptions o = pc::ParseWindowOptions(args);
   if (!o.error.empty()) {
-    std::fprintf(stderr, "divebomb: %s\n%s", o.error.c_str(), pc::kWindowUsage);
+    std::fprintf(stderr, "divebomb: %s\n%s%s", o.error.c_str(), pc::kWindowUsage,
+                 divebomb::kProblemUsage);
     return 2;
   }
   if (o.help) {
     std::fputs(pc::kWindowUsage, stdout);
+    std::fputs(divebomb::kProblemUsage, stdout);
+    std::fputs(pc::kWindowKeysHelp, stdout);
     std::fputs(pc::kDataSearchHelp, stdout);
     return 0;
   }
@@ -29,5 +39,5 @@ int main(int argc, char** argv) {
   pc::SdlHost host(pc::SdlHostOptions{o.fullscreen, o.scale});
   pc::Machine m(host);
   m.data_dir = pc::ChooseDataFolder({o.data_dir, pc::ExecutableDir(argv[0]), divebomb::DataFileNames()});
-  return pc::RunProgram(m, [&] { return divebomb::ProgramMain(o.program_args); });
+  return pc::RunProgram(m, [&] { return divebomb::ProgramMainFor(lesson.problem, o.program_args); });
 }

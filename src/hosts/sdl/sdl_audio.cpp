@@ -60,10 +60,10 @@ void SdlSpeaker::Close() {
   }
 }
 
-void SdlSpeaker::Set(double hz) {
+void SdlSpeaker::Set(double hz, Clock::time_point at) {
   hz_ = hz;
   if (!device_) return;
-  const auto now = Clock::now();
+  const auto now = at;
   SDL_LockAudioDevice(device_);
   const double since = std::chrono::duration<double>(now - block_time_).count();
   const int64_t sample =

@@ -27,15 +27,18 @@ class SdlSpeaker {
   // Lets a sounding tone fade out, then closes the device.
   void Close();
 
+  using Clock = std::chrono::steady_clock;
+
   // The tone from now on (0 = silent).
-  void Set(double hz);
+  void Set(double hz) { Set(hz, Clock::now()); }
+  // The tone from the moment `at` on (no more than a few milliseconds ahead).
+  void Set(double hz, Clock::time_point at);
 
   bool is_open() const { return device_ != 0; }
   int sample_rate() const { return spec_.freq; }
   const std::string& error() const { return error_; }
 
  private:
-  using Clock = std::chrono::steady_clock;
   static void Callback(void* self, Uint8* stream, int len);
 
   SDL_AudioDeviceID device_ = 0;

@@ -1,9 +1,7 @@
 // The SDL2 host: a lazily opened resizable window with the picture at 4:3,
-// keys from key and text events, presents paced by the display's refresh and
-// waits that sleep until an event or the next blink change.
+// keys from key and text events, the speaker through SDL audio. The waits and
+// presents are in sdl_waits.cpp, the drawing in sdl_presenter.cpp.
 #include "hosts/sdl/sdl_host.h"
-
-#include <SDL_opengl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,7 +9,6 @@
 #include <cstring>
 #include <ctime>
 #include <string>
-#include <thread>
 #include <utility>
 
 #include "platform/console.h"
@@ -26,8 +23,6 @@ namespace pc {
 namespace {
 
 constexpr char kTitle[] = "Пикирующий бомбардировщик";
-constexpr int64_t kDelaySliceUs = 5000;     // a pause looks at events this often
-constexpr int64_t kLongestWaitUs = 500000;  // readkey wakes at least this often
 
 struct KeyCode {
   SDL_Keycode sym;
@@ -55,35 +50,6 @@ constexpr KeyCode kKeypad[] = {
 };
 
 [[noreturn]] void WindowClosed() { throw ProgramExit{0, true}; }
-
-// A GL that rasterises on the CPU (Mesa's llvmpipe on a virtual X server, say)
-// spends several times what SDL's own software renderer does on a frame.
-bool RasterisesOnCpu(SDL_Renderer* r) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(r, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
-  if (!SDL_GL_GetCurrentContext()) return false;
-  using GetString = const GLubyte*(GLAPIENTRY*)(GLenum);
-  const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  const auto* name = get_string ? reinterpret_cast<const char*>(get_string(GL_RENDERER)) : nullptr;
-  if (!name) return false;
-  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
-    if (std::strstr(name, soft)) return true;
-  return false;
-}
-
-// The window's renderer: accelerated where there is a GPU, else SDL's own
-// software renderer, drawing straight into the window system's image.
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
-  SDL_Renderer* r = SDL_CreateRenderer(window, -1, 0);
-  const bool asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;  // the user's choice stands
-  if (r && !asked && RasterisesOnCpu(r)) {
-    SDL_DestroyRenderer(r);
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    r = nullptr;
-  }
-  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  return r;
-}
 
 // SDL's video drivers that show nothing to anyone: SDL falls back on them when
 // no window system answers, and then there is no display. Taken only when the
@@ -122,10 +88,6 @@ bool InitVideo(std::string* why) {
   return false;
 }
 
-void SleepUs(int64_t us) {
-  if (us > 0) std::this_thread::sleep_for(std::chrono::microseconds(us));
-}
-
 }  // namespace
 
 SdlHost::SdlHost(SdlHostOptions options)
@@ -160,39 +122,35 @@ bool SdlHost::OpenDisplay() {
   std::string why;
   if (!InitVideo(&why)) return fail("no display", why);
   video_ = true;
+  trace_.Start();
 
   SDL_Rect usable{0, 0, 0, 0};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
   const int scale = WindowScale(options_.scale, usable.w, usable.h);
-  // Hidden until the renderer is made: making it may make the window anew.
+  // Hidden until the way to draw is chosen: a renderer may make the window anew.
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              640 * scale, 480 * scale, flags);
   if (!window_) return fail("cannot open the window");
   SDL_SetWindowMinimumSize(window_, 320, 240);
-  renderer_ = CreateRenderer(window_);
-  if (!renderer_) return fail("cannot draw in the window");
+  if (!presenter_.Open(window_, &why)) return fail("cannot draw in the window", why);
   SetWindowIcon(window_);
   UpdateTitle();
   SDL_ShowWindow(window_);
   SDL_StartTextInput();
+  x11_.Open(window_);
   UpdateRefresh();
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderPresent(renderer_);
+  // The first present paints the whole window; the speaker opens after it, so
+  // that the first picture does not wait for the audio device.
   force_present_ = true;
-  OpenSpeaker();
   return true;
 }
 
 void SdlHost::CloseWindow() {
-  if (text_texture_) SDL_DestroyTexture(text_texture_);
-  if (graphics_texture_) SDL_DestroyTexture(graphics_texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  x11_.Close();
+  presenter_.Close();
   if (window_) SDL_DestroyWindow(window_);
-  text_texture_ = graphics_texture_ = nullptr;
-  renderer_ = nullptr;
   window_ = nullptr;
 }
 
@@ -218,11 +176,13 @@ void SdlHost::Pump(Machine& m) {
   if (!window_) return;
   SDL_Event e;
   while (SDL_PollEvent(&e)) Handle(m, e);
+  events_seen_us_ = NowUs();
   if (keys_.frozen()) HoldWhileFrozen(m);
   UpdateTitle();
 }
 
 void SdlHost::Handle(Machine& m, const SDL_Event& e) {
+  trace_.Event(e);
   switch (e.type) {
     case SDL_QUIT:
       WindowClosed();
@@ -235,23 +195,28 @@ void SdlHost::Handle(Machine& m, const SDL_Event& e) {
           force_present_ = true;
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+          presenter_.Invalidate();
+          force_present_ = true;
+          break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
+          presenter_.Expose();
           force_present_ = true;
           break;
         default:
           break;
       }
       break;
-    case SDL_RENDER_DEVICE_RESET:
-      // The textures went with the device: make them again.
-      if (text_texture_) SDL_DestroyTexture(text_texture_);
-      if (graphics_texture_) SDL_DestroyTexture(graphics_texture_);
-      text_texture_ = graphics_texture_ = nullptr;
+    case SDL_RENDER_DEVICE_RESET: {
+      // The texture went with the device: choose and make everything again.
+      std::string why;
+      if (!presenter_.Open(window_, &why)) std::fprintf(stderr, "divebomb: %s\n", why.c_str());
       force_present_ = true;
       break;
+    }
     case SDL_RENDER_TARGETS_RESET:
+      presenter_.Invalidate();
       force_present_ = true;
       break;
     case SDL_KEYDOWN:
@@ -313,120 +278,6 @@ void SdlHost::ToggleFullscreen() {
   force_present_ = true;
 }
 
-// ---- Presenting ----
-
-const SdlHost::Blinking& SdlHost::Blinks(const Machine& m) {
-  if (blink_generation_ != m.generation) {
-    blink_generation_ = m.generation;
-    blinking_.cursor = CursorOf(m.text).visible;
-    blinking_.chars = AnyBlinkingCell(m.text);
-  }
-  return blinking_;
-}
-
-bool SdlHost::Stale(const Machine& m, int64_t now_us) {
-  if (!window_) return false;
-  if (force_present_ || m.generation != shown_generation_) return true;
-  if (m.mode != VideoMode::Text) return false;
-  const Blinking& b = Blinks(m);
-  const BlinkPhase p = BlinkAt(uint64_t(now_us / 1000));
-  return (b.chars && p.chars_on != shown_phase_.chars_on) ||
-         (b.cursor && p.cursor_on != shown_phase_.cursor_on);
-}
-
-int64_t SdlHost::NextBlinkUs(int64_t now_us) const {
-  return int64_t(NextBlinkChangeMs(uint64_t(now_us / 1000), kCursorBlinkFrames)) * 1000;
-}
-
-void SdlHost::PresentIfDue(Machine& m, bool polling) {
-  const int64_t now = NowUs();
-  if (!Stale(m, now)) return;
-  if (now - last_present_us_ < refresh_us_) return;
-  if (polling && now - last_rest_us_ < refresh_us_) return;
-  Present(m, now);
-}
-
-void SdlHost::Present(Machine& m, int64_t now_us) {
-  const bool text = m.mode == VideoMode::Text;
-  const int h = text ? kTextPixelH : kScreenH;
-  SDL_Texture*& texture = text ? text_texture_ : graphics_texture_;
-  if (!texture) {
-    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                SDL_TEXTUREACCESS_STREAMING, kScreenW, h);
-    if (!texture) return;
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-  }
-  pixels_.resize(size_t(kScreenW) * h);
-  const BlinkPhase phase = BlinkAt(uint64_t(now_us / 1000));
-  if (text)
-    RenderText(m, phase, pixels_.data());
-  else
-    RenderGraphics(m, pixels_.data());
-  SDL_UpdateTexture(texture, nullptr, pixels_.data(), kScreenW * int(sizeof(uint32_t)));
-
-  int out_w = 0, out_h = 0;
-  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
-  const FrameRect r = FitFrame(out_w, out_h);
-  const SDL_Rect dst{r.x, r.y, r.w, r.h};
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture, nullptr, &dst);
-  SDL_RenderPresent(renderer_);
-
-  shown_generation_ = m.generation;
-  shown_phase_ = phase;
-  force_present_ = false;
-  last_present_us_ = now_us;
-}
-
-// ---- The host calls of the program ----
-
-void SdlHost::PollKeys(Machine& m) {
-  Pump(m);
-  PresentIfDue(m, true);
-}
-
-void SdlHost::WaitForInput(Machine& m) {
-  if (!window_) {
-    SleepUs(kLongestWaitUs);  // no window, no keys: wait without burning the core
-    return;
-  }
-  PresentIfDue(m, false);
-  const int64_t now = NowUs();
-  int64_t wake = now + kLongestWaitUs;
-  if (Stale(m, now))
-    wake = std::min(wake, last_present_us_ + refresh_us_);
-  else if (m.mode == VideoMode::Text && (Blinks(m).chars || Blinks(m).cursor))
-    wake = std::min(wake, NextBlinkUs(now));
-  const int timeout_ms = int(std::max<int64_t>(1, (wake - now + 999) / 1000));
-  SDL_Event e;
-  if (SDL_WaitEventTimeout(&e, timeout_ms)) Handle(m, e);
-  Pump(m);
-  PresentIfDue(m, false);
-  last_rest_us_ = NowUs();
-}
-
-void SdlHost::Idle(Machine& m) {
-  SleepUs(1000);
-  PresentIfDue(m, true);
-}
-
-void SdlHost::Delay(Machine& m, uint32_t ms) {
-  int64_t deadline = NowUs() + int64_t(ms) * 1000;
-  for (;;) {
-    const int64_t frozen_before = frozen_us_;
-    Pump(m);
-    deadline += frozen_us_ - frozen_before;  // frozen time is no time for the program
-    PresentIfDue(m, false);
-    const int64_t now = NowUs();
-    if (now >= deadline) break;
-    int64_t slice = std::min(deadline - now, kDelaySliceUs);
-    if (Stale(m, now)) slice = std::min(slice, std::max<int64_t>(100, last_present_us_ + refresh_us_ - now));
-    SleepUs(slice);
-  }
-  last_rest_us_ = NowUs();
-}
-
 uint32_t SdlHost::TimeOfDayMs() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t t = std::chrono::system_clock::to_time_t(now);
@@ -439,7 +290,7 @@ uint32_t SdlHost::TimeOfDayMs() {
 void SdlHost::Speaker(uint32_t hz_asked, double hz_actual) {
   OpenSpeaker();
   tone_hz_ = hz_asked ? hz_actual : 0.0;
-  speaker_.Set(keys_.silenced() ? 0.0 : tone_hz_);
+  speaker_.Set(keys_.silenced() ? 0.0 : tone_hz_, start_ + std::chrono::microseconds(ProgramNowUs()));
 }
 
 void SdlHost::ConsoleEcho(std::string_view cp866) {

@@ -8,13 +8,15 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/host.h"
 #include "hosts/common/data_folder.h"
 #include "hosts/common/render.h"
 #include "hosts/sdl/host_keys.h"
 #include "hosts/sdl/sdl_audio.h"
+#include "hosts/sdl/sdl_presenter.h"
+#include "hosts/sdl/x11_events.h"
+#include "hosts/sdl/sdl_trace.h"
 
 namespace pc {
 
@@ -60,30 +62,33 @@ class SdlHost : public Host {
   void OpenSpeaker();
   void CloseWindow();
 
-  // What blinks on the text screen: the cursor, cells with bit 7.
-  struct Blinking {
-    bool cursor = false, chars = false;
-  };
-  const Blinking& Blinks(const Machine& m);
   // The window shows something else than the machine would now.
-  bool Stale(const Machine& m, int64_t now_us);
+  bool Stale(const Machine& m, int64_t now_us) const;
   // Presents a stale picture unless one was presented within this refresh.
   // While polling, not in the first refresh after a pause either: programs
   // draw between their pauses, and an unfinished frame is not to be shown.
   void PresentIfDue(Machine& m, bool polling);
+  // Presents a stale picture now.
+  void PresentNow(Machine& m);
   void Present(Machine& m, int64_t now_us);
-  // The time of the next blink change after now_us.
-  int64_t NextBlinkUs(int64_t now_us) const;
+  // When the window next has to change by itself: a present held back by
+  // the refresh, or the next change of what blinks; `limit` when neither.
+  int64_t NextChangeUs(const Machine& m, int64_t now_us, int64_t limit) const;
+  // The time the program is at: a polling loop may run a few passes ahead of
+  // the clock, and what it does is timed by its passes.
+  int64_t ProgramNowUs() const;
+  bool Polling(int64_t now_us) const;
+  // Waits until wake_us or an event, handling the events that came.
+  void WaitUntil(Machine& m, int64_t wake_us);
 
   SdlHostOptions options_;
   std::chrono::steady_clock::time_point start_;
   bool video_ = false;
   bool display_failed_ = false;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* text_texture_ = nullptr;      // 640x400
-  SDL_Texture* graphics_texture_ = nullptr;  // 640x480
-  std::vector<uint32_t> pixels_;
+  SdlPresenter presenter_;
+  X11Events x11_;
+  int64_t events_seen_us_ = -1000000;  // when SDL last pumped its events
 
   int64_t refresh_us_ = 16667;
   int64_t last_present_us_ = -1000000;
@@ -91,10 +96,15 @@ class SdlHost : public Host {
   uint64_t shown_generation_ = 0;
   BlinkPhase shown_phase_{};
   bool force_present_ = true;
-  uint64_t blink_generation_ = 0;
-  Blinking blinking_;
+  // The polling loop: when its next pass is due (one a millisecond), and what
+  // the screen and speaker were at its last pass.
+  int64_t pass_due_us_ = 0;
+  int64_t last_pass_us_ = -1000000;
+  uint64_t pass_generation_ = 0;
+  uint32_t pass_hz_ = 0;
 
   SdlSpeaker speaker_;
+  PresentTrace trace_;
   bool speaker_tried_ = false;
   double tone_hz_ = 0.0;  // what the program has the speaker sound
 

@@ -4,11 +4,13 @@
 namespace pc {
 
 const char kWindowUsage[] =
-    "usage: divebomb [--fullscreen] [--scale N] [--data DIR] [--help] [--version] [b]\n"
+    "usage: divebomb [--fullscreen] [--scale N] [--data DIR] [--help] [--version]\n"
+    "                [--height H] [--speed V] [--angle A] [--variant N] [b]\n"
     "  --fullscreen  start in full screen (Alt+Enter toggles it)\n"
     "  --scale N     open the window at N times 640x480 (1 to 8)\n"
     "  --data DIR    the folder with the data files (\"\" is the current folder)\n"
-    "  b             prompts blink and flicker\n"
+    "  b             prompts blink and flicker\n";
+const char kWindowKeysHelp[] =
     "Window keys, which the program never sees:\n"
     "  Alt+Enter       full screen on or off\n"
     "  Ctrl+F5         save a screenshot (PNG) into the pictures folder\n"

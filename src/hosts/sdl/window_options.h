@@ -25,6 +25,8 @@ struct WindowOptions {
 // "--" ends them and everything after it goes to the program as it is.
 WindowOptions ParseWindowOptions(const std::vector<std::string>& args);
 
+// The usage line and the window's options; the window's own keys.
 extern const char kWindowUsage[];
+extern const char kWindowKeysHelp[];
 
 }  // namespace pc

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Sizes of the web build: every file that index.html loads, and divebomb.html,
+# raw and gzipped (gzip -9, as a web server sends them). Targets: all that
+# index.html loads, gzipped, 100 KB or less; divebomb.html, gzipped, 150 KB or
+# less. Exits 1 when a target is missed.
+#   bash bench/web_size.sh OUT        (OUT: a folder made by scripts/build-web.sh)
+set -euo pipefail
+out=${1:?usage: bash bench/web_size.sh OUT}
+cd "$out"
+
+# What index.html loads: its scripts, and the .wasm and .data files that they fetch.
+loads=(index.html)
+for js in $(grep -o '<script[^>]*src="[^"]*"' index.html | sed 's/.*src="\([^"]*\)"/\1/'); do
+  loads+=("$js")
+  for f in $(grep -o '"[A-Za-z0-9_.-]*\.\(wasm\|data\)"' "$js" | tr -d '"' | sort -u); do
+    [ -f "$f" ] && loads+=("$f")
+  done
+done
+
+kb() { awk -v b="$1" 'BEGIN { printf "%.1f KB", b / 1024 }'; }
+row() { printf '%-16s %10s %12s\n' "$1" "$2" "$3"; }
+row file raw gzipped
+total_raw=0 total_gz=0
+for f in "${loads[@]}"; do
+  raw=$(wc -c <"$f")
+  gz=$(gzip -9c "$f" | wc -c)
+  total_raw=$((total_raw + raw))
+  total_gz=$((total_gz + gz))
+  row "$f" "$(kb "$raw")" "$(kb "$gz")"
+done
+row "index.html load" "$(kb $total_raw)" "$(kb $total_gz)"
+single_raw=$(wc -c <divebomb.html)
+single_gz=$(gzip -9c divebomb.html | wc -c)
+row divebomb.html "$(kb "$single_raw")" "$(kb "$single_gz")"
+
+status=0
+if [ "$total_gz" -le $((100 * 1024)) ]; then
+  echo "ok: all that index.html loads is $(kb $total_gz) gzipped (target 100 KB)"
+else
+  echo "OVER: all that index.html loads is $(kb $total_gz) gzipped (target 100 KB)"
+  status=1
+fi
+if [ "$single_gz" -le $((150 * 1024)) ]; then
+  echo "ok: divebomb.html is $(kb "$single_gz") gzipped (target 150 KB)"
+else
+  echo "OVER: divebomb.html is $(kb "$single_gz") gzipped (target 150 KB)"
+  status=1
+fi
+exit $status

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Builds the lesson's web page into OUT: index.html with index.js, index.wasm
+# and index.data for a web server, and the self-contained divebomb.html.
+#   bash scripts/build-web.sh OUT [NATIVE_BUILD]
+# NATIVE_BUILD: a native build folder whose tools make the fonts and data files
+# (default: build-web/native, configured and built here).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+if [ $# -lt 1 ]; then
+  echo "usage: bash scripts/build-web.sh OUT [NATIVE_BUILD]" >&2
+  exit 2
+fi
+mkdir -p "$1"
+out="$(cd "$1" && pwd)"
+mkdir -p "${2:-$root/build-web/native}"
+native="$(cd "${2:-$root/build-web/native}" && pwd)"
+wasm="$native/web-wasm"
+
+# What it lacks, it installs: the native build's packages, then emscripten.
+if ! command -v cmake >/dev/null || ! command -v ninja >/dev/null || ! command -v c++ >/dev/null \
+   || ! [ -e /usr/share/consolefonts/alt-8x16.psf.gz ]; then
+  bash "$root/scripts/install-deps.sh"
+fi
+if ! command -v emcc >/dev/null || ! command -v wasm-opt >/dev/null || ! command -v node >/dev/null; then
+  bash "$root/scripts/install-web-deps.sh"
+fi
+# Debian's emscripten runs its JS tools with the system's node modules.
+export NODE_PATH=/usr/share/nodejs
+
+if ! [ -f "$native/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$native" -G Ninja -DDIVEBOMB_WINDOW=OFF -DCMAKE_BUILD_TYPE=Release
+fi
+cmake --build "$native" --target divebomb_assets
+
+emcmake cmake -S "$root" -B "$wasm" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+  -DDIVEBOMB_NATIVE_DIR="$(cd "$native" && pwd)" >/dev/null
+cmake --build "$wasm" --target divebomb_index divebomb_single
+cp "$wasm"/bin/index.html "$wasm"/bin/index.js "$wasm"/bin/index.wasm "$wasm"/bin/index.data \
+   "$wasm"/bin/divebomb.html "$out"/
+echo "web build in $out: index.html (with index.js, index.wasm, index.data) and divebomb.html"

@@ -1,0 +1,31 @@
+// What the web host asks of the page it runs in: its clock, yielding the
+// thread to the browser, the canvas, the audio node and the end notice.
+#pragma once
+
+#include <cstdint>
+
+namespace pc {
+
+class BrowserPage {
+ public:
+  virtual ~BrowserPage() = default;
+
+  // Milliseconds since the page was loaded (performance.now()).
+  virtual double NowMs() = 0;
+  // Gives the thread back to the browser for about ms milliseconds; keys that
+  // arrive meanwhile reach the host through WebHost::KeyDown.
+  virtual void Sleep(int ms) = 0;
+  // As Sleep, but returns as soon as a key has arrived.
+  virtual void WaitForKey(int timeout_ms) = 0;
+  // Rows [y0, y1) of an RGBA picture of w x h pixels go to the canvas (which
+  // takes the size w x h first when it has another).
+  virtual void Present(const uint8_t* rgba, int w, int h, int y0, int y1) = 0;
+  // The square wave of the speaker at hz; 0 silences it.
+  virtual void Speaker(double hz) = 0;
+  // Local time of day in milliseconds.
+  virtual uint32_t TimeOfDayMs() = 0;
+  // The program has ended with this exit code.
+  virtual void Ended(int code) = 0;
+};
+
+}  // namespace pc

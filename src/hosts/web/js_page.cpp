@@ -1,0 +1,35 @@
+// Calls from the web host into the page's glue (Module.divebomb in page.js).
+// Waits unwind the program's stack through Asyncify and rewind it when the
+// browser calls back, so the lesson's blocking loops need no change.
+#include "hosts/web/js_page.h"
+
+#include <emscripten.h>
+
+namespace pc {
+namespace {
+
+EM_JS(double, js_now_ms, (), { return performance.now(); });
+EM_ASYNC_JS(void, js_wait_for_key, (int ms), { await Module.divebomb.waitForKey(ms); });
+EM_JS(void, js_present, (const uint8_t* rgba, int w, int h, int y0, int y1),
+      { Module.divebomb.present(rgba, w, h, y0, y1); });
+EM_JS(void, js_speaker, (double hz), { Module.divebomb.speaker(hz); });
+EM_JS(double, js_time_of_day_ms, (), { return Module.divebomb.timeOfDayMs(); });
+EM_JS(void, js_ended, (int code), { Module.divebomb.ended(code); });
+EM_JS(void, js_message, (const char* utf8), { Module.divebomb.message(UTF8ToString(utf8)); });
+EM_JS(int, js_test_fail_alloc, (), { return Module.divebomb.testFailAlloc(); });
+
+}  // namespace
+
+double JsPage::NowMs() { return js_now_ms(); }
+void JsPage::Sleep(int ms) { emscripten_sleep(unsigned(ms > 0 ? ms : 0)); }
+void JsPage::WaitForKey(int timeout_ms) { js_wait_for_key(timeout_ms); }
+void JsPage::Present(const uint8_t* rgba, int w, int h, int y0, int y1) {
+  js_present(rgba, w, h, y0, y1);
+}
+void JsPage::Speaker(double hz) { js_speaker(hz); }
+uint32_t JsPage::TimeOfDayMs() { return uint32_t(js_time_of_day_ms()); }
+void JsPage::Ended(int code) { js_ended(code); }
+void JsPage::ShowMessage(const std::string& utf8) { js_message(utf8.c_str()); }
+int JsPage::TestFailAlloc() { return js_test_fail_alloc(); }
+
+}  // namespace pc

@@ -1,0 +1,29 @@
+// The browser page as the web host sees it, through the glue in page.js:
+// performance.now(), Asyncify's sleep, the canvas, WebAudio and the end notice.
+#pragma once
+
+#include <string>
+
+#include "hosts/web/browser_page.h"
+
+namespace pc {
+
+class JsPage : public BrowserPage {
+ public:
+  double NowMs() override;
+  void Sleep(int ms) override;
+  void WaitForKey(int timeout_ms) override;
+  void Present(const uint8_t* rgba, int w, int h, int y0, int y1) override;
+  void Speaker(double hz) override;
+  uint32_t TimeOfDayMs() override;
+  void Ended(int code) override;
+
+  // A message in place of the program, in the page's end notice.
+  void ShowMessage(const std::string& utf8);
+
+  // Test hook of the page (off unless a test sets it): the nth block
+  // allocation fails.
+  static int TestFailAlloc();
+};
+
+}  // namespace pc

@@ -1,0 +1,219 @@
+// The page's side of the web host (emitted before the program's own script):
+// canvas frames, the 4:3 layout, keys, full screen, the speaker as a WebAudio
+// square wave, the on-screen key strip and the notice at the program's end.
+(function () {
+  'use strict';
+  var SPEAKER_LEVEL = 0.2;    // of full scale, as the window's speaker
+  var SPEAKER_RAMP_S = 0.002; // fades in and out instead of clicking
+
+  var byId = function (id) { return document.getElementById(id); };
+  var canvas = byId('screen');
+  var stage = byId('stage');
+  var ctx = canvas.getContext('2d', { alpha: false });
+  var wake = null;            // resolves the program's wait for a key
+  var ready = false;          // the program's exports can be called
+  var ended = false;
+  var audio = null, osc = null, gain = null, tone = 0;
+  var test = (typeof window !== 'undefined' && window.divebombTest) || {};
+  // What a test or a curious teacher can read off the page.
+  var stats = window.divebombStats = {
+    presents: 0, presentMs: 0, firstPresentMs: -1, exitCode: null, waiting: false,
+    pendingKeys: function () { return ready ? Module._divebomb_pending_keys() : 0; }
+  };
+
+  Module.arguments = [location.search];
+
+  function wakeProgram() {
+    if (wake) { var w = wake; wake = null; w(); }
+  }
+
+  // ---- Layout: the largest whole multiple of 640x480 device pixels that fits,
+  // else the largest 4:3 rectangle; text mode's 400 lines fill the same frame.
+  function layout() {
+    if (!ready) return;
+    var dpr = window.devicePixelRatio || 1;
+    var w = Math.floor(stage.clientWidth * dpr), h = Math.floor(stage.clientHeight * dpr);
+    if (w <= 0 || h <= 0) return;
+    var p = Module._divebomb_fit_frame(w, h) >> 2;
+    canvas.style.width = (HEAP32[p + 2] / dpr) + 'px';
+    canvas.style.height = (HEAP32[p + 3] / dpr) + 'px';
+  }
+  window.addEventListener('resize', layout);
+  document.addEventListener('fullscreenchange', layout);
+  document.addEventListener('webkitfullscreenchange', layout);
+
+  // ---- Full screen: the stage alone, on the button and on Alt+Enter.
+  function toggleFullscreen() {
+    var d = document;
+    if (d.fullscreenElement || d.webkitFullscreenElement) {
+      (d.exitFullscreen || d.webkitExitFullscreen).call(d);
+    } else {
+      var req = stage.requestFullscreen || stage.webkitRequestFullscreen;
+      if (!req) return;
+      var r = req.call(stage);
+      // Esc belongs to the lesson (it leaves its screens): where the browser
+      // allows, full screen then ends on holding Esc down instead.
+      var lock = function () {
+        if (navigator.keyboard && navigator.keyboard.lock)
+          navigator.keyboard.lock(['Escape']).catch(function () {});
+      };
+      if (r && r.then) r.then(lock, function () {}); else lock();
+    }
+  }
+  byId('fullscreen').addEventListener('click', function () {
+    this.blur();  // Space and Enter are the lesson's keys, not the button's
+    startAudio();
+    toggleFullscreen();
+  });
+
+  // ---- The speaker. Browsers start audio only after a gesture of the user.
+  function startAudio() {
+    if (audio) { if (audio.state === 'suspended') audio.resume(); return; }
+    var AC = window.AudioContext || window.webkitAudioContext;
+    if (!AC) return;
+    audio = new AC();
+    osc = audio.createOscillator();
+    osc.type = 'square';
+    gain = audio.createGain();
+    gain.gain.value = 0;
+    osc.connect(gain);
+    gain.connect(audio.destination);
+    osc.start();
+    setTone(tone);
+  }
+  function setTone(hz) {
+    tone = hz;
+    if (!audio) return;
+    var t = audio.currentTime;
+    if (hz > 0) osc.frequency.setValueAtTime(hz, t);
+    gain.gain.setTargetAtTime(hz > 0 ? SPEAKER_LEVEL : 0, t, SPEAKER_RAMP_S / 3);
+  }
+
+  // ---- Keys, from the keyboard and from the key strip alike.
+  var keyBuffer = 0;
+  function sendKey(key, shift, ctrl, alt, meta) {
+    if (ended || !ready) return false;
+    if (!keyBuffer) keyBuffer = Module._divebomb_key_buffer();
+    stringToUTF8(key, keyBuffer, 64);
+    var used = Module._divebomb_key(shift ? 1 : 0, ctrl ? 1 : 0, alt ? 1 : 0, meta ? 1 : 0) === 1;
+    if (used) wakeProgram();
+    return used;
+  }
+  window.addEventListener('keydown', function (e) {
+    if (e.isComposing) return;
+    startAudio();
+    hideStripForKeyboard();
+    if (e.altKey && !e.ctrlKey && !e.metaKey && e.key === 'Enter') {
+      e.preventDefault();
+      if (!e.repeat) toggleFullscreen();
+      return;
+    }
+    // AltGr types characters of its own: it is no Ctrl or Alt combination.
+    var altGr = e.getModifierState && e.getModifierState('AltGraph');
+    var ctrl = e.ctrlKey && !altGr, alt = e.altKey && !altGr;
+    // The function keys reach the program too, but keep the browser's action
+    // (reload, help): the lesson itself does not use them.
+    if (sendKey(e.key, e.shiftKey, ctrl, alt, e.metaKey) && !/^F\d+$/.test(e.key)) e.preventDefault();
+  });
+  canvas.addEventListener('pointerdown', startAudio);
+
+  // ---- The key strip for touch screens without a keyboard: each button sends
+  // the key that the keyboard's key of that name sends.
+  var strip = byId('keystrip');
+  var keyboardSeen = false;
+  strip.addEventListener('pointerdown', function (e) {
+    var b = e.target.closest('button[data-key]');
+    if (!b) return;
+    e.preventDefault();
+    startAudio();
+    sendKey(b.getAttribute('data-key'), false, false, false, false);
+  });
+  function showStrip() {
+    var touch = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
+    strip.hidden = !(touch && !keyboardSeen);
+    layout();
+  }
+  function hideStripForKeyboard() {
+    if (keyboardSeen) return;
+    keyboardSeen = true;
+    if (!strip.hidden) { strip.hidden = true; layout(); }
+  }
+  showStrip();
+
+  // ---- The program's end.
+  var MESSAGES = {
+    0: 'Программа завершена.',
+    203: 'Программе не хватило памяти для изображений (ошибка 203).'
+  };
+  function showEnd(text) {
+    byId('end-text').textContent = text;
+    byId('end').hidden = false;
+    byId('restart').focus();
+  }
+  byId('restart').addEventListener('click', function () { location.reload(); });
+
+  Module.divebomb = {
+    present: function (ptr, w, h, y0, y1) {
+      if (canvas.width !== w || canvas.height !== h) {
+        canvas.width = w;
+        canvas.height = h;
+      }
+      var t0 = performance.now();
+      var rows = new Uint8ClampedArray(HEAPU8.buffer, ptr + y0 * w * 4, (y1 - y0) * w * 4);
+      ctx.putImageData(new ImageData(rows, w, y1 - y0), 0, y0);
+      stats.presentMs += performance.now() - t0;
+      stats.presents++;
+      stats.lastRows = [y0, y1];
+      if (stats.firstPresentMs < 0) stats.firstPresentMs = performance.now();
+    },
+    waitForKey: function (ms) {
+      stats.waiting = true;
+      return new Promise(function (resolve) {
+        var done = function () { stats.waiting = false; resolve(); };
+        var timer = setTimeout(function () { wake = null; done(); }, ms);
+        wake = function () { clearTimeout(timer); done(); };
+      });
+    },
+    speaker: setTone,
+    timeOfDayMs: function () {
+      if (typeof test.timeOfDayMs === 'number') return test.timeOfDayMs;
+      var d = new Date();
+      return ((d.getHours() * 60 + d.getMinutes()) * 60 + d.getSeconds()) * 1000 +
+        d.getMilliseconds();
+    },
+    ended: function (code) {
+      ended = true;
+      stats.exitCode = code;
+      setTone(0);
+      showEnd(MESSAGES[code] || 'Программа завершилась с кодом ' + code + '.');
+    },
+    message: function (text) {
+      ended = true;
+      stats.exitCode = 2;
+      showEnd(text);
+    },
+    testFailAlloc: function () { return test.failAlloc | 0; }
+  };
+
+  Module.onRuntimeInitialized = function () {
+    ready = true;
+    byId('loading').hidden = true;
+    layout();
+  };
+  // The program could not load or stopped on an error. Opened from disk,
+  // index.html cannot fetch its .wasm and .data: divebomb.html can be opened.
+  function failed() {
+    if (ended) return;
+    ended = true;
+    byId('loading').hidden = true;
+    showEnd(!ready
+      ? (location.protocol === 'file:'
+        ? 'С диска браузер не загружает файлы программы. Откройте файл divebomb.html.'
+        : 'Программу не удалось загрузить. Обновите страницу.')
+      : 'Программа остановилась из-за ошибки. Обновите страницу.');
+  }
+  Module.onAbort = failed;
+  window.addEventListener('error', function () { if (!ready) failed(); });
+  window.addEventListener('unhandledrejection', function () { if (!ready) failed(); });
+  Module.printErr = function (t) { console.warn(t); };
+})();

@@ -1,0 +1,79 @@
+// Splits the query into its fields, percent-decoded, and maps the fields the
+// lesson knows to program parameters.
+#include "hosts/web/page_args.h"
+
+#include <optional>
+#include <utility>
+
+namespace pc {
+namespace {
+
+struct Field {
+  std::string name;
+  std::optional<std::string> value;  // none for a bare `name`
+};
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// Form decoding: '+' is a blank, %XY a byte; a broken escape stays as it is.
+std::string Decode(std::string_view s) {
+  std::string out;
+  for (size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '+') {
+      out += ' ';
+    } else if (s[i] == '%' && i + 2 < s.size() && HexDigit(s[i + 1]) >= 0 &&
+               HexDigit(s[i + 2]) >= 0) {
+      out += char(HexDigit(s[i + 1]) * 16 + HexDigit(s[i + 2]));
+      i += 2;
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+std::vector<Field> Fields(std::string_view q) {
+  if (!q.empty() && q[0] == '?') q.remove_prefix(1);
+  std::vector<Field> out;
+  while (!q.empty()) {
+    const size_t amp = q.find('&');
+    const std::string_view part = q.substr(0, amp);
+    q = amp == std::string_view::npos ? std::string_view{} : q.substr(amp + 1);
+    if (part.empty()) continue;
+    const size_t eq = part.find('=');
+    Field f;
+    f.name = Decode(part.substr(0, eq));
+    if (eq != std::string_view::npos) f.value = Decode(part.substr(eq + 1));
+    out.push_back(std::move(f));
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string> ProgramArgsOfQuery(std::string_view query) {
+  // The page's names for the problem's options; their values are checked where
+  // the command line's are.
+  static constexpr std::pair<std::string_view, const char*> kOptions[] = {
+      {"variant", "--variant"}, {"h", "--height"}, {"v", "--speed"}, {"a", "--angle"}};
+  bool blink = false;
+  std::vector<std::string> args;
+  for (const Field& f : Fields(query)) {
+    // The one parameter of the program: `?b` (or `?b=` as some forms send it).
+    if (f.name == "b" && (!f.value || f.value->empty())) blink = true;
+    for (const auto& [name, option] : kOptions)
+      if (f.name == name) {
+        args.emplace_back(option);
+        args.push_back(f.value.value_or(""));
+      }
+  }
+  if (blink) args.push_back("b");
+  return args;
+}
+
+}  // namespace pc

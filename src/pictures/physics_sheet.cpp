@@ -1,0 +1,184 @@
+// The sheet's solution on the right and across its foot, with the problem's
+// numbers and intermediate results, and the palette of the whole sheet.
+#include "pictures/physics_sheet.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "pictures/palette.h"
+#include "pictures/sheet_pen.h"
+#include "platform/graph.h"
+#include "sim/variant.h"
+
+namespace divebomb {
+
+using namespace sheet;
+
+namespace {
+
+void SetSheetPalette() {
+  struct Reg {
+    int reg;
+    uint8_t r, g, b;  // levels 0-3
+  };
+  const Reg regs[] = {
+      {kPaper, 3, 3, 3},    {kInk, 0, 0, 0},      {kGrey, 1, 1, 1},     {kAnswer, 0, 0, 2},
+      {kVelocity, 2, 0, 0}, {kParts, 0, 2, 0},    {kGround, 2, 1, 0},   {kLight, 2, 2, 2},
+      {kPath, 2, 0, 2},     {kPlane, 0, 1, 2},    {kHighlight, 3, 3, 1}, {kGlass, 1, 3, 3},
+      {kTarget, 3, 1, 1},   {13, 2, 2, 2},        {14, 2, 2, 2},        {15, 2, 2, 2},
+  };
+  for (const Reg& r : regs) SetPaletteReg(uint8_t(r.reg), r.r, r.g, r.b);
+}
+
+// x to at most `decimals` places with a decimal comma, trailing zeros dropped.
+std::string Num(double x, int decimals) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
+  std::string s = buf;
+  if (s.find('.') != std::string::npos) {
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+  }
+  for (char& c : s)
+    if (c == '.') c = ',';
+  if (s == "-0") s = "0";
+  return s;
+}
+
+// "=" when Num(x, decimals) is x itself, else "≈".
+std::string Eq(double x, int decimals) {
+  const double scaled = x * std::pow(10.0, decimals);
+  return std::abs(scaled - std::round(scaled)) < 1e-6 ? "=" : "≈";
+}
+
+constexpr int kNumbersX = 12;
+constexpr int kNumbersRight = 628;
+
+bool Fits(int x, std::string_view s) { return x + TextWidth(s) <= kNumbersRight; }
+
+}  // namespace
+
+SheetNumbers SheetNumbersOf(const Problem& p) {
+  const double v = p.speed, h = p.height, g = kGravity, alpha = AngleRadians(p);
+  const double cos2 = std::cos(alpha) * std::cos(alpha);
+  const double a = v * v * cos2;
+  const double tan = std::sin(alpha) / std::cos(alpha);
+  const double two_gh = 2 * g * h;
+  const double ratio = two_gh / a;
+  const double root = std::sqrt(tan * tan + ratio);
+  const double s = ExactAnswer(p);
+
+  SheetNumbers n;
+  n.v2cos2 = Num(a, 1);
+  n.tan = Num(tan, 4);
+  n.tan2 = Num(tan * tan, 4);
+  n.two_gh = Num(two_gh, 2);
+  n.ratio = Num(ratio, 4);
+  n.factor = Num(a / g, 1);
+  n.root = Num(root, 4);
+  n.bracket = Num(root - tan, 4);
+  n.fall_time = Num(s / (v * std::cos(alpha)), 1);
+  n.answer = std::to_string(RoundedAnswer(p));
+  n.given1 = "h = " + std::to_string(p.height) + " м,  v = " + std::to_string(p.speed) + " м/с,";
+  n.given2 = "α = " + std::to_string(p.angle) + "°,  g = 9,81 м/с².   Найти s.";
+
+  // The whole chain where it fits the sheet's width; shorter forms otherwise.
+  const std::string head = "Здесь v²·cos²α " + Eq(a, 1) + " " + n.v2cos2 + " м²/с², tg α " +
+                           Eq(tan, 4) + " " + n.tan + ", 2gh/(v²·cos²α) ";
+  const std::string full = head + "= " + n.two_gh + "/" + n.v2cos2 + " " + Eq(ratio, 4) + " " +
+                           n.ratio + ":";
+  n.numbers1 = Eq(a, 1) == "=" && Fits(kNumbersX, full) ? full
+                                                        : head + Eq(ratio, 4) + " " + n.ratio + ":";
+  const std::string first = "·(√[" + n.tan2 + " + " + n.ratio + "] - " + n.tan + ") м = ";
+  const std::string last = n.factor + "·" + n.bracket + " м.";
+  const std::string middle = n.factor + "·(" + n.root + " - " + n.tan + ") м = ";
+  const int fraction_w = std::max(TextWidth(n.v2cos2), TextWidth("9,81")) + 4;
+  const int x = kNumbersX + TextWidth("s = ") + fraction_w;
+  n.numbers2 = Fits(x, first + middle + last) ? first + middle + last : first + last;
+  return n;
+}
+
+namespace {
+
+// The reasoning on the right, the formula, the numbers and the answer across the
+// foot of the sheet. Rows 445 to 460 stay empty for the prompt of the
+// explanation screen.
+void DrawSolution(const SheetNumbers& n) {
+  const int x = 306;
+  Text(x + (334 - TextWidth("Как решить задачу", 2)) / 2, 8, "Как решить задачу", kInk, true, 2);
+
+  int y = 34;
+  auto line = [&](std::string_view s, int dx = 0, int color = kInk) {
+    Text(x + dx, y, s, color);
+    y += 12;
+  };
+  Text(x, y, "Дано:", kInk);
+  line(n.given1, 48);
+  line(n.given2, 48);
+  y += 6;
+  line("В момент сброса бомба имеет скорость");
+  line("самолёта v, направленную под углом α");
+  line("к горизонту вниз; дальше она движется");
+  line("с ускорением g (воздух не учитываем).");
+  line("Начало координат - на земле под точкой");
+  line("сброса, ось x - к цели, ось y - вверх.");
+  line("Уравнения движения бомбы:");
+  y += 6;
+  line("x = v·cos α·t,", 24);
+  y += 2;
+  line("y = h - v·sin α·t - g·t²/2.", 24);
+  y += 6;
+  line("Бомба падает на землю, когда y = 0:");
+  y += 2;
+  line("g·t²/2 + v·sin α·t - h = 0.", 24);
+  y += 6;
+  line("Время падения - положительный корень:");
+  y += 14;
+  Fraction(Text(x + 24, y, "t = ", kInk), y, "√[v²·sin²α + 2gh] - v·sin α", "g", kInk);
+  y += 28;
+  line("За это время бомба сместится по");
+  line("горизонтали на s = x(t) = v·cos α·t:");
+
+  // The formula across the sheet, on a highlight.
+  y = 326;
+  {
+    const std::string_view root = "·(√[tg²α + 2gh/(v²·cos²α)] - tg α)";
+    const int w = TextWidth("s = ") + TextWidth("v²·cos²α") + 4 + TextWidth(root);
+    const int left = (640 - w) / 2;
+    pc::setfillstyle(pc::SOLID_FILL, kHighlight);
+    pc::bar(left - 14, y - 16, left + w + 14, y + 22);
+    Frame(left - 14, y - 16, left + w + 14, y + 22, kGrey);
+    Text(Fraction(Text(left, y, "s = ", kInk), y, "v²·cos²α", "g", kInk), y, root, kInk);
+  }
+
+  // The numbers, and the answer in the colour that changes with the prompt.
+  const int nx = kNumbersX;
+  y = 362;
+  Text(nx, y, n.numbers1, kInk);
+  y += 30;
+  {
+    int cx = Text(nx, y, "s = ", kInk);
+    cx = Fraction(cx, y, n.v2cos2, "9,81", kInk);
+    Text(cx, y, n.numbers2, kInk);
+  }
+  y += 30;
+  Text(nx, y + 4, "Время падения t = s/(v·cos α) ≈ " + n.fall_time + " с.", kInk);
+  const std::string answer = "s ≈ " + n.answer + " м";
+  const int aw = TextWidth(answer, 2);
+  const int ax = 628 - aw - 12;
+  Frame(ax - 12, y - 5, ax + aw + 10, y + 19, kAnswer);
+  Text(ax, y, answer, kAnswer, true, 2);
+}
+
+}  // namespace
+
+void DrawPhysicsSheet(const Problem& p) {
+  SetSheetPalette();
+  DrawPhysicsDiagram(p);
+  DrawSolution(SheetNumbersOf(p));
+}
+
+}  // namespace divebomb

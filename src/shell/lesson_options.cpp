@@ -1,0 +1,113 @@
+// Parsing of the lesson's options: --height, --speed, --angle, --variant,
+// --answer-key and --csv, with the ranges in the messages.
+#include "shell/lesson_options.h"
+
+#include <optional>
+#include <string_view>
+
+#include "sim/variant.h"
+
+namespace divebomb {
+
+const char kProblemUsage[] =
+    "  --height H    release height h in metres (1000 to 6000; default 5000)\n"
+    "  --speed V     speed v in m/s (100 to 300; default 250)\n"
+    "  --angle A     dive angle in degrees (30 to 70; default 45)\n"
+    "  --variant N   numbered variant N (1 to 999) instead of the three above\n";
+const char kAnswerKeyUsage[] =
+    "  --answer-key FROM-TO  print the answer key of variants FROM to TO (0: the\n"
+    "                default problem) as a Markdown table and exit\n"
+    "  --csv         the answer key as CSV\n";
+
+namespace {
+
+// A whole number of at most six digits, no sign, no blanks.
+std::optional<int> WholeNumber(std::string_view s) {
+  if (s.empty() || s.size() > 6) return std::nullopt;
+  int v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + (c - '0');
+  }
+  return v;
+}
+
+struct NumberOption {
+  const char* name;
+  const char* what;
+  int min, max;
+  int Problem::*field;
+};
+
+const NumberOption kNumbers[] = {
+    {"--height", "a whole number of metres", kHeightMin, kHeightMax, &Problem::height},
+    {"--speed", "a whole number of m/s", kSpeedMin, kSpeedMax, &Problem::speed},
+    {"--angle", "a whole number of degrees", kAngleMin, kAngleMax, &Problem::angle},
+    {"--variant", "a whole number", kVariantMin, kVariantMax, &Problem::variant},
+};
+
+std::string RangeError(const NumberOption& o) {
+  return std::string(o.name) + " needs " + o.what + " from " + std::to_string(o.min) + " to " +
+         std::to_string(o.max);
+}
+
+}  // namespace
+
+LessonOptions TakeLessonOptions(std::vector<std::string>& args, bool answer_key) {
+  LessonOptions o;
+  std::vector<std::string> rest;
+  bool numbers = false, variant = false;
+  size_t i = 0;
+  for (; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--") break;
+    const NumberOption* number = nullptr;
+    for (const NumberOption& n : kNumbers)
+      if (a == n.name) number = &n;
+    if (number) {
+      const std::optional<int> v = i + 1 < args.size() ? WholeNumber(args[++i]) : std::nullopt;
+      if (!v || *v < number->min || *v > number->max) {
+        o.error = RangeError(*number);
+        return o;
+      }
+      o.problem.*number->field = *v;
+      (number->field == &Problem::variant ? variant : numbers) = true;
+    } else if (answer_key && a == "--answer-key") {
+      const std::string r = i + 1 < args.size() ? args[++i] : "";
+      const size_t dash = r.find('-');
+      const auto from = WholeNumber(std::string_view(r).substr(0, dash));
+      const auto to = dash == std::string::npos ? std::nullopt
+                                                : WholeNumber(std::string_view(r).substr(dash + 1));
+      if (!from || !to || *from > *to || *to > kVariantMax) {
+        o.error = "--answer-key needs FROM-TO, variants from 0 (the default problem) to " +
+                  std::to_string(kVariantMax) + ", FROM not above TO";
+        return o;
+      }
+      o.answer_key = true;
+      o.key_from = *from;
+      o.key_to = *to;
+    } else if (answer_key && a == "--csv") {
+      o.csv = true;
+    } else {
+      rest.push_back(a);
+    }
+  }
+  rest.insert(rest.end(), args.begin() + long(i), args.end());
+  if (variant && numbers) {
+    o.error = "--variant cannot be combined with --height, --speed or --angle";
+    return o;
+  }
+  if (o.answer_key && (variant || numbers)) {
+    o.error = "--answer-key lists variants: it takes no --height, --speed, --angle or --variant";
+    return o;
+  }
+  if (o.csv && !o.answer_key) {
+    o.error = "--csv belongs to --answer-key";
+    return o;
+  }
+  if (variant) o.problem = VariantProblem(o.problem.variant);
+  args = std::move(rest);
+  return o;
+}
+
+}  // namespace divebomb

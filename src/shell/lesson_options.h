@@ -1,0 +1,31 @@
+// The lesson's own command-line options, taken out before the program reads
+// the rest: the problem's numbers or a numbered variant, and the answer key.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "state/problem.h"
+
+namespace divebomb {
+
+struct LessonOptions {
+  Problem problem;  // the default problem unless an option chose another
+  bool answer_key = false;
+  int key_from = 0, key_to = 0;  // variants, 0 for the default problem
+  bool csv = false;
+  std::string error;  // non-empty when an option was malformed or out of range
+};
+
+// Removes --height H, --speed V, --angle A and --variant N from args, wherever
+// they stand before a "--"; with answer_key also --answer-key FROM-TO and
+// --csv (which take none of the others). Values are whole numbers in their
+// ranges; --variant excludes the other three; the error names the option and
+// its range.
+LessonOptions TakeLessonOptions(std::vector<std::string>& args, bool answer_key);
+
+// The options' lines for a usage text.
+extern const char kProblemUsage[];
+extern const char kAnswerKeyUsage[];
+
+}  // namespace divebomb

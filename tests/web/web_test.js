@@ -1,0 +1,419 @@
+// The web build in a real browser: Chromium, driven by playwright-core, loads
+// the page from a local static server and gets the key scripts of headless
+// runner cases; its canvas must equal the headless shots pixel for pixel.
+//   node web_test.js WEB_OUT HEADLESS DATA_DIR WORK_DIR
+'use strict';
+const { chromium } = require('playwright-core');
+const { spawn } = require('child_process');
+const fs = require('fs');
+const path = require('path');
+const shots = require('./shots');
+const { TIMER_HZ, expected, tonesOf } = shots;
+
+const [webOut, headless, dataDir, workDir] = process.argv.slice(2);
+const CHROMIUM = process.env.DIVEBOMB_CHROMIUM || '/usr/bin/chromium';
+const EXPLOSION_COLOR = 9;  // its palette register cycles while the prompt waits
+
+const runHeadless = (name, script, options) =>
+  shots.runHeadless(headless, dataDir, workDir, name, script, options);
+
+let failures = 0;
+function check(ok, what) {
+  console.log((ok ? 'ok: ' : 'FAIL: ') + what);
+  if (!ok) failures++;
+}
+
+// ---- The page ----
+
+// Runs before the page's own scripts: the test hooks, and a record of every
+// frequency set on an oscillator of the page.
+function initScript(hooks) {
+  return `window.divebombTest = ${JSON.stringify(hooks)};
+    window.__tones = [];
+    (function () {
+      const set = AudioParam.prototype.setValueAtTime;
+      AudioParam.prototype.setValueAtTime = function (v, t) {
+        if (this.__isTone) window.__tones.push(v);
+        return set.call(this, v, t);
+      };
+      const make = AudioContext.prototype.createOscillator;
+      AudioContext.prototype.createOscillator = function () {
+        const o = make.call(this);
+        o.frequency.__isTone = true;
+        return o;
+      };
+    })();`;
+}
+
+// Page-side: how many pixels of the canvas differ from the expected shot.
+function pageDiff(exp) {
+  const c = document.getElementById('screen');
+  if (c.width !== exp.width || c.height !== exp.height) return -1;
+  if (!window.__exp || window.__exp.id !== exp.id) {
+    const dec = (s) => Uint8Array.from(atob(s), (ch) => ch.charCodeAt(0));
+    window.__exp = { id: exp.id, rgb: dec(exp.rgb), skip: dec(exp.skip) };
+  }
+  const px = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+  const { rgb, skip } = window.__exp;
+  let diff = 0;
+  for (let i = 0, n = c.width * c.height; i < n; i++) {
+    if (skip[i]) continue;
+    if (px[i * 4] !== rgb[i * 3] || px[i * 4 + 1] !== rgb[i * 3 + 1] ||
+        px[i * 4 + 2] !== rgb[i * 3 + 2]) diff++;
+  }
+  return diff;
+}
+
+// The canvas beside the expected shot, for a look at what differs.
+async function saveActual(page, file) {
+  const url = await page.evaluate(() => document.getElementById('screen').toDataURL('image/png'));
+  fs.writeFileSync(file, Buffer.from(url.split(',')[1], 'base64'));
+  console.log('  the canvas is in ' + file);
+}
+
+async function waitForShot(page, exp, timeoutMs) {
+  const end = Date.now() + timeoutMs;
+  let diff = -1;
+  while (Date.now() < end) {
+    diff = await page.evaluate(pageDiff, exp);
+    if (diff === 0) return 0;
+    await page.waitForTimeout(40);  // the comparison runs on the page's thread: not too often
+  }
+  return diff;
+}
+
+const PLAYWRIGHT_KEYS = { Enter: 'Enter', Esc: 'Escape', Space: 'Space', Backspace: 'Backspace',
+  Tab: 'Tab', Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight' };
+
+// The presents of one second and the rows that each of them sent.
+function blinkPresents(page) {
+  return page.evaluate(async () => {
+    const s = window.divebombStats, p0 = s.presents, rows = [];
+    const t0 = performance.now();
+    let last = s.presents;
+    while (performance.now() - t0 < 1000) {
+      await new Promise((r) => requestAnimationFrame(r));
+      if (s.presents !== last) rows.push(s.lastRows);
+      last = s.presents;
+    }
+    return { presents: s.presents - p0, rows };
+  });
+}
+
+async function waitKeysRead(page) {
+  await page.waitForFunction(() => window.divebombStats.pendingKeys() === 0, null,
+    { timeout: 10000, polling: 10 });
+}
+
+// Plays a key script on the page: keys one at a time, each read by the
+// program before the next, and each shot awaited until the canvas equals it.
+async function play(page, name, script, dir, opts = {}) {
+  const marks = {};
+  for (const token of script.split(/\s+/).filter(Boolean)) {
+    if (token.startsWith('shot:')) {
+      const shot = token.slice(5);
+      const exp = expected(dir, shot, opts.skipColors || []);
+      const diff = await waitForShot(page, exp, opts.shotTimeoutMs || 10000);
+      if (diff !== 0) await saveActual(page, path.join(dir, shot + '-ACTUAL.png'));
+      check(diff === 0, `${name}: the canvas equals the headless shot ${shot}` +
+        (diff ? ` (${diff < 0 ? 'size differs' : diff + ' pixels differ'})` : ''));
+      marks[shot] = await page.evaluate(() => ({ t: performance.now(),
+        presents: window.divebombStats.presents, presentMs: window.divebombStats.presentMs }));
+      if (opts.afterShot) await opts.afterShot(shot, marks);
+    } else if (token.startsWith('wait:')) {
+      // Virtual time for the headless runner; the page's shots wait by themselves.
+      if (opts.onWait) await opts.onWait(marks);
+    } else if (token.startsWith('type:')) {
+      for (const ch of token.slice(5)) {
+        await page.keyboard.press(ch);
+        await waitKeysRead(page);
+      }
+    } else {
+      if (opts.beforeKey) await opts.beforeKey(token, marks);
+      await page.keyboard.press(PLAYWRIGHT_KEYS[token]);
+      await waitKeysRead(page);
+    }
+  }
+  return marks;
+}
+
+async function openPage(browser, url, hooks = {}, contextOptions = {}) {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 1100 },
+    ...contextOptions });
+  const page = await context.newPage();
+  page.on('pageerror', (e) => check(false, 'no error on the page: ' + e));
+  page.on('console', (m) => {
+    if (/cannot read/.test(m.text())) check(false, 'the page has its data files: ' + m.text());
+  });
+  await page.addInitScript(initScript(hooks));
+  await page.goto(url);
+  await page.waitForFunction(() => window.divebombStats && window.divebombStats.presents > 0,
+    null, { timeout: 15000 });
+  return page;
+}
+
+// ---- The cases ----
+
+async function menuCase(browser, site) {
+  const script = 'Space shot:menu Down shot:menu2 Down Down shot:menu4 Up shot:menu3';
+  const { dir } = runHeadless('menu', script);
+  const page = await openPage(browser, site + '/index.html');
+  const first = await page.evaluate(() => window.divebombStats.firstPresentMs);
+  console.log(`time to first frame: ${first.toFixed(0)} ms after navigation (index.html)`);
+  await play(page, 'menu', script, dir, {
+    afterShot: async (shot) => {
+      if (shot !== 'menu3') return;
+      // The marker of the chosen entry blinks: only its rows go to the canvas.
+      const b = await blinkPresents(page);
+      check(b.presents >= 3 && b.presents <= 6 && b.rows.every((r) => r[1] - r[0] <= 16),
+        `menu: the marker blinks, ${b.presents} presents in 1 s, each of rows ` +
+        b.rows.map((r) => r.join('-')).join(' '));
+    },
+  });
+  // The page is 1280 wide: the frame is 2x, a whole multiple of 640x480.
+  const size = await page.evaluate(() => {
+    const c = document.getElementById('screen');
+    const r = c.getBoundingClientRect();
+    return [r.width, r.height, getComputedStyle(c).imageRendering];
+  });
+  check(size[0] === 1280 && size[1] === 960 && size[2] === 'pixelated',
+    `menu: the canvas is shown at ${size[0]}x${size[1]}, ${size[2]}`);
+  // Alt+Enter: the picture goes full screen, and back.
+  await page.keyboard.press('Alt+Enter');
+  const full = await page.waitForFunction(() => document.fullscreenElement &&
+    document.fullscreenElement.id, null, { timeout: 5000 }).then((h) => h.jsonValue(), () => null);
+  await page.keyboard.press('Alt+Enter');
+  const left = await page.waitForFunction(() => !document.fullscreenElement, null,
+    { timeout: 5000 }).then(() => true, () => false);
+  check(full === 'stage' && left, `menu: Alt+Enter toggles full screen (${full}, back: ${left})`);
+  // The button too; it keeps no focus, so Space and Enter stay the lesson's.
+  await page.click('#fullscreen');
+  const byButton = await page.waitForFunction(() => document.fullscreenElement, null,
+    { timeout: 5000 }).then(() => true, () => false);
+  const focus = await page.evaluate(() => document.activeElement && document.activeElement.id);
+  await page.evaluate(() => document.exitFullscreen());
+  check(byButton && focus !== 'fullscreen',
+    `menu: the button goes full screen and leaves the focus (${byButton}, focus: ${focus || 'none'})`);
+  // Esc in the menu ends the program; the page says so and offers a restart.
+  await page.keyboard.press('Escape');
+  await page.waitForFunction(() => window.divebombStats.exitCode !== null, null, { timeout: 5000 });
+  const end = await page.evaluate(() => ({ code: window.divebombStats.exitCode,
+    text: document.getElementById('end-text').textContent,
+    shown: !document.getElementById('end').hidden,
+    restart: !!document.getElementById('restart') }));
+  check(end.code === 0 && end.shown && /завершена/.test(end.text) && end.restart,
+    `menu: Esc ends the program and the page says so (${end.code}, "${end.text}")`);
+  await page.click('#restart');
+  await page.waitForFunction(() => window.divebombStats && window.divebombStats.presents > 0 &&
+    window.divebombStats.exitCode === null, null, { timeout: 15000 });
+  check(true, 'menu: the restart button starts the program again');
+  await page.context().close();
+}
+
+async function shortCase(browser, site) {
+  const script = 'Space Down Down Enter shot:short type:123 Enter shot:refused ' +
+    'Backspace Backspace Backspace type:1000 Enter wait:30000 shot:prompt Space shot:back';
+  const { dir, events } = runHeadless('short', script);
+  // The clouds' places come from the time of day when the flight starts: the
+  // headless runner's virtual time at its change to graphics mode.
+  const flightMode = events.filter((e) => e.event === 'mode' && e.mode === 'graphics').pop();
+  const page = await openPage(browser, site + '/index.html', { timeOfDayMs: flightMode.t });
+  let flight = null;
+  const presents = () => page.evaluate(() => ({ t: performance.now(),
+    presents: window.divebombStats.presents }));
+  await play(page, 'short', script, dir, {
+    skipColors: [EXPLOSION_COLOR],
+    shotTimeoutMs: 30000,
+    // The flight has begun: its frames per second over 3 s, with the page left
+    // alone meanwhile (the shot comparisons share the page's thread).
+    onWait: async () => {
+      const a = await presents();
+      await page.waitForTimeout(3000);
+      const b = await presents();
+      flight = { fps: (b.presents - a.presents) / ((b.t - a.t) / 1000), s: (b.t - a.t) / 1000 };
+    },
+    afterShot: async (shot) => {
+      // The siren sweeps at the prompt, a step each poll: a fifth of a second of it.
+      if (shot === 'prompt') await page.waitForTimeout(200);
+      if (shot !== 'short') return;
+      // The answer field's cursor blinks (and the menu's marker is gone).
+      const b = await blinkPresents(page);
+      check(b.presents >= 6 && b.presents <= 11 && b.rows.every((r) => r[1] - r[0] <= 16),
+        `short: the cursor blinks, ${b.presents} presents in 1 s, each of rows ` +
+        b.rows.map((r) => r.join('-')).join(' '));
+    },
+  });
+  if (flight) {
+    console.log(`flight: ${flight.fps.toFixed(1)} frames per second over ${flight.s.toFixed(1)} s`);
+  }
+  const tones = await page.evaluate(() => window.__tones);
+  const want = tonesOf(events);
+  const prefix = want.slice(0, tones.length);
+  const same = tones.length === prefix.length && tones.every((f, i) => Math.abs(f - prefix[i]) < 1e-6);
+  const beep = TIMER_HZ / Math.floor(TIMER_HZ / 800);
+  check(same && tones.includes(beep) && tones.length > 100,
+    `short: ${tones.length} speaker tones reach the oscillator in the headless order ` +
+    `(the refusal's ${beep.toFixed(2)} Hz beep, the siren)` +
+    (same ? '' : `; first difference at ${tones.findIndex((f, i) => Math.abs(f - prefix[i]) >= 1e-6)}`));
+  await page.context().close();
+}
+
+async function explanationCase(browser, site) {
+  const script = 'Space Down Down Down Down Enter shot:explanation Space shot:back';
+  const { dir } = runHeadless('explanation', script);
+  const page = await openPage(browser, site + '/index.html');
+  await play(page, 'explanation', script, dir, {
+    afterShot: async (shot) => {
+      if (shot !== 'explanation') return;
+      // The keys the program takes lose the browser's own action (scrolling,
+      // quick find); the others keep it. The picture drops what it reads.
+      await page.evaluate(() => {
+        window.__prevented = {};
+        window.addEventListener('keydown', (e) => { window.__prevented[e.key] = e.defaultPrevented; });
+      });
+      for (const k of ['ArrowDown', 'PageDown', '/', 'F2', 'F12', 'Control+KeyF']) {
+        await page.keyboard.press(k);
+        await waitKeysRead(page);
+      }
+      const got = await page.evaluate(() => window.__prevented);
+      check(got.ArrowDown && got.PageDown && got['/'] && got.F2 === false && got.F12 === false &&
+        got.f === false,
+        `explanation: default actions suppressed for the program's keys only (${JSON.stringify(got)})`);
+      const before = await page.evaluate(() => window.divebombStats.presents);
+      await page.waitForTimeout(1000);
+      const after = await page.evaluate(() => window.divebombStats.presents);
+      check(after === before,
+        `explanation: nothing is presented while nothing changes (${after - before} presents in 1 s)`);
+    },
+  });
+  await page.context().close();
+}
+
+// ?variant=N and ?h=&v=&a= pose the problem as --variant and --height, --speed
+// and --angle do; numbers out of range are refused with a message.
+async function variantCase(browser, site) {
+  const script = 'Space Down Down Down shot:hint Up Enter shot:statement';
+  for (const [query, options] of [['?variant=17', ['--variant', '17']],
+    ['?h=4000&v=200&a=50', ['--height', '4000', '--speed', '200', '--angle', '50']]]) {
+    const { dir } = runHeadless('variant' + query.length, script, options);
+    const page = await openPage(browser, site + '/index.html' + query);
+    await play(page, 'variant ' + query, script, dir);
+    await page.context().close();
+  }
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(site + '/index.html?h=99');
+  await page.waitForFunction(() => window.divebombStats && window.divebombStats.exitCode !== null,
+    null, { timeout: 15000 });
+  const end = await page.evaluate(() => [window.divebombStats.exitCode,
+    document.getElementById('end-text').textContent, window.divebombStats.presents]);
+  check(end[0] === 2 && /1000 до 6000/.test(end[1]) && end[2] === 0,
+    `variant: a height out of range is refused with a message ("${end[1]}")`);
+  await context.close();
+}
+
+// The page's ?b is the program's parameter b: the explanation's prompt flickers.
+async function blinkModeCase(browser, site) {
+  const page = await openPage(browser, site + '/index.html?b');
+  for (const k of ['Space', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter']) {
+    await page.keyboard.press(k);
+    await waitKeysRead(page);
+  }
+  await page.waitForTimeout(300);
+  const a = await page.evaluate(() => window.divebombStats.presents);
+  await page.waitForTimeout(1000);
+  const b = await page.evaluate(() => window.divebombStats.presents);
+  check(b - a >= 10, `blink mode: with ?b the explanation's prompt flickers (${b - a} presents in 1 s)`);
+  await page.context().close();
+}
+
+async function touchCase(browser, site) {
+  const { dir } = runHeadless('touch', 'Space shot:menu Down shot:menu2');
+  const page = await openPage(browser, site + '/index.html', {}, { hasTouch: true, isMobile: true,
+    viewport: { width: 800, height: 700 } });
+  const visible = await page.isVisible('#keystrip');
+  check(visible, 'touch: a touch screen gets the key strip');
+  for (const [label, shot] of [['Пробел', 'menu'], ['Вниз', 'menu2']]) {
+    await page.tap(`#keystrip button[aria-label="${label}"]`);
+    await waitKeysRead(page);
+    const diff = await waitForShot(page, expected(dir, shot, []), 10000);
+    check(diff === 0, `touch: the strip's ${label} leads to the headless shot ${shot}`);
+  }
+  await page.context().close();
+}
+
+async function allocationCase(browser, site) {
+  const page = await openPage(browser, site + '/index.html', { failAlloc: 1 });
+  for (const k of ['Space', 'ArrowDown', 'ArrowDown', 'Enter', '3', '2', '9', '5', 'Enter']) {
+    await page.keyboard.press(k);
+    if (k !== 'Enter') await waitKeysRead(page);
+  }
+  await page.waitForFunction(() => window.divebombStats.exitCode !== null, null, { timeout: 5000 });
+  const end = await page.evaluate(() => [window.divebombStats.exitCode,
+    document.getElementById('end-text').textContent]);
+  check(end[0] === 203 && /памяти/.test(end[1]), `allocation: exit code 203 is shown as a message ("${end[1]}")`);
+  await page.context().close();
+}
+
+// index.html opened from disk cannot fetch its files: the page says what to open.
+async function fromDiskCase(browser) {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto('file://' + path.resolve(webOut, 'index.html'));
+  const text = await page.waitForFunction(() => !document.getElementById('end').hidden &&
+    document.getElementById('end-text').textContent, null, { timeout: 10000 })
+    .then((h) => h.jsonValue(), () => null);
+  check(text !== null && /divebomb\.html/.test(text),
+    `index.html from file:// points to divebomb.html ("${text}")`);
+  await context.close();
+}
+
+async function singleFileCase(browser) {
+  const { dir } = runHeadless('single', 'Space shot:menu');
+  const url = 'file://' + path.resolve(webOut, 'divebomb.html');
+  const page = await openPage(browser, url);
+  const first = await page.evaluate(() => window.divebombStats.firstPresentMs);
+  console.log(`time to first frame: ${first.toFixed(0)} ms after navigation (divebomb.html from file://)`);
+  await play(page, 'divebomb.html from file://', 'Space shot:menu', dir);
+  await page.context().close();
+}
+
+// ---- Main ----
+
+function serve(dir) {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
+      '--directory', dir], { stdio: ['ignore', 'pipe', 'ignore'] });
+    server.stdout.on('data', (d) => {
+      const m = /port (\d+)/.exec(String(d));
+      if (m) resolve({ server, url: `http://127.0.0.1:${m[1]}` });
+    });
+    server.on('exit', (code) => reject(new Error('http.server ended: ' + code)));
+  });
+}
+
+(async () => {
+  fs.mkdirSync(workDir, { recursive: true });
+  const { server, url } = await serve(webOut);
+  process.on('exit', () => server.kill());  // also when a check throws
+  const browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox', '--disable-dev-shm-usage'] });
+  try {
+    // DIVEBOMB_WEB_CASES=menu,short runs only those cases (for a look at one).
+    const only = (process.env.DIVEBOMB_WEB_CASES || '').split(',').filter(Boolean);
+    const cases = [menuCase, shortCase, explanationCase, variantCase, blinkModeCase, touchCase,
+      allocationCase,
+      fromDiskCase, singleFileCase];
+    for (const c of cases) {
+      if (only.length && !only.includes(c.name.replace(/Case$/, ''))) continue;
+      await c(browser, url);
+    }
+  } catch (e) {
+    check(false, 'the browser test ran to its end: ' + (e && e.stack || e));
+  } finally {
+    await browser.close();
+    server.removeAllListeners('exit');
+    server.kill();
+  }
+  console.log(failures ? `${failures} check(s) failed` : 'all checks passed');
+  process.exit(failures ? 1 : 0);
+})();
