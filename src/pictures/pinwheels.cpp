@@ -53,7 +53,8 @@ void DrawPinwheel(uint8_t Index, bool Draw) {
     pc::bar(p.CenterX - r, p.CenterY - r, p.CenterX + r, p.CenterY + r);
     return;
   }
-  // Only the tens of the angle count: the tables step by ten degrees.
+  // Kept on purpose: only the tens of the angle count (the tables step by ten
+  // degrees), so pinwheel 2, turning by 15, is drawn at the tens of its angle.
   const int16_t a = int16_t(p.Angle / 10);
   const Real s = SinDeg(a);
   const Real c = CosDeg(a);
@@ -88,7 +89,7 @@ void SpinPinwheels() {
   ResetPinwheels();
   for (;;) {
     if (pc::keypressed()) {
-      // An extended key arrives as two codes, each read on its own pass and
+      // Kept on purpose: an extended key arrives as two codes, each read on its own pass and
       // compared like a character: a scan code of 32 (Alt+D) ends it too.
       if (pc::readkey() == ' ') break;
       continue;

@@ -56,6 +56,7 @@ void ShowShortStatement() {
   textcolor(YELLOW);
   gotoxy(10, 18);
   ShowCursor();
+  // Kept on purpose: the prompt says "<" while both bounds are admitted.
   write(Cp866("Введите, пожалуйста, значение s (") + std::to_string(range.min) + " < s < " +
         std::to_string(range.max) + "): ");
 

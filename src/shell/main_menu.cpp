@@ -83,7 +83,7 @@ std::array<std::string, 8> HelpLines = {
     Cp866("  То, что Вы увидели при запуске программы"),
     Cp866("  Текстовое условие задачи"),
     Cp866("  Краткое условие, ввод данных и сброс бомбы (в учебных целях)"),
-    // The demonstration computes and plays s = 3295; a bomb released at 2900 m
+    // Mended: the demonstration computes and plays s = 3295; a bomb released at 2900 m
     // would miss, so the hint gives the value the demonstration uses. MainMenu
     // sets it for the problem being posed.
     Cp866("  Сброс бомбы точно в цель (s=3295)"),
