@@ -11,27 +11,15 @@
 #include "pictures/pcx_display.h"
 #include "platform/host.h"
 #include "platform/machine.h"
+#include "quiet_host.h"
 
 namespace {
 
 constexpr uint8_t kSentinel = 0x5A;
 constexpr int kScreenBytes = pc::kPlaneBytesPerRow * pc::kScreenH;
 
-// A host that keeps no record of palette writes, so that millions of runs use
-// no more memory than one.
-class QuietHost : public pc::Host {
- public:
-  bool OpenDisplay() override { return false; }
-  void PollKeys(pc::Machine&) override {}
-  void WaitForInput(pc::Machine&) override { std::abort(); }
-  void Idle(pc::Machine&) override {}
-  void Delay(pc::Machine&, uint32_t) override {}
-  uint32_t TimeOfDayMs() override { return 0; }
-  void Speaker(uint32_t, double) override {}
-};
-
 pc::Machine& FuzzMachine() {
-  static QuietHost host;
+  static fuzzing::QuietHost host(fuzzing::Display::Absent);
   static pc::Machine m(host);
   return m;
 }

@@ -16,6 +16,7 @@
 #include "platform/graph.h"
 #include "platform/host.h"
 #include "platform/machine.h"
+#include "quiet_host.h"
 #include "sim/sprite.h"
 #include "sim/sprite_set.h"
 
@@ -24,17 +25,6 @@ namespace {
 constexpr uint8_t kSentinel = 0x5A;
 constexpr int kScreenBytes = pc::kPlaneBytesPerRow * pc::kScreenH;
 constexpr size_t kGuard = 64;
-
-class QuietHost : public pc::Host {
- public:
-  bool OpenDisplay() override { return true; }
-  void PollKeys(pc::Machine&) override {}
-  void WaitForInput(pc::Machine&) override { std::abort(); }
-  void Idle(pc::Machine&) override {}
-  void Delay(pc::Machine&, uint32_t) override {}
-  uint32_t TimeOfDayMs() override { return 0; }
-  void Speaker(uint32_t, double) override {}
-};
 
 // A sprite between two guard areas: nothing may be written beside its block.
 struct GuardedSprite {
@@ -59,7 +49,7 @@ struct Setup {
 };
 
 pc::Machine& FuzzMachine() {
-  static QuietHost host;
+  static fuzzing::QuietHost host(fuzzing::Display::Open);
   static pc::Machine m(host);
   return m;
 }

@@ -14,11 +14,8 @@ shift $(($# > 3 ? 3 : $#))
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(pcx sprite keys)
 
-CXX=clang++ cmake -S . -B "$build" -G Ninja -DDIVEBOMB_FUZZ=ON -DDIVEBOMB_WINDOW=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target "${targets[@]/%/_fuzz}"
-
 source scripts/fuzz-options.sh
+fuzz_build "$build" "${targets[@]}"
 logs="$build/fuzz-logs"
 mkdir -p "$logs"
 pids=()

@@ -1,5 +1,15 @@
-# The libFuzzer options of each target (sourced by the fuzz scripts): the
-# longest input and the time one input may take.
+# What the fuzz scripts share (sourced by them): building the targets, and the
+# libFuzzer options of each target (the longest input, the time one may take).
+
+# fuzz_build BUILD_DIR TARGET...: the fuzz targets, built with clang.
+fuzz_build() {
+  local build=$1
+  shift
+  CXX=clang++ cmake -S . -B "$build" -G Ninja -DDIVEBOMB_FUZZ=ON -DDIVEBOMB_WINDOW=OFF \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build" --target "${@/%/_fuzz}"
+}
+
 fuzz_options() {
   case "$1" in
     pcx) echo "-max_len=70000 -timeout=10 -rss_limit_mb=2048" ;;

@@ -12,11 +12,8 @@ shift $(($# > 2 ? 2 : $#))
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(pcx sprite keys)
 
-CXX=clang++ cmake -S . -B "$build" -G Ninja -DDIVEBOMB_FUZZ=ON -DDIVEBOMB_WINDOW=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target "${targets[@]/%/_fuzz}"
-
 source scripts/fuzz-options.sh
+fuzz_build "$build" "${targets[@]}"
 for t in "${targets[@]}"; do
   work="$build/fuzz-corpus/$t"
   mkdir -p "$work" "fuzz/corpus/$t"
