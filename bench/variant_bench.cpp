@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "../tests/variant_flight.h"
 #include "hosts/headless/fresh_machine.h"
 #include "platform/graph.h"
 #include "sim/flight.h"
@@ -17,29 +18,13 @@ namespace {
 
 using namespace divebomb;
 
-struct Flown {
-  Outcome result = Outcome::None;
-  bool released = false, pulled_out = false;
-  int level_frames = -1;
-};
+using variant_flight::Flown;
 
 Flown Fly(const Problem& p, int s) {
   Flown out;
   pc::OnFreshMachine(DIVEBOMB_DATA_DIR, [&] {
     ResetGlobals();
-    int driver = pc::VGA, mode = pc::VGAHI;
-    pc::initgraph(driver, mode, "");
-    FlightState f;
-    SetUpFlight(f, int16_t(s), p);
-    for (int frame = 0;; ++frame) {
-      const bool more = FlightFrame(f);
-      if (out.level_frames < 0 && !Bodies[kLevelPlane].Visible) out.level_frames = frame;
-      out.pulled_out |= Bodies[kClimbingPlane].Visible;
-      if (!more) break;
-    }
-    out.released = f.Released;
-    out.result = f.Result;
-    FreeSprites();
+    out = variant_flight::Fly(p, s);
   });
   return out;
 }

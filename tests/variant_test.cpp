@@ -18,6 +18,7 @@
 #include "sim_fixture.h"
 #include "state/globals.h"
 #include "test_support.h"
+#include "variant_flight.h"
 
 namespace divebomb {
 namespace {
@@ -89,13 +90,7 @@ TEST(VariantProblem, ExactAnswerLandsTheBombOnTheTarget) {
   }
 }
 
-// One flight of the real run, with what the checks below need.
-struct Flown {
-  Outcome result = Outcome::None;
-  int level_frames = -1;  // frames before the dive
-  bool released = false, pulled_out = false;
-  Real dive_x_at_release = 0;  // the diving plane after the release frame's step
-};
+using variant_flight::Flown;
 
 Flown Fly(const Problem& p, int s) {
   sim_fixture::ImageFolder images;
@@ -103,23 +98,7 @@ Flown Fly(const Problem& p, int s) {
   pc.host.set_idle_close_ms(UINT64_MAX);
   ResetGlobals();
   pc.m.data_dir = images.dir();
-  int driver = pc::VGA, mode = pc::VGAHI;
-  pc::initgraph(driver, mode, "");
-  Flown out;
-  FlightState f;
-  SetUpFlight(f, int16_t(s), p);
-  for (int frame = 0;; ++frame) {
-    const bool was_released = f.Released;
-    const bool more = FlightFrame(f);
-    if (!was_released && f.Released) out.dive_x_at_release = Bodies[kDivingPlane].X;
-    if (out.level_frames < 0 && !Bodies[kLevelPlane].Visible) out.level_frames = frame;
-    out.pulled_out |= Bodies[kClimbingPlane].Visible;
-    if (!more) break;
-  }
-  out.released = f.Released;
-  out.result = f.Result;
-  FreeSprites();
-  return out;
+  return variant_flight::Fly(p, s);
 }
 
 TEST(VariantFlight, DemonstrationHitsAndTheWindowHoldsTheExactAnswer) {
