@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/graph.h"
+#include "pc/graph.h"
 #include "hosts/headless/headless_host.h"
-#include "platform/machine.h"
+#include "pc/machine.h"
 #include "state/globals.h"
 #include "sim/bombing_run.h"
 #include "sim/flight.h"

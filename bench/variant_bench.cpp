@@ -8,7 +8,7 @@
 
 #include "../tests/variant_flight.h"
 #include "hosts/headless/fresh_machine.h"
-#include "platform/graph.h"
+#include "pc/graph.h"
 #include "sim/flight.h"
 #include "sim/sprite_set.h"
 #include "sim/variant.h"

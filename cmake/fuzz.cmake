@@ -13,8 +13,8 @@ target_link_options(divebomb_core INTERFACE -fsanitize=address,undefined)
 # times a run; tracing those comparisons would cost the whole-program target
 # most of its speed and guides no input.
 set_source_files_properties(
-  ${CMAKE_SOURCE_DIR}/src/platform/graph_shapes.cpp ${CMAKE_SOURCE_DIR}/src/platform/graph_raster.cpp
-  ${CMAKE_SOURCE_DIR}/src/platform/graph_text.cpp
+  ${CMAKE_SOURCE_DIR}/src/pc/graph_shapes.cpp ${CMAKE_SOURCE_DIR}/src/pc/graph_raster.cpp
+  ${CMAKE_SOURCE_DIR}/src/pc/graph_text.cpp
   PROPERTIES COMPILE_OPTIONS -fno-sanitize-coverage=trace-cmp)
 
 add_executable(pcx_fuzz ${CMAKE_SOURCE_DIR}/fuzz/pcx_fuzz.cpp)

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "hosts/headless/headless_host.h"
-#include "platform/machine.h"
+#include "pc/machine.h"
 #include "hosts/common/runner.h"
 #include "shell/program.h"
 

@@ -9,8 +9,8 @@
 #include <span>
 
 #include "pictures/pcx_display.h"
-#include "platform/host.h"
-#include "platform/machine.h"
+#include "pc/host.h"
+#include "pc/machine.h"
 #include "quiet_host.h"
 
 namespace {

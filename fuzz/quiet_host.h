@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/host.h"
+#include "pc/host.h"
 
 namespace fuzzing {
 

@@ -13,9 +13,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/graph.h"
-#include "platform/host.h"
-#include "platform/machine.h"
+#include "pc/graph.h"
+#include "pc/host.h"
+#include "pc/machine.h"
 #include "quiet_host.h"
 #include "sim/sprite.h"
 #include "sim/sprite_set.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/colors.h"
-#include "platform/console.h"
+#include "pc/colors.h"
+#include "pc/console.h"
 #include "hosts/common/runner.h"
 #include "state/globals.h"
 #include "test_support.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/colors.h"
-#include "platform/graph.h"
+#include "pc/colors.h"
+#include "pc/graph.h"
 #include "test_support.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "hosts/common/blink.h"
-#include "platform/vga_state.h"
+#include "pc/vga_state.h"
 
 namespace {
 

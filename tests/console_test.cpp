@@ -2,9 +2,9 @@
 // and colours, the keyboard buffer, the speaker and the random source.
 #include <gtest/gtest.h>
 
-#include "platform/colors.h"
-#include "platform/console.h"
-#include "platform/cp866.h"
+#include "pc/colors.h"
+#include "pc/console.h"
+#include "pc/cp866.h"
 #include "test_support.h"
 
 using testing_support::TestPc;

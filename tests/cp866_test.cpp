@@ -2,7 +2,7 @@
 // control codes that the program shows (arrows, triangle, shading).
 #include <gtest/gtest.h>
 
-#include "platform/cp866.h"
+#include "pc/cp866.h"
 
 namespace {
 

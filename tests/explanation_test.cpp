@@ -12,8 +12,8 @@
 #include "pictures/explanation.h"
 #include "pictures/pcx_display.h"
 #include "pictures/pcx_writer.h"
-#include "platform/console.h"
-#include "platform/machine.h"
+#include "pc/console.h"
+#include "pc/machine.h"
 #include "state/globals.h"
 #include "test_support.h"
 

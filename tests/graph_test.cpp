@@ -1,6 +1,6 @@
 // The graphics device: modes, filled shapes, lines, text and image blocks,
 // checked through the pixels they leave on the emulated VGA screen.
-#include "platform/graph.h"
+#include "pc/graph.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/fonts.h"
-#include "platform/machine.h"
+#include "pc/fonts.h"
+#include "pc/machine.h"
 #include "test_support.h"
 
 namespace {

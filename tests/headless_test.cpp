@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/console.h"
-#include "platform/dos.h"
+#include "pc/console.h"
+#include "pc/dos.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/headless_main.h"
 #include "shell/program.h"

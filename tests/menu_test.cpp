@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "platform/cp866.h"
-#include "platform/fonts.h"
+#include "pc/cp866.h"
+#include "pc/fonts.h"
 #include "hosts/common/runner.h"
 #include "shell/program.h"
 #include "state/globals.h"

@@ -15,7 +15,7 @@
 
 #include "pictures/pcx_display.h"
 #include "pictures/pcx_writer.h"
-#include "platform/machine.h"
+#include "pc/machine.h"
 #include "test_support.h"
 
 namespace {

@@ -11,8 +11,8 @@
 
 #include "pictures/pcx_display.h"
 #include "pictures/pcx_writer.h"
-#include "platform/machine.h"
-#include "platform/vga.h"
+#include "pc/machine.h"
+#include "pc/vga.h"
 #include "test_support.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/text_state.h"
+#include "pc/text_state.h"
 
 namespace {
 

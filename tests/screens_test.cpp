@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/colors.h"
-#include "platform/console.h"
-#include "platform/cp866.h"
+#include "pc/colors.h"
+#include "pc/console.h"
+#include "pc/cp866.h"
 #include "hosts/common/runner.h"
 #include "screens/full_statement.h"
 #include "screens/help_screen.h"

@@ -4,7 +4,7 @@
 
 #include <numbers>
 
-#include "platform/graph.h"
+#include "pc/graph.h"
 #include "sim/body.h"
 #include "sim/sprite_set.h"
 #include "sim_fixture.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/graph.h"
+#include "pc/graph.h"
 #include "hosts/common/runner.h"
 #include "state/globals.h"
 #include "shell/program.h"

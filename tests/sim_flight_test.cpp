@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "platform/colors.h"
-#include "platform/graph.h"
+#include "pc/colors.h"
+#include "pc/graph.h"
 #include "state/globals.h"
 #include "sim/bombing_run.h"
 #include "sim/flight.h"

@@ -3,8 +3,8 @@
 // too long, or that cannot be given memory.
 #include <gtest/gtest.h>
 
-#include "platform/graph.h"
-#include "platform/host.h"
+#include "pc/graph.h"
+#include "pc/host.h"
 #include "sim/sprite.h"
 #include "sim/sprite_set.h"
 #include "sim_fixture.h"

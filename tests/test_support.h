@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "hosts/headless/headless_host.h"
-#include "platform/machine.h"
+#include "pc/machine.h"
 
 namespace testing_support {
 

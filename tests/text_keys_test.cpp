@@ -1,10 +1,10 @@
 // Typed text from the window system as code page 866 keys: Cyrillic from a
 // Russian layout, and what a DOS keyboard could not type dropped.
-#include "platform/text_keys.h"
+#include "pc/text_keys.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/cp866.h"
+#include "pc/cp866.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "platform/console.h"
-#include "platform/fonts.h"
-#include "platform/graph.h"
+#include "pc/console.h"
+#include "pc/fonts.h"
+#include "pc/graph.h"
 #include "test_support.h"
 #include "textui/alpha_glyph.h"
 #include "textui/cursor.h"

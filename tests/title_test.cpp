@@ -12,10 +12,10 @@
 #include "pictures/pinwheels.h"
 #include "pictures/title.h"
 #include "pictures/trig_tables.h"
-#include "platform/colors.h"
-#include "platform/console.h"
-#include "platform/graph.h"
-#include "platform/machine.h"
+#include "pc/colors.h"
+#include "pc/console.h"
+#include "pc/graph.h"
+#include "pc/machine.h"
 #include "test_support.h"
 
 namespace divebomb {

@@ -2,7 +2,7 @@
 // look at: the outcome, the frames before the dive, the release and pull-out.
 #pragma once
 
-#include "platform/graph.h"
+#include "pc/graph.h"
 #include "sim/body.h"
 #include "sim/flight.h"
 #include "sim/sprite_set.h"

@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "pictures/physics_sheet.h"
-#include "platform/graph.h"
+#include "pc/graph.h"
 #include "shell/answer_key.h"
 #include "shell/program.h"
 #include "sim/flight.h"

@@ -14,9 +14,9 @@
 #include "hosts/web/page_args.h"
 #include "hosts/web/web_host.h"
 #include "hosts/web/web_keys.h"
-#include "platform/console.h"
-#include "platform/keys.h"
-#include "platform/machine.h"
+#include "pc/console.h"
+#include "pc/keys.h"
+#include "pc/machine.h"
 
 namespace {
 

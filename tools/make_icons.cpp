@@ -24,9 +24,9 @@
 
 #include "hosts/common/png_writer.h"
 #include "hosts/headless/headless_host.h"
-#include "platform/colors.h"
-#include "platform/graph.h"
-#include "platform/machine.h"
+#include "pc/colors.h"
+#include "pc/graph.h"
+#include "pc/machine.h"
 
 namespace {
 

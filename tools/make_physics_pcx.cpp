@@ -12,9 +12,9 @@
 
 #include "pictures/physics_sheet.h"
 #include "pictures/pcx_writer.h"
-#include "platform/graph.h"
+#include "pc/graph.h"
 #include "hosts/headless/headless_host.h"
-#include "platform/machine.h"
+#include "pc/machine.h"
 #include "hosts/common/png_writer.h"
 
 int main(int argc, char** argv) {

@@ -20,12 +20,12 @@
 #include <vector>
 
 #include "pictures/palette.h"
-#include "platform/colors.h"
-#include "platform/cp866.h"
-#include "platform/fonts.h"
-#include "platform/graph.h"
+#include "pc/colors.h"
+#include "pc/cp866.h"
+#include "pc/fonts.h"
+#include "pc/graph.h"
 #include "hosts/headless/headless_host.h"
-#include "platform/machine.h"
+#include "pc/machine.h"
 #include "sprite_art.h"
 
 namespace {

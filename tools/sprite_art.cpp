@@ -6,7 +6,7 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/colors.h"
+#include "pc/colors.h"
 
 namespace sprite_art {
 

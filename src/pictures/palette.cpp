@@ -1,7 +1,7 @@
 // Palette registers through the video BIOS.
 #include "pictures/palette.h"
 
-#include "platform/video_bios.h"
+#include "pc/video_bios.h"
 
 namespace divebomb {
 

@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "pictures/palette.h"
-#include "platform/dos.h"
-#include "platform/machine.h"
-#include "platform/vga.h"
+#include "pc/dos.h"
+#include "pc/machine.h"
+#include "pc/vga.h"
 
 namespace divebomb {
 

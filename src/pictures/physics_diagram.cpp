@@ -9,7 +9,7 @@
 
 #include "pictures/physics_sheet.h"
 #include "pictures/sheet_pen.h"
-#include "platform/graph.h"
+#include "pc/graph.h"
 #include "sim/variant.h"
 
 namespace divebomb {

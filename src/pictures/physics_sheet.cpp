@@ -10,7 +10,7 @@
 
 #include "pictures/palette.h"
 #include "pictures/sheet_pen.h"
-#include "platform/graph.h"
+#include "pc/graph.h"
 #include "sim/variant.h"
 
 namespace divebomb {

@@ -2,8 +2,8 @@
 #include "pictures/pinwheels.h"
 
 #include "pictures/trig_tables.h"
-#include "platform/colors.h"
-#include "platform/console.h"
+#include "pc/colors.h"
+#include "pc/console.h"
 #include "state/real.h"
 
 namespace divebomb {

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/graph.h"
+#include "pc/graph.h"
 
 namespace divebomb {
 

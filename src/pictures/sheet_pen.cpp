@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/cp866.h"
-#include "platform/graph.h"
+#include "pc/cp866.h"
+#include "pc/graph.h"
 
 namespace divebomb::sheet {
 

@@ -3,9 +3,9 @@
 #include "pictures/title.h"
 
 #include "pictures/pinwheels.h"
-#include "platform/colors.h"
-#include "platform/cp866.h"
-#include "platform/graph.h"
+#include "pc/colors.h"
+#include "pc/cp866.h"
+#include "pc/graph.h"
 #include "state/globals.h"
 
 namespace divebomb {

@@ -1,9 +1,9 @@
 // The full wording of the problem in a blue window over the menu.
 #include "screens/full_statement.h"
 
-#include "platform/colors.h"
-#include "platform/console.h"
-#include "platform/cp866.h"
+#include "pc/colors.h"
+#include "pc/console.h"
+#include "pc/cp866.h"
 #include "screens/prompt_wait.h"
 #include "textui/cursor.h"
 #include "textui/text_window.h"

@@ -1,9 +1,9 @@
 // The help window: the program's keys and its version, in brown over the menu.
 #include "screens/help_screen.h"
 
-#include "platform/colors.h"
-#include "platform/console.h"
-#include "platform/cp866.h"
+#include "pc/colors.h"
+#include "pc/console.h"
+#include "pc/cp866.h"
 #include "screens/prompt_wait.h"
 #include "textui/cursor.h"
 #include "textui/text_window.h"

@@ -1,8 +1,8 @@
 // Prompt and wait for Space, for the framed text windows over the menu.
 #include "screens/prompt_wait.h"
 
-#include "platform/colors.h"
-#include "platform/console.h"
+#include "pc/colors.h"
+#include "pc/console.h"
 #include "state/globals.h"
 
 namespace divebomb {

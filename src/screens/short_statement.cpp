@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/colors.h"
-#include "platform/console.h"
-#include "platform/cp866.h"
+#include "pc/colors.h"
+#include "pc/console.h"
+#include "pc/cp866.h"
 #include "sim/variant.h"
 #include "state/globals.h"
 #include "state/problem.h"

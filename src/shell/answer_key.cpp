@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/graph.h"
+#include "pc/graph.h"
 #include "sim/flight.h"
 #include "sim/sprite_set.h"
 #include "sim/variant.h"

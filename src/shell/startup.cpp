@@ -1,9 +1,9 @@
 // Start-up and shutdown: the problem to pose, BlinkMode from the command line,
 // graphics initialisation, title, menu, and back to a clean text screen.
 #include "pictures/title.h"
-#include "platform/console.h"
-#include "platform/cp866.h"
-#include "platform/graph.h"
+#include "pc/console.h"
+#include "pc/cp866.h"
+#include "pc/graph.h"
 #include "state/globals.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "platform/graph.h"
+#include "pc/graph.h"
 #include "sim/scene.h"
 
 namespace divebomb {

@@ -3,9 +3,9 @@
 #include "sim/bombing_run.h"
 
 #include "pictures/palette.h"
-#include "platform/console.h"
-#include "platform/cp866.h"
-#include "platform/graph.h"
+#include "pc/console.h"
+#include "pc/cp866.h"
+#include "pc/graph.h"
 #include "state/globals.h"
 #include "sim/flight.h"
 #include "sim/sprite_set.h"

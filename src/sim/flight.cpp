@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "pictures/palette.h"
-#include "platform/colors.h"
-#include "platform/console.h"
-#include "platform/graph.h"
+#include "pc/colors.h"
+#include "pc/console.h"
+#include "pc/graph.h"
 #include "state/globals.h"
 #include "sim/run_constants.h"
 #include "sim/scene.h"

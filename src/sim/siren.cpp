@@ -2,7 +2,7 @@
 // is held as 65511 and the sum wraps.
 #include "sim/siren.h"
 
-#include "platform/console.h"
+#include "pc/console.h"
 #include "state/globals.h"
 
 namespace divebomb {

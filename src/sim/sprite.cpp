@@ -2,7 +2,7 @@
 // and restored, so the scene behind it is never redrawn.
 #include "sim/sprite.h"
 
-#include "platform/graph.h"
+#include "pc/graph.h"
 #include "sim/sprite_set.h"
 
 namespace divebomb {

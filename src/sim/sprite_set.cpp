@@ -1,7 +1,7 @@
 // Loading and releasing the image set.
 #include "sim/sprite_set.h"
 
-#include "platform/dos.h"
+#include "pc/dos.h"
 
 namespace divebomb {
 

@@ -1,8 +1,8 @@
 // Erasing the target, row by row, pixel by pixel.
 #include "sim/target.h"
 
-#include "platform/colors.h"
-#include "platform/graph.h"
+#include "pc/colors.h"
+#include "pc/graph.h"
 
 namespace divebomb {
 

@@ -1,7 +1,7 @@
 // The alpha glyph, loaded into font block 0 as character 242.
 #include "textui/alpha_glyph.h"
 
-#include "platform/video_bios.h"
+#include "pc/video_bios.h"
 
 namespace divebomb {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/console.h"
+#include "pc/console.h"
 
 namespace divebomb {
 

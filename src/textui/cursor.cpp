@@ -1,7 +1,7 @@
 // Cursor shape and the page write through the video BIOS.
 #include "textui/cursor.h"
 
-#include "platform/video_bios.h"
+#include "pc/video_bios.h"
 
 namespace divebomb {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/colors.h"
-#include "platform/console.h"
-#include "platform/machine.h"
+#include "pc/colors.h"
+#include "pc/console.h"
+#include "pc/machine.h"
 #include "textui/cursor.h"
 
 namespace divebomb {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/text_state.h"
+#include "pc/text_state.h"
 
 namespace pc {
 

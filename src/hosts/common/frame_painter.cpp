@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/machine.h"
+#include "pc/machine.h"
 
 namespace pc {
 namespace {

@@ -9,9 +9,9 @@
 #include "hosts/common/blink.h"
 #include "hosts/common/pixel_rows.h"
 #include "hosts/common/window_layout.h"
-#include "platform/host.h"
-#include "platform/text_state.h"
-#include "platform/vga_state.h"
+#include "pc/host.h"
+#include "pc/text_state.h"
+#include "pc/vga_state.h"
 
 namespace pc {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/vga_state.h"
+#include "pc/vga_state.h"
 
 namespace pc {
 

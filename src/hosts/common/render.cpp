@@ -4,7 +4,7 @@
 #include "hosts/common/render.h"
 
 #include "hosts/common/pixel_rows.h"
-#include "platform/machine.h"
+#include "pc/machine.h"
 
 namespace pc {
 

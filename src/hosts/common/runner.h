@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/machine.h"
+#include "pc/machine.h"
 
 namespace pc {
 

@@ -10,7 +10,7 @@
 
 #include "hosts/common/png_writer.h"
 #include "hosts/common/render.h"
-#include "platform/machine.h"
+#include "pc/machine.h"
 
 namespace pc {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "hosts/headless/headless_host.h"
-#include "platform/machine.h"
+#include "pc/machine.h"
 
 namespace pc {
 

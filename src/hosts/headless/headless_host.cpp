@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/console.h"
-#include "platform/cp866.h"
+#include "pc/console.h"
+#include "pc/cp866.h"
 
 namespace pc {
 

@@ -13,8 +13,8 @@
 #include "hosts/headless/key_script.h"
 #include "hosts/headless/shot.h"
 #include "hosts/common/data_folder.h"
-#include "platform/host.h"
-#include "platform/machine.h"
+#include "pc/host.h"
+#include "pc/machine.h"
 
 namespace pc {
 

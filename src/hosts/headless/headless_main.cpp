@@ -14,7 +14,7 @@
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/key_script.h"
 #include "hosts/headless/out_file.h"
-#include "platform/cp866.h"
+#include "pc/cp866.h"
 
 namespace pc {
 

@@ -6,8 +6,8 @@
 #include <cctype>
 #include <sstream>
 
-#include "platform/cp866.h"
-#include "platform/keys.h"
+#include "pc/cp866.h"
+#include "pc/keys.h"
 
 namespace pc {
 namespace {

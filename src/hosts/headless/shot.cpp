@@ -7,7 +7,7 @@
 #include "hosts/common/render.h"
 #include "hosts/common/screenshot.h"
 #include "hosts/headless/out_file.h"
-#include "platform/cp866.h"
+#include "pc/cp866.h"
 
 namespace pc {
 namespace {

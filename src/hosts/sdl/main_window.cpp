@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine.h"
+#include "pc/machine.h"
 #include "hosts/common/data_folder.h"
 #include "hosts/common/runner.h"
 #include "hosts/sdl/sdl_host.h"

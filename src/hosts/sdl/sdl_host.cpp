@@ -11,11 +11,11 @@
 #include <string>
 #include <utility>
 
-#include "platform/console.h"
-#include "platform/cp866.h"
-#include "platform/machine.h"
-#include "platform/keys.h"
-#include "platform/text_keys.h"
+#include "pc/console.h"
+#include "pc/cp866.h"
+#include "pc/machine.h"
+#include "pc/keys.h"
+#include "pc/text_keys.h"
 #include "hosts/common/window_layout.h"
 #include "hosts/sdl/window_icon.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/host.h"
+#include "pc/host.h"
 #include "hosts/common/data_folder.h"
 #include "hosts/common/render.h"
 #include "hosts/sdl/host_keys.h"

@@ -13,7 +13,7 @@
 #include <cstring>
 
 #include "hosts/common/window_layout.h"
-#include "platform/machine.h"
+#include "pc/machine.h"
 
 namespace pc {
 namespace {

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "hosts/sdl/sdl_host.h"
-#include "platform/machine.h"
+#include "pc/machine.h"
 
 namespace pc {
 namespace {

@@ -12,7 +12,7 @@
 #include "hosts/web/page_args.h"
 #include "hosts/web/web_host.h"
 #include "hosts/web/web_keys.h"
-#include "platform/machine.h"
+#include "pc/machine.h"
 #include "shell/lesson_options.h"
 #include "shell/program.h"
 #include "state/problem.h"

@@ -8,8 +8,8 @@
 #include <cstdio>
 
 #include "hosts/common/blink.h"
-#include "platform/console.h"
-#include "platform/machine.h"
+#include "pc/console.h"
+#include "pc/machine.h"
 
 namespace pc {
 namespace {

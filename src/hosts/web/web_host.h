@@ -9,8 +9,8 @@
 
 #include "hosts/web/browser_page.h"
 #include "hosts/web/web_keys.h"
-#include "platform/host.h"
-#include "platform/keys.h"
+#include "pc/host.h"
+#include "pc/keys.h"
 #include "hosts/common/data_folder.h"
 #include "hosts/common/render.h"
 

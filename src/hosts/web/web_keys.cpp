@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/keys.h"
-#include "platform/text_keys.h"
+#include "pc/keys.h"
+#include "pc/text_keys.h"
 
 namespace pc {
 namespace {

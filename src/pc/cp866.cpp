@@ -1,6 +1,6 @@
 // Code page 866 tables: Cyrillic, box drawing and the IBM glyphs of the codes
 // below 32, which the display shows as pictures (arrows, triangles, faces).
-#include "platform/cp866.h"
+#include "pc/cp866.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/keys.h"
+#include "pc/keys.h"
 
 namespace pc {
 

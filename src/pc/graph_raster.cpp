@@ -1,12 +1,12 @@
 // Spans and lines on the planes, clipped at the screen's edges: whole plane
 // bytes at a time for spans, only the on-screen steps of a line walked.
-#include "platform/graph_raster.h"
+#include "pc/graph_raster.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/graph.h"
+#include "pc/graph.h"
 
 namespace pc {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "platform/graph_state.h"
-#include "platform/vga_state.h"
+#include "pc/graph_state.h"
+#include "pc/vga_state.h"
 
 namespace pc {
 

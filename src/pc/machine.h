@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/graph_state.h"
-#include "platform/host.h"
-#include "platform/keyboard_state.h"
-#include "platform/text_state.h"
-#include "platform/vga_state.h"
+#include "pc/graph_state.h"
+#include "pc/host.h"
+#include "pc/keyboard_state.h"
+#include "pc/text_state.h"
+#include "pc/vga_state.h"
 
 namespace pc {
 

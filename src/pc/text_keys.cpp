@@ -1,9 +1,9 @@
 // UTF-8 decoding of typed text, each code point through code page 866.
-#include "platform/text_keys.h"
+#include "pc/text_keys.h"
 
 #include <cstdint>
 
-#include "platform/cp866.h"
+#include "pc/cp866.h"
 
 namespace pc {
 namespace {

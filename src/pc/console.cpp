@@ -1,10 +1,10 @@
 // The text console on the emulated text screen: a window with a cursor, output
 // that wraps and scrolls, the BIOS keyboard buffer, speaker, pauses, random.
-#include "platform/console.h"
+#include "pc/console.h"
 
 #include <string>
 
-#include "platform/machine.h"
+#include "pc/machine.h"
 
 namespace pc {
 namespace {

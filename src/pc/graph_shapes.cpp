@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/graph.h"
-#include "platform/graph_raster.h"
-#include "platform/machine.h"
+#include "pc/graph.h"
+#include "pc/graph_raster.h"
+#include "pc/machine.h"
 
 namespace pc {
 namespace {

@@ -1,5 +1,5 @@
 // Files by name in the data folder, and block allocation.
-#include "platform/dos.h"
+#include "pc/dos.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,7 @@
 
 #include <new>
 
-#include "platform/machine.h"
+#include "pc/machine.h"
 
 namespace pc {
 

@@ -1,8 +1,8 @@
 // The graphics device's modes and state: initialisation on the host's display,
 // graphics and text modes, colours, fill style, the current point and pixels.
-#include "platform/graph.h"
-#include "platform/graph_raster.h"
-#include "platform/machine.h"
+#include "pc/graph.h"
+#include "pc/graph_raster.h"
+#include "pc/machine.h"
 
 namespace pc {
 

@@ -1,7 +1,7 @@
 // The sequencer ports and processor writes into the four planes.
-#include "platform/vga.h"
+#include "pc/vga.h"
 
-#include "platform/machine.h"
+#include "pc/machine.h"
 
 namespace pc {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/fonts.h"
-#include "platform/graph.h"
-#include "platform/graph_raster.h"
-#include "platform/machine.h"
+#include "pc/fonts.h"
+#include "pc/graph.h"
+#include "pc/graph_raster.h"
+#include "pc/machine.h"
 
 namespace pc {
 

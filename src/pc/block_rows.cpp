@@ -1,6 +1,6 @@
 // Plane rows of narrow blocks, and a small cache of them in which the least
 // recently used entry makes room for a new block.
-#include "platform/block_rows.h"
+#include "pc/block_rows.h"
 
 #include <array>
 #include <cstring>

@@ -1,10 +1,10 @@
 // Machine state and the mode sets of the video BIOS.
-#include "platform/machine.h"
+#include "pc/machine.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "platform/fonts.h"
+#include "pc/fonts.h"
 
 namespace pc {
 

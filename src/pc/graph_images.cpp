@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/block_rows.h"
-#include "platform/graph.h"
-#include "platform/graph_raster.h"
-#include "platform/machine.h"
+#include "pc/block_rows.h"
+#include "pc/graph.h"
+#include "pc/graph_raster.h"
+#include "pc/machine.h"
 
 namespace pc {
 

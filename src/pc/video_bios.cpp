@@ -1,9 +1,9 @@
 // Video BIOS services on the emulated adapter.
-#include "platform/video_bios.h"
+#include "pc/video_bios.h"
 
 #include <algorithm>
 
-#include "platform/machine.h"
+#include "pc/machine.h"
 
 namespace pc {
 
