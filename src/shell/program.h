@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/answer_key.h"
 #include "shell/lesson_options.h"
 #include "state/problem.h"
 
