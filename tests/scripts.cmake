@@ -31,3 +31,7 @@ add_test(NAME web_test
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/web_test.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
 set_tests_properties(web_test PROPERTIES LABELS integration TIMEOUT 600 SKIP_RETURN_CODE 77
   RUN_SERIAL TRUE)
+
+# The teacher's tool's command line and its worksheet printed by Chromium.
+add_test(NAME classkit_test COMMAND bash ${CMAKE_SOURCE_DIR}/tests/classkit_test.sh ${CMAKE_BINARY_DIR}/bin)
+set_tests_properties(classkit_test PROPERTIES LABELS integration TIMEOUT 120 SKIP_RETURN_CODE 77)
