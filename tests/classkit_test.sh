@@ -21,6 +21,12 @@ grep -q "cannot write standard output" "$WORK/err" || fail "no message for /dev/
 "$BIN/divebomb-class" key 3-1 >/dev/null 2>&1
 [ $? = 2 ] || fail "key 3-1 was not refused with 2"
 
+# The manual page renders without warnings.
+if command -v man >/dev/null; then
+  err=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$BIN/../packaging/divebomb-class.1" 2>&1 >/dev/null)
+  [ -z "$err" ] || fail "man divebomb-class.1: $err"
+fi
+
 for tool in "$CHROMIUM" "$(command -v pdftoppm)" "$(command -v zbarimg)"; do
   [ -x "$tool" ] || { echo "skipped: ${tool:-pdftoppm or zbarimg} is not installed"; exit 77; }
 done

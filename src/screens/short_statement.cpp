@@ -10,7 +10,10 @@
 #include "sim/variant.h"
 #include "state/globals.h"
 #include "state/problem.h"
+#include "sim/attempt.h"
 #include "sim/bombing_run.h"
+#include "sim/run_constants.h"
+#include "state/exam.h"
 #include "textui/answer_field.h"
 #include "textui/cursor.h"
 
@@ -64,7 +67,13 @@ void ShowShortStatement() {
   ReadAnswer(s, range.min, range.max);
   if (s == 0) return;
   AnswerS = s;
-  PlayBombingRun();
+  const RunEnd end = PlayBombingRun();
+  if (end.outcome == Outcome::Hit) FirstHitMade = true;
+  if (OnAttempt) {
+    Attempt a{p, s, end.outcome, std::nullopt};
+    if (end.outcome != Outcome::None) a.off = end.landing_x - kHitCentre;
+    OnAttempt(a);
+  }
 }
 
 }  // namespace divebomb

@@ -14,11 +14,15 @@ struct LessonOptions {
   bool answer_key = false;
   int key_from = 0, key_to = 0;  // variants, 0 for the default problem
   bool csv = false;
+  bool exam = false;         // --exam: the exact answer shows after the first hit
+  bool ask_variant = false;  // --ask-variant: the card's number is asked first
+  std::string log;           // --log FILE: one JSON line per flown answer; empty: none
   std::string error;  // non-empty when an option was malformed or out of range
 };
 
-// Removes --height H, --speed V, --angle A and --variant N from args, wherever
-// they stand before a "--"; with answer_key also --answer-key FROM-TO and
+// Removes --height H, --speed V, --angle A, --variant N (0: the default
+// problem), --exam, --ask-variant and --log FILE from args, wherever they stand
+// before a "--"; with answer_key also --answer-key FROM-TO and
 // --csv (which take none of the others). Values are whole numbers in their
 // ranges; --variant excludes the other three; the error names the option and
 // its range.

@@ -15,6 +15,9 @@ namespace divebomb {
 int ProgramMain(const std::vector<std::string>& args);
 // The same, posing the given problem.
 int ProgramMainFor(const Problem& problem, const std::vector<std::string>& args);
+// The same with the lesson's options: the problem (or the question for it), the
+// test mode. The log is the host's: it listens through OnAttempt.
+int ProgramMainWith(const LessonOptions& options, const std::vector<std::string>& args);
 
 // The names of the data files the program reads from its data folder.
 std::vector<std::string> DataFileNames();

@@ -1,9 +1,11 @@
-// Start-up and shutdown: the problem to pose, BlinkMode from the command line,
+// Start-up and shutdown: the problem to pose (asked for, with --ask-variant), BlinkMode from the command line,
 // graphics initialisation, title, menu, and back to a clean text screen.
 #include "pictures/title.h"
 #include "pc/console.h"
 #include "pc/cp866.h"
 #include "pc/graph.h"
+#include "screens/ask_variant.h"
+#include "state/exam.h"
 #include "state/globals.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
@@ -16,8 +18,16 @@ int ProgramMain(const std::vector<std::string>& args) {
 }
 
 int ProgramMainFor(const Problem& problem, const std::vector<std::string>& args) {
+  LessonOptions o;
+  o.problem = problem;
+  return ProgramMainWith(o, args);
+}
+
+int ProgramMainWith(const LessonOptions& o, const std::vector<std::string>& args) {
   ResetGlobals();
-  CurrentProblem = problem;
+  ExamMode = o.exam;
+  FirstHitMade = false;
+  CurrentProblem = o.ask_variant ? AskVariant() : o.problem;
   BlinkMode = args.size() == 1 && args[0] == "b";
 
   int driver = GraphDriver = 9;

@@ -41,11 +41,13 @@ void WaitForSpace(FlightState& f) {
 
 }  // namespace
 
-void PlayBombingRun() {
+RunEnd PlayBombingRun() {
   FlightState f;
   SetUpFlight(f, AnswerS);
   while (FlightFrame(f)) {
   }
+  // The bomb is hidden at the ground test and moves no further.
+  const RunEnd end{f.Result, Bodies[kBomb].X};
   SpriteHide(Bodies[kClimbingPlane].Sprite);
   FreeSprites();
   if (pc::keypressed()) {
@@ -56,6 +58,7 @@ void PlayBombingRun() {
   }
   pc::nosound();
   pc::restorecrtmode();
+  return end;
 }
 
 }  // namespace divebomb

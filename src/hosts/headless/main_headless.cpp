@@ -1,14 +1,17 @@
 // divebomb-headless: the program on a virtual clock with scripted keys. The
 // lesson's options (the problem, the answer key) are taken out first.
 #include <cstdio>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "hosts/common/attempt_log.h"
 #include "hosts/common/data_folder.h"
 #include "classkit/class_commands.h"
 #include "hosts/headless/headless_main.h"
 #include "shell/program.h"
+#include "sim/attempt.h"
 
 namespace {
 
@@ -51,9 +54,16 @@ int main(int argc, char** argv) {
   rest.push_back(nullptr);
   static const std::string options =
       std::string(divebomb::kProblemUsage) + divebomb::kAnswerKeyUsage;
+  std::optional<pc::AttemptLogFile> log;
+  if (!o.log.empty()) {
+    log.emplace(o.log, "divebomb-headless");
+    divebomb::OnAttempt = [&](const divebomb::Attempt& a) {
+      log->Append(divebomb::AttemptJson(a, pc::IsoLocalTime(std::time(nullptr))) + "\n");
+    };
+  }
   return pc::HeadlessMain(int(rest.size()) - 1, rest.data(),
                           [&](const std::vector<std::string>& program_args) {
-                            return divebomb::ProgramMainFor(o.problem, program_args);
+                            return divebomb::ProgramMainWith(o, program_args);
                           },
                           divebomb::DataFileNames(), options.c_str());
 }
