@@ -29,7 +29,7 @@ Problem AskVariant() {
   gotoxy(21, 11);
   write(Cp866("Номер варианта с вашей карточки"));
   gotoxy(21, 12);
-  write(Cp866("(0-999; Enter или Esc - основная задача):"));
+  write(Cp866("(0-999; Enter или Esc: основная задача)"));
   textcolor(YELLOW);
   gotoxy(38, 14);
   ShowCursor();
