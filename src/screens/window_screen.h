@@ -1,0 +1,32 @@
+// The screens that show a text in a framed window over the menu (the full
+// statement, help): the window, its lines, the prompt and the wait for Space.
+#pragma once
+
+#include <span>
+
+namespace divebomb {
+
+// The prompt that both windows write over their bottom frame line.
+inline constexpr const char* kContinuePrompt = "Нажмите [ПРОБЕЛ] для продолжения...";
+
+// One line of text (UTF-8) at a screen column and row, in a foreground colour
+// on the window's background.
+struct WindowLine {
+  int col = 1, row = 1;
+  int color = 15;
+  const char* text = "";
+};
+
+struct WindowScreen {
+  int x1 = 1, y1 = 1, x2 = 80, y2 = 25;  // the window's frame, screen corners
+  int background = 0;
+  std::span<const WindowLine> lines;
+  int prompt_col = 1, prompt_row = 1;  // the prompt starts here, on the frame
+  int prompt_color = 15;               // with the blink bit in blink mode
+};
+
+// Opens the window, writes its lines in order and the prompt, then waits for
+// Space. The window stays on the screen: the menu restores its own.
+void ShowWindowScreen(const WindowScreen& screen);
+
+}  // namespace divebomb
