@@ -1,6 +1,5 @@
-// The one UTF-8 decoder: well-formed sequences at the edges of each length,
-// and every kind of bad sequence with the bytes it takes; then what each
-// reader of UTF-8 makes of a bad sequence.
+// The UTF-8 decoder: well-formed sequences at the edges of each length, each
+// kind of bad sequence with the bytes it takes, and each reader's answer to one.
 #include "pc/utf8.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
-// UTF-8 as Unicode defines its well-formed byte sequences: each lead byte
-// admits a narrower range for the byte after it, which rules out overlong
-// forms, surrogates and values past U+10FFFF in one test.
+// UTF-8 by Unicode's table of well-formed sequences: the range that a lead byte
+// admits for the next byte rules out overlong forms, surrogates, past U+10FFFF.
 #include "pc/utf8.h"
 
 #include <cstdint>

@@ -4,6 +4,9 @@
 
 #include <span>
 
+#include "pc/colors.h"
+#include "pc/text_state.h"
+
 namespace divebomb {
 
 // The prompt that both windows write over their bottom frame line.
@@ -13,16 +16,16 @@ inline constexpr const char* kContinuePrompt = "Нажмите [ПРОБЕЛ] д
 // on the window's background.
 struct WindowLine {
   int col = 1, row = 1;
-  int color = 15;
+  int color = pc::WHITE;
   const char* text = "";
 };
 
 struct WindowScreen {
-  int x1 = 1, y1 = 1, x2 = 80, y2 = 25;  // the window's frame, screen corners
-  int background = 0;
+  int x1 = 1, y1 = 1, x2 = pc::kTextCols, y2 = pc::kTextRows;  // the frame, screen corners
+  int background = pc::BLACK;
   std::span<const WindowLine> lines;
   int prompt_col = 1, prompt_row = 1;  // the prompt starts here, on the frame
-  int prompt_color = 15;               // with the blink bit in blink mode
+  int prompt_color = pc::WHITE;        // with the blink bit in blink mode
 };
 
 // Opens the window, writes its lines in order and the prompt, then waits for
