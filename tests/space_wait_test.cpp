@@ -1,10 +1,16 @@
 // The wait for Space: which of an extended key's codes end it, blocking or
-// polling, and that it reads nothing past the blank.
+// polling, and each screen's choice.
 #include "pc/space_wait.h"
 
 #include <gtest/gtest.h>
 
 #include "pc/console.h"
+#include "pc/graph.h"
+#include "pictures/explanation.h"
+#include "pictures/title.h"
+#include "screens/full_statement.h"
+#include "screens/help_screen.h"
+#include "state/globals.h"
 #include "test_support.h"
 
 using testing_support::TestPc;
@@ -38,6 +44,35 @@ TEST(SpaceWait, AltDEndsOnlyTheWaitThatComparesEachCode) {
     EXPECT_EQ(pc::readkey(), c.next_key);
     EXPECT_EQ(idle > 0, c.polling && c.extended == pc::ExtendedKey::kBothDropped)
         << "the idle step runs only while no key waits";
+  }
+}
+
+// Each screen keeps its own answer to Alt+D: the windows and the title end on
+// its scan code, the explanation does not. (The run's closing prompt compares
+// each code as the title does; a key script cannot reach it with Alt+D.)
+TEST(SpaceWait, EachScreenAnswersAltDAsItAlwaysHas) {
+  struct Case {
+    const char* screen;
+    void (*show)();
+    bool ends_on_alt_d;
+  };
+  const Case cases[] = {
+      {"full statement", divebomb::ShowFullStatement, true},
+      {"help", divebomb::ShowHelp, true},
+      {"title", divebomb::ShowTitle, true},
+      {"explanation", divebomb::ShowExplanation, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.screen);
+    TestPc t("Space char:66");
+    t.m.data_dir = TestPc::DataDir();
+    divebomb::ResetGlobals();
+    int driver = pc::VGA, mode = pc::VGAHI;
+    pc::initgraph(driver, mode, "");
+    pc::restorecrtmode();  // text mode, as the menu calls its entries
+    pc::PushKey(0, 32);
+    c.show();
+    EXPECT_EQ(pc::readkey(), c.ends_on_alt_d ? ' ' : 66);
   }
 }
 
