@@ -2,31 +2,36 @@
 // exact answer, open only after the pupil's first hit.
 #include "screens/locked_notice.h"
 
-#include "pc/colors.h"
-#include "pc/console.h"
-#include "pc/cp866.h"
-#include "screens/prompt_wait.h"
-#include "textui/cursor.h"
-#include "textui/text_window.h"
+#include "screens/window_screen.h"
 
 namespace divebomb {
 
 using namespace pc;
 
+namespace {
+
+constexpr WindowLine kDemonstrationLines[] = {
+    {22, 11, WHITE, "Демонстрация откроется после"},
+    {22, 12, WHITE, "вашего первого попадания в цель."},
+    {22, 13, YELLOW, "Сначала решите задачу сами (Краткое условие)."},
+};
+constexpr WindowLine kExplanationLines[] = {
+    {22, 11, WHITE, "Физическое объяснение откроется после"},
+    {22, 12, WHITE, "вашего первого попадания в цель."},
+    {22, 13, YELLOW, "Сначала решите задачу сами (Краткое условие)."},
+};
+
+// The full statement's window, in red.
+constexpr WindowScreen Screen(std::span<const WindowLine> lines) {
+  return {.x1 = 20, .y1 = 10, .x2 = 70, .y2 = 15, .background = RED, .lines = lines,
+          .prompt_col = 24, .prompt_row = 15, .prompt_color = LIGHTCYAN};
+}
+
+}  // namespace
+
 void ShowLockedNotice(Locked what) {
-  // The full statement's window, in red: the same frame and prompt.
-  OpenWindow(20, 10, 70, 15, RED);
-  HideCursor();
-  textcolor(WHITE);
-  textbackground(RED);
-  gotoxy(22, 11);
-  write(Cp866(what == Locked::Demonstration ? "Демонстрация откроется после"
-                                            : "Физическое объяснение откроется после"));
-  gotoxy(22, 12);
-  write(Cp866("вашего первого попадания в цель."));
-  gotoxy(22, 13);
-  write(Cp866("Сначала решите задачу сами (Краткое условие)."));
-  PromptAndWaitForSpace(24, 15, YELLOW, Cp866("Нажмите [ПРОБЕЛ] для продолжения..."));
+  ShowWindowScreen(Screen(what == Locked::Demonstration ? std::span<const WindowLine>(kDemonstrationLines)
+                                                        : std::span<const WindowLine>(kExplanationLines)));
 }
 
 }  // namespace divebomb

@@ -30,8 +30,8 @@ int ProgramMainWith(const LessonOptions& o, const std::vector<std::string>& args
   CurrentProblem = o.ask_variant ? AskVariant() : o.problem;
   BlinkMode = args.size() == 1 && args[0] == "b";
 
-  int driver = GraphDriver = 9;
-  int mode = GraphMode = 2;
+  int driver = GraphDriver = pc::VGA;
+  int mode = GraphMode = pc::VGAHI;
   pc::initgraph(driver, mode, "");
   if (pc::graphresult() != pc::grOk) {
     pc::writeln(pc::Cp866("Невожможно найти графический драйвер 'EGAVGA.BGI'"));
