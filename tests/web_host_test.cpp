@@ -95,6 +95,8 @@ TEST(PageArgs, TheQueryGivesTheProgramsParameter) {
       {"?variant=17", {"--variant", "17"}},
       {"?b&h=4000&v=200&a=50", {"--height", "4000", "--speed", "200", "--angle", "50", "b"}},
       {"?a=x&h", {"--angle", "x", "--height", ""}},
+      {"?exam&variant=0", {"--exam", "--variant", "0"}},
+      {"?exam=1", {}},
   };
   for (const auto& [query, want] : cases) {
     SCOPED_TRACE(query);

@@ -15,6 +15,7 @@ EM_JS(void, js_present, (const uint8_t* rgba, int w, int h, int y0, int y1),
 EM_JS(void, js_speaker, (double hz), { Module.divebomb.speaker(hz); });
 EM_JS(double, js_time_of_day_ms, (), { return Module.divebomb.timeOfDayMs(); });
 EM_JS(void, js_ended, (int code), { Module.divebomb.ended(code); });
+EM_JS(void, js_log_attempt, (const char* line), { Module.divebomb.logAttempt(UTF8ToString(line)); });
 EM_JS(void, js_message, (const char* utf8), { Module.divebomb.message(UTF8ToString(utf8)); });
 EM_JS(int, js_test_fail_alloc, (), { return Module.divebomb.testFailAlloc(); });
 
@@ -30,6 +31,7 @@ void JsPage::Speaker(double hz) { js_speaker(hz); }
 uint32_t JsPage::TimeOfDayMs() { return uint32_t(js_time_of_day_ms()); }
 void JsPage::Ended(int code) { js_ended(code); }
 void JsPage::ShowMessage(const std::string& utf8) { js_message(utf8.c_str()); }
+void JsPage::LogAttempt(const std::string& line) { js_log_attempt(line.c_str()); }
 int JsPage::TestFailAlloc() { return js_test_fail_alloc(); }
 
 }  // namespace pc

@@ -20,6 +20,8 @@ class JsPage : public BrowserPage {
 
   // A message in place of the program, in the page's end notice.
   void ShowMessage(const std::string& utf8);
+  // One line of the attempt log, kept by the page in localStorage.
+  void LogAttempt(const std::string& line);
 
   // Test hook of the page (off unless a test sets it): the nth block
   // allocation fails.

@@ -15,6 +15,8 @@
 #include "pc/machine.h"
 #include "shell/lesson_options.h"
 #include "shell/program.h"
+#include "hosts/common/attempt_log.h"
+#include "sim/attempt.h"
 #include "state/problem.h"
 
 namespace {
@@ -85,5 +87,8 @@ int main(int argc, char** argv) {
     page.ShowMessage(BadAddressMessage(o.error));
     return 2;
   }
-  return pc::RunProgram(*machine, [&] { return divebomb::ProgramMainFor(o.problem, args); });
+  divebomb::OnAttempt = [&](const divebomb::Attempt& a) {
+    page.LogAttempt(divebomb::AttemptJson(a, pc::IsoLocalTime(std::time(nullptr))));
+  };
+  return pc::RunProgram(*machine, [&] { return divebomb::ProgramMainWith(o, args); });
 }

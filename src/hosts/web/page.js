@@ -13,6 +13,7 @@
   var wake = null;            // resolves the program's wait for a key
   var ready = false;          // the program's exports can be called
   var ended = false;
+  var LOG_KEY = 'divebomb-log';
   var audio = null, osc = null, gain = null, tone = 0;
   var test = (typeof window !== 'undefined' && window.divebombTest) || {};
   // What a test or a curious teacher can read off the page.
@@ -192,8 +193,25 @@
       stats.exitCode = 2;
       showEnd(text);
     },
+    // The attempt log: one JSON line per flown answer, kept across visits.
+    logAttempt: function (line) {
+      try {
+        localStorage.setItem(LOG_KEY, (localStorage.getItem(LOG_KEY) || '') + line + '\n');
+      } catch (e) { /* no storage (private mode, disk full): the lesson goes on */ }
+      byId('download-log').hidden = false;
+    },
     testFailAlloc: function () { return test.failAlloc | 0; }
   };
+  byId('download-log').addEventListener('click', function () {
+    var text = '';
+    try { text = localStorage.getItem(LOG_KEY) || ''; } catch (e) { }
+    var a = document.createElement('a');
+    a.href = URL.createObjectURL(new Blob([text], { type: 'application/x-ndjson' }));
+    a.download = 'divebomb-log.jsonl';
+    a.click();
+    setTimeout(function () { URL.revokeObjectURL(a.href); }, 1000);
+  });
+  try { if (localStorage.getItem(LOG_KEY)) byId('download-log').hidden = false; } catch (e) { }
 
   Module.onRuntimeInitialized = function () {
     ready = true;
