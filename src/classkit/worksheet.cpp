@@ -21,13 +21,13 @@ const char kStyle[] =
     ".page{display:grid;grid-template-columns:95mm 95mm;width:190mm;margin:0 auto;"
     "break-after:page;page-break-after:always}"
     ".card{border:0.3mm dashed #555;padding:4mm 5mm;position:relative;overflow:hidden;"
-    "font-size:10pt;display:flex;flex-direction:column}"
+    "font-size:10pt}"
     ".card h2{font-size:14pt;margin:0 0 2mm}"
-    ".card p{margin:0 0 2mm}"
-    ".given{font-size:12pt;margin:1mm 0 2mm;border-collapse:collapse}"
-    ".given td{padding:0 2mm 0 0}"
-    ".fill{margin-top:auto}"
-    ".line{border-bottom:0.3mm solid #000;height:7mm;margin-bottom:1mm}"
+    ".card p{margin:0 0 1.5mm;font-size:9pt}"
+    ".given{font-size:12pt;margin:1mm 0 1mm;border-collapse:collapse;clear:right}"
+    ".given td{padding:0 6mm 0 0;white-space:nowrap}"
+    ".fill{position:absolute;left:5mm;right:5mm;bottom:4mm}"
+    ".line{border-bottom:0.3mm solid #000;height:6mm;margin-bottom:1mm}"
     ".qr-box{float:right;margin:0 0 1mm 2mm;text-align:center;font-size:6pt;width:26mm}"
     ".qr{display:block;margin:0 auto}"
     ".scissors{position:absolute;left:-1mm;top:-2.6mm;font-size:9pt;color:#555}"
@@ -72,10 +72,9 @@ std::string Card(const AnswerKeyRow& r, const WorksheetOptions& o, int height_mm
   if (!o.url.empty()) c += QrBox(r, o);
   c += "<h2>" + std::string(t.variant) + " " + std::to_string(r.n) + "</h2>";
   c += "<p>" + std::string(t.statement) + "</p>";
-  c += "<table class=\"given\"><tr><td>h =</td><td>" + std::to_string(p.height) + " " + m +
-       "</td></tr><tr><td>v =</td><td>" + std::to_string(p.speed) + " " + ms +
-       "</td></tr><tr><td>α =</td><td>" + std::to_string(p.angle) +
-       "°</td></tr><tr><td>s —</td><td>?</td></tr></table>";
+  c += "<table class=\"given\"><tr><td>h = " + std::to_string(p.height) + " " + m +
+       "</td><td>v = " + std::to_string(p.speed) + " " + ms + "</td></tr><tr><td>α = " +
+       std::to_string(p.angle) + "°</td><td>s — ?</td></tr></table>";
   c += "<p>" + std::string(t.question) + " " + Format(t.admitted, r.range_min, r.range_max) + "</p>";
   c += "<div class=\"fill\">" + std::string(t.name_field) + "<div class=\"line\"></div>" +
        t.answer_field + "<div class=\"line\"></div></div></div>";
