@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "shell/lesson_options.h"
 #include "state/problem.h"
 
 namespace divebomb {
@@ -17,16 +18,8 @@ const char kClassUsage[] =
 
 namespace {
 
-// A whole number of one to four digits, no sign.
-std::optional<int> Small(std::string_view s) {
-  if (s.empty() || s.size() > 4) return std::nullopt;
-  int v = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9') return std::nullopt;
-    v = v * 10 + (c - '0');
-  }
-  return v;
-}
+// A whole number as the lesson's options take them.
+std::optional<int> Small(std::string_view s) { return WholeNumber(s); }
 
 // Takes the option at args[i] (and its value) into a; false if it is none of
 // the command's.

@@ -23,9 +23,6 @@ const char kAnswerKeyUsage[] =
     "                default problem) as a Markdown table and exit\n"
     "  --csv         the answer key as CSV\n";
 
-namespace {
-
-// A whole number of at most six digits, no sign, no blanks.
 std::optional<int> WholeNumber(std::string_view s) {
   if (s.empty() || s.size() > 6) return std::nullopt;
   int v = 0;
@@ -35,6 +32,8 @@ std::optional<int> WholeNumber(std::string_view s) {
   }
   return v;
 }
+
+namespace {
 
 struct NumberOption {
   const char* name;

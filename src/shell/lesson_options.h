@@ -2,7 +2,9 @@
 // the rest: the problem's numbers or a numbered variant, and the answer key.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "state/problem.h"
@@ -27,6 +29,9 @@ struct LessonOptions {
 // ranges; --variant excludes the other three; the error names the option and
 // its range.
 LessonOptions TakeLessonOptions(std::vector<std::string>& args, bool answer_key);
+
+// A whole number of at most six digits, no sign, no blanks.
+std::optional<int> WholeNumber(std::string_view s);
 
 // The options' lines for a usage text.
 extern const char kProblemUsage[];
