@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "pictures/palette.h"
-#include "pictures/pcx_display.h"
-#include "pictures/physics_sheet.h"
 #include "pc/console.h"
 #include "pc/cp866.h"
+#include "pc/ega_palette.h"
 #include "pc/graph.h"
+#include "pictures/pcx_display.h"
+#include "pictures/physics_sheet.h"
 #include "sim/variant.h"
 #include "state/globals.h"
 #include "state/problem.h"
@@ -31,7 +31,7 @@ void ShowExplanation() {
   pc::setcolor(kPromptColor);
   pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
   pc::outtextxy(50, 451, kPrompt);
-  SetPaletteReg(kPromptColor, 0, 0, 2);  // blue, whatever the picture said
+  pc::SetPaletteReg(kPromptColor, 0, 0, 2);  // blue, whatever the picture said
 
   for (;;) {
     if (pc::keypressed()) {
@@ -42,9 +42,9 @@ void ShowExplanation() {
       if (key == 0) pc::readkey();
     } else if (BlinkMode) {
       if (pc::random(2) == 1)
-        SetPaletteReg(kPromptColor, 3, 0, 0);  // red
+        pc::SetPaletteReg(kPromptColor, 3, 0, 0);  // red
       else
-        SetPaletteReg(kPromptColor, 3, 3, 0);  // yellow
+        pc::SetPaletteReg(kPromptColor, 3, 3, 0);  // yellow
     }
   }
   pc::restorecrtmode();

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "pictures/palette.h"
-#include "pictures/sheet_pen.h"
+#include "pc/ega_palette.h"
 #include "pc/graph.h"
+#include "pictures/sheet_pen.h"
 #include "sim/variant.h"
 
 namespace divebomb {
@@ -30,7 +30,7 @@ void SetSheetPalette() {
       {kPath, 2, 0, 2},     {kPlane, 0, 1, 2},    {kHighlight, 3, 3, 1}, {kGlass, 1, 3, 3},
       {kTarget, 3, 1, 1},   {13, 2, 2, 2},        {14, 2, 2, 2},        {15, 2, 2, 2},
   };
-  for (const Reg& r : regs) SetPaletteReg(uint8_t(r.reg), r.r, r.g, r.b);
+  for (const Reg& r : regs) pc::SetPaletteReg(uint8_t(r.reg), r.r, r.g, r.b);
 }
 
 // x to at most `decimals` places with a decimal comma, trailing zeros dropped.

@@ -2,13 +2,13 @@
 // the explosion flickering and the siren sweeping until Space.
 #include "sim/bombing_run.h"
 
-#include "pictures/palette.h"
 #include "pc/console.h"
 #include "pc/cp866.h"
+#include "pc/ega_palette.h"
 #include "pc/graph.h"
-#include "state/globals.h"
 #include "sim/flight.h"
 #include "sim/sprite_set.h"
+#include "state/globals.h"
 
 namespace divebomb {
 
@@ -19,7 +19,7 @@ constexpr uint8_t kSpace = 32;
 
 void ShowPrompt() {
   if (!BlinkMode) {
-    SetPaletteReg(kPromptColor, 3, 0, 0);  // steady red
+    pc::SetPaletteReg(kPromptColor, 3, 0, 0);  // steady red
     pc::setcolor(kPromptColor);
   } else {
     pc::setcolor(9);  // flickers with the explosion

@@ -5,17 +5,17 @@
 
 #include <cmath>
 
-#include "pictures/palette.h"
 #include "pc/colors.h"
 #include "pc/console.h"
+#include "pc/ega_palette.h"
 #include "pc/graph.h"
-#include "state/globals.h"
 #include "sim/run_constants.h"
 #include "sim/scene.h"
 #include "sim/siren.h"
 #include "sim/sprite_set.h"
 #include "sim/target.h"
 #include "sim/variant.h"
+#include "state/globals.h"
 
 namespace divebomb {
 
@@ -137,7 +137,7 @@ bool FlightFrame(FlightState& f) {
 }
 
 void CycleExplosion(FlightState& f) {
-  SetPaletteReg(kExplosionColor, 3, f.CycleStep, 0);
+  pc::SetPaletteReg(kExplosionColor, 3, f.CycleStep, 0);
   if (++f.CycleStep > 3) f.CycleStep = 0;
   if (f.Lost) SirenTick();
 }
