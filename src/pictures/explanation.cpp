@@ -12,11 +12,10 @@
 #include "pictures/physics_sheet.h"
 #include "sim/variant.h"
 #include "state/globals.h"
-#include "state/problem.h"
 
 namespace divebomb {
 
-void ShowExplanation() {
+void ShowExplanation(const Lesson& lesson) {
   static const std::string kPrompt =
       pc::Cp866("                   Нажмите [ПРОБЕЛ] для продолжения...");
   constexpr int kPromptColor = 3;
@@ -24,10 +23,10 @@ void ShowExplanation() {
   pc::setgraphmode(GraphMode);
   // The fixed problem's sheet comes from its picture file; any other problem's
   // is drawn now with the same drawing code.
-  if (IsDefaultNumbers(CurrentProblem))
+  if (IsDefaultNumbers(lesson.problem))
     ShowPcx(kExplanationPicture);
   else
-    DrawPhysicsSheet(CurrentProblem);
+    DrawPhysicsSheet(lesson.problem);
   pc::setcolor(kPromptColor);
   pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
   pc::outtextxy(50, 451, kPrompt);

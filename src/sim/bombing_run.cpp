@@ -7,6 +7,7 @@
 #include "pc/ega_palette.h"
 #include "pc/graph.h"
 #include "sim/flight.h"
+#include "sim/scene_layout.h"
 #include "sim/sprite_set.h"
 #include "state/globals.h"
 
@@ -26,7 +27,7 @@ void ShowPrompt() {
   }
   pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 2);
   static const std::string kPrompt = pc::Cp866("      Нажмите [ПРОБЕЛ]...");
-  pc::outtextxy(100, 224, kPrompt);
+  pc::outtextxy(layout::kPromptLeft, layout::kPromptTop, kPrompt);
 }
 
 // No pause here: the colour cycle and the siren go as fast as the loop does.
@@ -41,9 +42,9 @@ void WaitForSpace(FlightState& f) {
 
 }  // namespace
 
-void PlayBombingRun() {
+void PlayBombingRun(const Lesson& lesson) {
   FlightState f;
-  SetUpFlight(f, AnswerS);
+  SetUpFlight(f, lesson);
   while (FlightFrame(f)) {
   }
   SpriteHide(Bodies[kClimbingPlane].Sprite);
