@@ -1,4 +1,5 @@
-// Machine state and the mode sets of the video BIOS.
+// Machine state and the mode sets of the video BIOS: text and graphics memory,
+// the palette after a mode set, and pixels read and written in the planes.
 #include "pc/machine.h"
 
 #include <algorithm>

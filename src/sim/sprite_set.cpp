@@ -1,4 +1,5 @@
-// Loading and releasing the image set.
+// Loading and releasing the image set: each file read whole into its own block,
+// its length kept, every block released at the end of a run.
 #include "sim/sprite_set.h"
 
 #include "pc/dos.h"

@@ -1,4 +1,5 @@
-// Global data of the program and its start values.
+// Global data of the program and its start values, to which ResetGlobals
+// brings them back.
 #include "state/globals.h"
 
 namespace divebomb {
