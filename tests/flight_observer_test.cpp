@@ -58,20 +58,7 @@ struct Recorder : FlightObserver {
   }
 };
 
-// A fresh machine with graphics initialised and the fixture images.
-struct Scene {
-  explicit Scene(const std::string& keys = "") : pc(keys) {
-    ResetGlobals();
-    pc.m.data_dir = images.dir();
-    pc.host.set_idle_close_ms(UINT64_MAX);
-    int driver = pc::VGA, mode = pc::VGAHI;
-    pc::initgraph(driver, mode, "");
-    pc::restorecrtmode();
-  }
-  ~Scene() { FreeSprites(); }
-  sim_fixture::ImageFolder images;
-  testing_support::TestPc pc;
-};
+using Scene = sim_fixture::FlightScene;
 
 // What a flight leaves behind: the screen, the host's events, the bodies.
 struct Trace {

@@ -19,20 +19,7 @@
 namespace divebomb {
 namespace {
 
-// A machine that has initialised graphics, with the fixture images.
-struct FlightScene {
-  explicit FlightScene(const std::string& keys = "") : pc(keys) {
-    ResetGlobals();
-    pc.m.data_dir = images.dir();
-    pc.host.set_idle_close_ms(UINT64_MAX);  // flights poll for keys with none to come
-    int driver = pc::VGA, mode = pc::VGAHI;
-    pc::initgraph(driver, mode, "");
-    pc::restorecrtmode();
-  }
-  ~FlightScene() { FreeSprites(); }
-  sim_fixture::ImageFolder images;
-  testing_support::TestPc pc;
-};
+using sim_fixture::FlightScene;
 
 // Frame numbers count from the frame in which the dive starts.
 struct Trace {
