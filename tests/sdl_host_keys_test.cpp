@@ -147,13 +147,15 @@ TEST(Screenshot, FallsBackToHomeAndLeavesNothingOnAFullDisk) {
   unsetenv("XDG_PICTURES_DIR");
   EXPECT_EQ(pc::PicturesFolder(), root / "home");
   testing_support::TestPc pc;
+  for (int i = 0; i < 4000; i += 2) pc.m.text.vram[size_t(i)] = uint8_t(i * 7);  // a PNG of some size
   pc::HostKeys keys;
-  testing::internal::CaptureStderr();
+  testing::internal::CaptureStderr();  // into a file: the limit leaves it room
   {
-    testing_support::FileSizeLimit limit(100);
+    testing_support::FileSizeLimit limit(1024);
     keys.Apply(HostAction::Screenshot, pc.m, 0);
   }
-  EXPECT_NE(testing::internal::GetCapturedStderr().find("no space left"), std::string::npos);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("no space left"), std::string::npos) << err;
   EXPECT_EQ(keys.Title("T", 0), "T - снимок не сохранён");
   EXPECT_TRUE(fs::is_empty(root / "home"));
   keys.Apply(HostAction::Screenshot, pc.m, 0);
