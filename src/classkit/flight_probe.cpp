@@ -18,7 +18,7 @@ Landing FlyOnFreshMachine(const std::string& data_dir, const Problem& p, int s) 
     int driver = pc::VGA, mode = pc::VGAHI;
     pc::initgraph(driver, mode, "");
     FlightState f;
-    SetUpFlight(f, int16_t(s), p);
+    SetUpFlight(f, {.problem = p, .answer = int16_t(s)});
     // The frame that decides the outcome leaves the bomb where it came down.
     while (FlightFrame(f) && f.Result == Outcome::None) {
     }

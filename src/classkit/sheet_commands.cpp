@@ -6,11 +6,11 @@
 #include <sstream>
 #include <system_error>
 
-#include "classkit/atomic_file.h"
 #include "classkit/checked_stdout.h"
 #include "classkit/class_commands.h"
 #include "classkit/log_summary.h"
 #include "classkit/worksheet.h"
+#include "hosts/common/file_writer.h"
 
 namespace divebomb {
 
@@ -25,9 +25,10 @@ int WorksheetCommand(const ClassArgs& a, const std::string& data_dir) {
     return 1;
   }
   const std::string path = (std::filesystem::path(a.out) / "worksheet.html").string();
-  std::string error;
-  if (!WriteFileAtomically(path, WorksheetHtml(rows, {a.lang, a.url, a.per_page}), error)) {
-    std::fprintf(stderr, "divebomb-class: cannot write %s\n", error.c_str());
+  const std::string html = WorksheetHtml(rows, {a.lang, a.url, a.per_page});
+  const pc::WriteError error = pc::WriteWholeFile(path, html.data(), html.size());
+  if (error) {
+    std::fprintf(stderr, "divebomb-class: %s\n", error.message.c_str());
     return 1;
   }
   std::printf("%s\n", path.c_str());

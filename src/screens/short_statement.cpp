@@ -2,17 +2,16 @@
 // field, and the bombing run with an accepted answer.
 #include "screens/short_statement.h"
 
+#include <optional>
 #include <string>
 
 #include "pc/colors.h"
 #include "pc/console.h"
 #include "pc/cp866.h"
-#include "sim/variant.h"
-#include "state/globals.h"
-#include "state/problem.h"
 #include "sim/attempt.h"
 #include "sim/bombing_run.h"
 #include "sim/run_constants.h"
+#include "sim/variant.h"
 #include "state/exam.h"
 #include "textui/answer_field.h"
 #include "textui/cursor.h"
@@ -37,13 +36,49 @@ void WriteGiven(const char* name, long value, const char* unit) {
   writeln(Cp866("  │"));
 }
 
+// Passes every report on to the lesson's own listener and keeps the ground test.
+class GroundTestWatch : public FlightObserver {
+ public:
+  explicit GroundTestWatch(FlightObserver* next) : next_(next) {}
+  void Released(const FlightMoment& m) override {
+    if (next_) next_->Released(m);
+  }
+  void PulledOut(const FlightMoment& m) override {
+    if (next_) next_->PulledOut(m);
+  }
+  void GroundTested(const GroundTestReport& r) override {
+    report = r;
+    if (next_) next_->GroundTested(r);
+  }
+  void Frame(const FrameReport& r) override {
+    if (next_) next_->Frame(r);
+  }
+  std::optional<GroundTestReport> report;
+
+ private:
+  FlightObserver* next_;
+};
+
+// A hit opens the test's locked screens; every flight goes to the log.
+void ReportAttempt(const Problem& p, int s, const std::optional<GroundTestReport>& report) {
+  Attempt a{p, s, Outcome::None, std::nullopt};
+  if (report && report->outcome != GroundOutcome::KeyEnded) {
+    a.outcome = report->outcome == GroundOutcome::Hit ? Outcome::Hit : Outcome::Miss;
+    // landing_x is measured from below the release towards the target; the
+    // run's X from the target, away from it.
+    if (report->landing_x) a.off = Real(s) - *report->landing_x - kHitCentre;
+  }
+  if (a.outcome == Outcome::Hit) FirstHitMade = true;
+  if (OnAttempt) OnAttempt(a);
+}
+
 }  // namespace
 
-void ShowShortStatement() {
+void ShowShortStatement(Lesson& lesson) {
   textcolor(WHITE);
   textbackground(BLACK);
   clrscr();
-  const Problem& p = CurrentProblem;
+  const Problem& p = lesson.problem;
   WriteGiven(" h = ", p.height, " м  ");
   WriteGiven(" v = ", p.speed, " м/с");
   WriteGiven(" Є = ", p.angle, " °  ");
@@ -66,14 +101,14 @@ void ShowShortStatement() {
   int16_t s = 0;
   ReadAnswer(s, range.min, range.max);
   if (s == 0) return;
-  AnswerS = s;
-  const RunEnd end = PlayBombingRun();
-  if (end.outcome == Outcome::Hit) FirstHitMade = true;
-  if (OnAttempt) {
-    Attempt a{p, s, end.outcome, std::nullopt};
-    if (end.outcome != Outcome::None) a.off = end.landing_x - kHitCentre;
-    OnAttempt(a);
-  }
+  lesson.answer = s;
+  // The flight's own listener hears it as before; the watch keeps the ground
+  // test for the test mode and the attempt log.
+  GroundTestWatch watch(lesson.observer);
+  Lesson flown = lesson;
+  flown.observer = &watch;
+  PlayBombingRun(flown);
+  ReportAttempt(p, s, watch.report);
 }
 
 }  // namespace divebomb

@@ -19,7 +19,6 @@
 #include "sim/variant.h"
 #include "state/exam.h"
 #include "state/globals.h"
-#include "state/problem.h"
 #include "sim/demonstration.h"
 #include "textui/alpha_glyph.h"
 #include "textui/cursor.h"
@@ -57,15 +56,15 @@ void ToggleSound() {
   MenuItems[6] = SoundOn ? kSoundYes : kSoundNo;
 }
 
-void RunEntry(int entry) {
+void RunEntry(int entry, Lesson& lesson) {
   Machine& m = machine();
   std::memcpy(ScreenSave.data(), m.text.vram.data(), ScreenSave.size());
   switch (entry) {
     case 1: ShowTitle(); break;
     case 2: ShowFullStatement(); break;
-    case 3: ShowShortStatement(); break;
-    case 4: AnswerShown() ? Demonstrate() : ShowLockedNotice(kLockedDemonstration); break;
-    case 5: AnswerShown() ? ShowExplanation() : ShowLockedNotice(kLockedExplanation); break;
+    case 3: ShowShortStatement(lesson); break;
+    case 4: AnswerShown() ? Demonstrate(lesson) : ShowLockedNotice(kLockedDemonstration); break;
+    case 5: AnswerShown() ? ShowExplanation(lesson) : ShowLockedNotice(kLockedExplanation); break;
     case 6: ShowHelp(); break;
     case 7: ToggleSound(); break;
     default: break;
@@ -133,10 +132,10 @@ void ShowHint() {
   textcolor(WHITE);
 }
 
-void MainMenu() {
+void MainMenu(Lesson& lesson) {
   MenuItems = InitialItems();
   HelpLines[3] = Cp866("  Сброс бомбы точно в цель (s=") +
-                 std::to_string(RoundedAnswer(CurrentProblem)) + ")";
+                 std::to_string(RoundedAnswer(lesson.problem)) + ")";
   MenuItems[6] = SoundOn ? kSoundYes : kSoundNo;
   restorecrtmode();
   // Direct writes to text memory need no retrace wait on a VGA: nothing to do.
@@ -157,7 +156,7 @@ void MainMenu() {
         if (Selected == 8)
           leave = true;
         else
-          RunEntry(Selected);
+          RunEntry(Selected, lesson);
         break;
       case 0: {
         const uint8_t scan = readkey();

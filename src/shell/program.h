@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/lesson_options.h"
+#include "sim/lesson.h"
 #include "state/problem.h"
 
 namespace divebomb {
@@ -15,9 +16,12 @@ namespace divebomb {
 int ProgramMain(const std::vector<std::string>& args);
 // The same, posing the given problem.
 int ProgramMainFor(const Problem& problem, const std::vector<std::string>& args);
-// The same with the lesson's options: the problem (or the question for it), the
-// test mode. The log is the host's: it listens through OnAttempt.
-int ProgramMainWith(const LessonOptions& options, const std::vector<std::string>& args);
+// The same with the lesson's problem, answer and flight listener as given.
+int ProgramMainFor(const Lesson& lesson, const std::vector<std::string>& args);
+// The same with the lesson's options: the problem (or the question for it) and
+// the test mode. The log is the host's: it listens through OnAttempt.
+int ProgramMainWith(const LessonOptions& options, FlightObserver* observer,
+                    const std::vector<std::string>& args);
 
 // The names of the data files the program reads from its data folder.
 std::vector<std::string> DataFileNames();

@@ -9,7 +9,6 @@
 #include "state/globals.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
-#include "state/problem.h"
 
 namespace divebomb {
 
@@ -18,16 +17,21 @@ int ProgramMain(const std::vector<std::string>& args) {
 }
 
 int ProgramMainFor(const Problem& problem, const std::vector<std::string>& args) {
-  LessonOptions o;
-  o.problem = problem;
-  return ProgramMainWith(o, args);
+  return ProgramMainFor(Lesson{.problem = problem}, args);
 }
 
-int ProgramMainWith(const LessonOptions& o, const std::vector<std::string>& args) {
+int ProgramMainWith(const LessonOptions& o, FlightObserver* observer,
+                    const std::vector<std::string>& args) {
   ResetGlobals();
   ExamMode = o.exam;
   FirstHitMade = false;
-  CurrentProblem = o.ask_variant ? AskVariant() : o.problem;
+  const Problem problem = o.ask_variant ? AskVariant() : o.problem;
+  return ProgramMainFor(Lesson{.problem = problem, .observer = observer}, args);
+}
+
+int ProgramMainFor(const Lesson& given, const std::vector<std::string>& args) {
+  ResetGlobals();
+  Lesson lesson = given;  // the menu keeps the pupil's answers in it
   BlinkMode = args.size() == 1 && args[0] == "b";
 
   int driver = GraphDriver = pc::VGA;
@@ -38,7 +42,7 @@ int ProgramMainWith(const LessonOptions& o, const std::vector<std::string>& args
     return 1;
   }
   ShowTitle();
-  MainMenu();
+  MainMenu(lesson);
   pc::closegraph();
   pc::textmode(3);
   return 0;

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
   }
   return pc::HeadlessMain(int(rest.size()) - 1, rest.data(),
                           [&](const std::vector<std::string>& program_args) {
-                            return divebomb::ProgramMainWith(o, program_args);
+                            return divebomb::ProgramMainWith(o, nullptr, program_args);
                           },
                           divebomb::DataFileNames(), options.c_str());
 }

@@ -25,8 +25,7 @@ int main(int argc, char** argv) {
   }
   const pc::WindowOptions o = pc::ParseWindowOptions(args);
   if (!o.error.empty()) {
-    std::fprintf(stderr, "divebomb: %s\n%s%s", o.error.c_str(), pc::kWindowUsage,
-                 divebomb::kProblemUsage);
+    std::fprintf(stderr, "divebomb: %s\n", o.error.c_str());
     return 2;
   }
   if (o.help) {
@@ -50,5 +49,5 @@ int main(int argc, char** argv) {
       log->Append(divebomb::AttemptJson(a, pc::IsoLocalTime(std::time(nullptr))) + "\n");
     };
   }
-  return pc::RunProgram(m, [&] { return divebomb::ProgramMainWith(lesson, o.program_args); });
+  return pc::RunProgram(m, [&] { return divebomb::ProgramMainWith(lesson, nullptr, o.program_args); });
 }

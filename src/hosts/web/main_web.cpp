@@ -90,5 +90,5 @@ int main(int argc, char** argv) {
   divebomb::OnAttempt = [&](const divebomb::Attempt& a) {
     page.LogAttempt(divebomb::AttemptJson(a, pc::IsoLocalTime(std::time(nullptr))));
   };
-  return pc::RunProgram(*machine, [&] { return divebomb::ProgramMainWith(o, args); });
+  return pc::RunProgram(*machine, [&] { return divebomb::ProgramMainWith(o, nullptr, args); });
 }
