@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <cstring>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <sys/stat.h>
 
@@ -23,17 +23,9 @@ namespace pc {
 namespace {
 
 bool MakeDirs(const std::string& dir) {
-  std::string part;
-  std::stringstream ss(dir);
-  std::string seg;
-  if (!dir.empty() && dir[0] == '/') part = "/";
-  while (std::getline(ss, seg, '/')) {
-    if (seg.empty()) continue;
-    part += seg;
-    if (mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return false;
-    part += '/';
-  }
-  return true;
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  return !ec;
 }
 
 // A key script file may hold millions of tokens, but no more than this.
