@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "pictures/explanation_words.h"
 #include "pictures/palette.h"
 #include "pictures/pcx_display.h"
 #include "pictures/physics_sheet.h"
@@ -32,6 +33,7 @@ void ShowExplanation() {
   pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
   pc::outtextxy(50, 451, kPrompt);
   SetPaletteReg(kPromptColor, 0, 0, 2);  // blue, whatever the picture said
+  NoteExplanation(CurrentProblem);
 
   for (;;) {
     if (pc::keypressed()) {

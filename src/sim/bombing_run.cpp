@@ -6,6 +6,7 @@
 #include "pc/console.h"
 #include "pc/cp866.h"
 #include "pc/graph.h"
+#include "pc/screen_note.h"
 #include "state/globals.h"
 #include "sim/flight.h"
 #include "sim/sprite_set.h"
@@ -27,6 +28,7 @@ void ShowPrompt() {
   pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 2);
   static const std::string kPrompt = pc::Cp866("      Нажмите [ПРОБЕЛ]...");
   pc::outtextxy(100, 224, kPrompt);
+  pc::AddToDescription("Нажмите [ПРОБЕЛ]...");
 }
 
 // No pause here: the colour cycle and the siren go as fast as the loop does.

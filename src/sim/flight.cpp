@@ -10,6 +10,7 @@
 #include "pc/console.h"
 #include "pc/graph.h"
 #include "state/globals.h"
+#include "sim/flight_words.h"
 #include "sim/run_constants.h"
 #include "sim/scene.h"
 #include "sim/siren.h"
@@ -83,6 +84,7 @@ void DecideOutcome(FlightState& f) {
     f.Lost = true;
   }
   pc::fillellipse(WorldToScreenX(bomb.X) + 5, WorldToScreenY(bomb.Y) + 5, 10, 10);
+  NoteOutcome(f.Result, int16_t(std::lround(bomb.X0)), bomb.X);
 }
 
 }  // namespace
@@ -93,6 +95,7 @@ void SetUpFlight(FlightState& f, int16_t s, const Problem& p) {
   LoadSprites();
   DrawScene();
   CreateBodies(p, s);
+  NoteFlightStart(s);
   f.Released = false;
   f.ReleaseHeight = HeightsOf(p).release;
   f.PullOutHeight = HeightsOf(p).pull_out;
@@ -109,6 +112,7 @@ bool FlightFrame(FlightState& f) {
   if (dive.Y <= f.ReleaseHeight && !f.Released) {
     BodySetVisible(bomb, true);
     f.Released = true;
+    NoteRelease(int16_t(std::lround(bomb.X0)), f.ReleaseHeight);
   }
   for (int i = kBodyCount; i >= 1; --i)
     if (Bodies[i].Visible) SpriteHide(Bodies[i].Sprite);

@@ -38,7 +38,7 @@ int Usage(const char* msg) {
   std::fprintf(stderr,
                "divebomb-headless: %s\n"
                "usage: divebomb-headless [--out DIR] [--data DIR] [--keys \"TOKENS\" | --keys-file FILE] "
-               "[--events KINDS] [--no-display] [--fail-alloc N] [-- PROGRAM-ARGS...]\n",
+               "[--events KINDS] [--describe FILE] [--no-display] [--fail-alloc N] [-- PROGRAM-ARGS...]\n",
                msg);
   return 2;
 }
@@ -47,7 +47,7 @@ int Help(const char* program_options) {
   std::fputs(
       "divebomb-headless: runs the program with scripted keys on a virtual clock\n"
       "usage: divebomb-headless [--out DIR] [--data DIR] [--keys \"TOKENS\" | --keys-file FILE] "
-      "[--events KINDS] [--no-display] [--fail-alloc N] [-- PROGRAM-ARGS...]\n",
+      "[--events KINDS] [--describe FILE] [--no-display] [--fail-alloc N] [-- PROGRAM-ARGS...]\n",
       stdout);
   std::fputs(program_options, stdout);
   std::fputs(kDataSearchHelp, stdout);
@@ -61,7 +61,7 @@ constexpr size_t kMaxKeysFileBytes = size_t(64) << 20;
 
 int HeadlessMain(int argc, char** argv, const ProgramEntry& program,
                  const std::vector<std::string>& data_files, const char* program_options) {
-  std::string out_dir, keys, keys_file;
+  std::string out_dir, keys, keys_file, describe_file;
   std::optional<std::string> data_option;
   bool have_keys = false, have_keys_file = false;
   uint32_t event_kinds = kAllEventKinds;
@@ -93,6 +93,8 @@ int HeadlessMain(int argc, char** argv, const ProgramEntry& program,
       std::string list, error;
       if (!value(&list)) return Usage("--events needs a comma list of kinds");
       if (!ParseEventKinds(list, &event_kinds, &error)) return Usage(error.c_str());
+    } else if (a == "--describe") {
+      if (!value(&describe_file)) return Usage("--describe needs a file");
     } else if (a == "--no-display") {
       no_display = true;
     } else if (a == "--fail-alloc") {
@@ -120,6 +122,10 @@ int HeadlessMain(int argc, char** argv, const ProgramEntry& program,
   host.set_out_dir(out_dir);
   if (!out_dir.empty() && !host.StreamEvents())
     return Usage(("cannot write " + out_dir + "/events.jsonl").c_str());
+  DescribeLog describe;
+  if (!describe_file.empty() && !describe.Open(describe_file))
+    return Usage(("cannot write " + describe_file).c_str());
+  if (!describe_file.empty()) host.set_describe_log(&describe);
   host.set_no_display(no_display);
   host.set_fail_alloc(int(fail_alloc));
   Machine m(host);
