@@ -13,6 +13,7 @@
 #include "pc/keys.h"
 #include "hosts/common/data_folder.h"
 #include "hosts/common/render.h"
+#include "hosts/common/screen_words.h"
 
 namespace pc {
 
@@ -55,6 +56,8 @@ class WebHost : public Host {
   void PresentIfDue(Machine& m, bool polling);
   void Present(Machine& m, double now_ms);
   void MoveKeys();
+  // The screen's words to the page when they changed.
+  void Describe(const Machine& m);
   // Gives the thread to the browser for about ms milliseconds.
   void Yield(int ms);
 
@@ -64,6 +67,7 @@ class WebHost : public Host {
   std::deque<KeyStroke> typed_;
   int allocs_ = 0;
   MissingFiles missing_;
+  ScreenDescriber describer_;
 
   double last_present_ms_ = -1e9;
   double last_rest_ms_ = -1e9;  // when the last Delay or WaitForInput ended
