@@ -25,9 +25,8 @@ add_test(NAME install_test
 set_tests_properties(install_test PROPERTIES LABELS integration TIMEOUT 120)
 
 # The web page in Chromium: built with emscripten from this build's tools and
-# compared with the headless runner. Skipped where emscripten, Chromium or the
-# npm driver are missing.
+# compared with the headless runner. Fails, naming them, where emscripten,
+# Chromium or the npm packages are missing.
 add_test(NAME web_test
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/web_test.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
-set_tests_properties(web_test PROPERTIES LABELS integration TIMEOUT 600 SKIP_RETURN_CODE 77
-  RUN_SERIAL TRUE)
+set_tests_properties(web_test PROPERTIES LABELS integration TIMEOUT 600 RUN_SERIAL TRUE)
