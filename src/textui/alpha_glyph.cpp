@@ -6,11 +6,11 @@
 
 namespace divebomb {
 
-const std::array<uint8_t, 16> AlphaGlyph = {0x00, 0x00, 0x00, 0x00, 0x31, 0x4A, 0x84, 0x84,
+const std::array<uint8_t, pc::kCellLines> AlphaGlyph = {0x00, 0x00, 0x00, 0x00, 0x31, 0x4A, 0x84, 0x84,
                                             0x84, 0x84, 0x4D, 0x32, 0x00, 0x00, 0x00, 0x00};
 
 void LoadAlphaGlyph() {
-  pc::int10_loadfont(AlphaGlyph.data(), 1, 242, 16, 0);
+  pc::int10_loadfont(AlphaGlyph.data(), 1, 242, pc::kCellLines, 0);
   pc::NameGlyph(242, "α");  // screens read aloud say what the glyph shows
 }
 
