@@ -8,7 +8,7 @@ namespace pc {
 namespace {
 
 constexpr uint8_t kTopLeft = 0xC9, kTopRight = 0xBB, kBottomLeft = 0xC8, kBottomRight = 0xBC;
-constexpr uint8_t kSide = 0xBA, kRule = 0xCD;
+constexpr uint8_t kSide = 0xBA;
 
 struct Cells {
   const Machine& m;
