@@ -60,7 +60,7 @@ TEST(SpaceWait, EachScreenAnswersAltDAsItAlwaysHas) {
       {"full statement", divebomb::ShowFullStatement, true},
       {"help", divebomb::ShowHelp, true},
       {"title", divebomb::ShowTitle, true},
-      {"explanation", divebomb::ShowExplanation, false},
+      {"explanation", [] { divebomb::ShowExplanation(divebomb::Lesson{}); }, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen);

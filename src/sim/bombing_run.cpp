@@ -2,15 +2,19 @@
 // the explosion flickering and the siren sweeping until Space.
 #include "sim/bombing_run.h"
 
-#include "pictures/palette.h"
+#include <cmath>
+
 #include "pc/console.h"
 #include "pc/cp866.h"
+#include "pc/ega_palette.h"
 #include "pc/graph.h"
 #include "pc/screen_note.h"
 #include "pc/space_wait.h"
-#include "state/globals.h"
 #include "sim/flight.h"
+#include "sim/flight_words.h"
+#include "sim/scene_layout.h"
 #include "sim/sprite_set.h"
+#include "state/globals.h"
 
 namespace divebomb {
 
@@ -20,14 +24,14 @@ constexpr uint8_t kPromptColor = 11;
 
 void ShowPrompt() {
   if (!BlinkMode) {
-    SetPaletteReg(kPromptColor, 3, 0, 0);  // steady red
+    pc::SetPaletteReg(kPromptColor, 3, 0, 0);  // steady red
     pc::setcolor(kPromptColor);
   } else {
     pc::setcolor(9);  // flickers with the explosion
   }
   pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 2);
   static const std::string kPrompt = pc::Cp866("      Нажмите [ПРОБЕЛ]...");
-  pc::outtextxy(100, 224, kPrompt);
+  pc::outtextxy(layout::kPromptLeft, layout::kPromptTop, kPrompt);
   pc::AddToDescription("Нажмите [ПРОБЕЛ]...");
 }
 
@@ -40,9 +44,13 @@ void WaitForSpace(FlightState& f) {
 
 }  // namespace
 
-void PlayBombingRun() {
+void PlayBombingRun(const Lesson& lesson) {
   FlightState f;
-  SetUpFlight(f, AnswerS);
+  SetUpFlight(f, lesson);
+  // The flight's words go to the screen's description; the lesson's own
+  // observer, if any, still hears every report.
+  SpokenFlight words(int16_t(std::lround(f.S)), f.Observer);
+  f.Observer = &words;
   while (FlightFrame(f)) {
   }
   SpriteHide(Bodies[kClimbingPlane].Sprite);

@@ -5,21 +5,30 @@
 #include <cstdint>
 #include <string>
 
-#include "sim/flight.h"
+#include "sim/flight_observer.h"
 #include "state/real.h"
 
 namespace divebomb {
 
-// The description of a flight's first frame (UTF-8).
+// UTF-8. landing_x: where the bomb came down, in the problem's frame (metres
+// from below the point of release towards the target at s).
 std::string FlightStartWords(int16_t s);
 std::string ReleaseWords(int16_t s, Real height);
-// landing_x: the bomb's X at the ground test (the target's hit zone is centred
-// on kHitCentre; smaller X is further right, past the target).
-std::string OutcomeWords(Outcome result, int16_t s, Real landing_x);
+std::string OutcomeWords(GroundOutcome outcome, int16_t s, Real landing_x);
 
-// The same words given to the machine as the graphics screen's description.
-void NoteFlightStart(int16_t s);
-void NoteRelease(int16_t s, Real height);
-void NoteOutcome(Outcome result, int16_t s, Real landing_x);
+// Gives the flight's words to the machine as the graphics screen's
+// description, and passes every report on to the lesson's own observer.
+class SpokenFlight : public FlightObserver {
+ public:
+  SpokenFlight(int16_t s, FlightObserver* next);
+  void Released(const FlightMoment& m) override;
+  void PulledOut(const FlightMoment& m) override;
+  void GroundTested(const GroundTestReport& r) override;
+  void Frame(const FrameReport& r) override;
+
+ private:
+  int16_t s_;
+  FlightObserver* next_;
+};
 
 }  // namespace divebomb

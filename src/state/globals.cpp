@@ -1,4 +1,5 @@
-// Global data of the program and its start values.
+// Global data of the program and its start values, to which ResetGlobals
+// brings them back.
 #include "state/globals.h"
 
 #include "pc/graph.h"
@@ -9,7 +10,6 @@ bool BlinkMode = false;
 int16_t GraphDriver = pc::VGA;
 int16_t GraphMode = pc::VGAHI;
 bool SoundOn = true;
-int16_t AnswerS = 0;
 uint16_t SirenFreq = 500;
 uint16_t SirenStep = 25;
 
@@ -18,7 +18,6 @@ void ResetGlobals() {
   GraphDriver = pc::VGA;
   GraphMode = pc::VGAHI;
   SoundOn = true;
-  AnswerS = 0;
   SirenFreq = 500;
   SirenStep = 25;
 }

@@ -2,21 +2,15 @@
 #include "hosts/headless/describe_log.h"
 
 #include "hosts/headless/event_log.h"
-#include "hosts/headless/out_file.h"
 
 namespace pc {
 
-DescribeLog::~DescribeLog() {
-  if (file_) std::fclose(file_);
-}
+bool DescribeLog::Open(const std::string& path) { return file_.Open(path); }
 
-bool DescribeLog::Open(const std::string& path) {
-  file_ = OpenOutFile(path);
-  return file_ != nullptr;
-}
+bool DescribeLog::Close() { return file_.is_open() ? file_.Commit() : !file_.failed(); }
 
 void DescribeLog::Update(const Machine& m, uint64_t t) {
-  if (!file_ || !describer_.Update(m)) return;
+  if (!file_.is_open() || !describer_.Update(m)) return;
   const ScreenWords& w = describer_.words();
   if (w.news.empty()) return;
   line_ = "{\"t\":" + std::to_string(t) + ",\"say\":";
@@ -24,8 +18,7 @@ void DescribeLog::Update(const Machine& m, uint64_t t) {
   line_ += w.urgent ? ",\"urgent\":true,\"screen\":" : ",\"urgent\":false,\"screen\":";
   AppendJsonString(line_, w.whole);
   line_ += "}\n";
-  std::fwrite(line_.data(), 1, line_.size(), file_);
-  std::fflush(file_);
+  file_.Write(line_);
 }
 
 }  // namespace pc

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
+#include "hosts/common/file_writer.h"
 #include "hosts/common/screen_words.h"
 #include "pc/machine.h"
 
@@ -13,19 +13,18 @@ namespace pc {
 
 class DescribeLog {
  public:
-  DescribeLog() = default;
-  ~DescribeLog();
-  DescribeLog(const DescribeLog&) = delete;
-  DescribeLog& operator=(const DescribeLog&) = delete;
-
-  // False when the file cannot be written (it must be a regular file).
+  // False when the file cannot be written (a folder, pipe or device in its
+  // place is never written to).
   bool Open(const std::string& path);
+  // Puts the file in place; false (with error()) when a write failed.
+  bool Close();
+  const WriteError& error() const { return file_.error(); }
   // Reads the screen; writes {"t":…,"say":…,"urgent":…,"screen":…} when its
   // words changed and there is news to say.
   void Update(const Machine& m, uint64_t t);
 
  private:
-  std::FILE* file_ = nullptr;
+  FileWriter file_;
   ScreenDescriber describer_;
   std::string line_;
 };

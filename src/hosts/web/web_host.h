@@ -11,6 +11,7 @@
 #include "hosts/web/web_keys.h"
 #include "pc/host.h"
 #include "pc/keys.h"
+#include "hosts/common/alloc_fault.h"
 #include "hosts/common/data_folder.h"
 #include "hosts/common/render.h"
 #include "hosts/common/screen_words.h"
@@ -65,7 +66,7 @@ class WebHost : public Host {
   WebHostOptions options_;
   bool open_ = false;
   std::deque<KeyStroke> typed_;
-  int allocs_ = 0;
+  AllocFault alloc_fault_{options_.fail_alloc};
   MissingFiles missing_;
   ScreenDescriber describer_;
 
