@@ -28,7 +28,7 @@ if command -v man >/dev/null; then
 fi
 
 for tool in "$CHROMIUM" "$(command -v pdftoppm)" "$(command -v zbarimg)"; do
-  [ -x "$tool" ] || { echo "skipped: ${tool:-pdftoppm or zbarimg} is not installed"; exit 77; }
+  [ -x "$tool" ] || { echo "FAIL: ${tool:-pdftoppm or zbarimg} is not installed (scripts/install-deps.sh)"; exit 1; }
 done
 BASE="https://school.example/divebomb/index.html"
 "$BIN/divebomb-class" worksheet 1-3 --out "$WORK/sheet" --url "$BASE" --lang en >/dev/null ||
