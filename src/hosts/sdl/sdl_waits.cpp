@@ -16,7 +16,6 @@ constexpr int64_t kPassUs = 1000;           // a polling pass
 constexpr int64_t kBehindUs = 20000;        // a polling loop this late starts its count anew
 constexpr int64_t kEventWaitUs = 2000;      // shorter waits sleep, then look at events
 constexpr int64_t kPumpUs = 16000;          // SDL's own event sources are looked at this often
-constexpr int64_t kBatchUs = 4000;          // polling passes run this far ahead, then sleep together
 
 }  // namespace
 
@@ -101,10 +100,11 @@ void SdlHost::WaitForInput(Machine& m) {
 // One pass of a polling loop. The program's own pacing hangs on the passes
 // (the closing prompt's siren and colour cycle step once a pass), so they come
 // one a millisecond of real time, counted from the loop's first pass so that
-// sleeping late does not slow them down. Up to kBatchUs of passes run at once
-// and then sleep together: the speaker's changes are stamped with the time of
-// their pass (ProgramNowUs), so the tone still steps once a millisecond, and
-// the picture is shown at the refresh either way. A pass that changed neither
+// sleeping late does not slow them down. Up to a refresh of passes run at once
+// and then sleep together until the next present is due, so that a loop that
+// changes the screen every pass wakes once a refresh: the speaker's changes are
+// stamped with the time of their pass (ProgramNowUs), so the tone still steps
+// once a millisecond, and the picture is shown at the refresh either way. A pass that changed neither
 // screen nor speaker rests instead until a key, a due present or a blink.
 void SdlHost::Idle(Machine& m) {
   int64_t now = NowUs();
@@ -122,8 +122,10 @@ void SdlHost::Idle(Machine& m) {
     WaitUntil(m, std::max(wake, pass_due_us_));
     PresentIfDue(m, PassKind::Polling);
     pass_due_us_ = std::max(pass_due_us_, NowUs());
-  } else if (pass_due_us_ - NowUs() >= kBatchUs) {
-    WaitUntil(m, pass_due_us_);
+  } else if (pass_due_us_ - NowUs() >= pacer_.refresh_us()) {
+    // A refresh's worth of passes has run: they sleep together, until the
+    // next present is due where one is held back.
+    WaitUntil(m, NextChangeUs(m, PassKind::Polling, pass_due_us_));
   }
   last_pass_us_ = NowUs();
 }
