@@ -135,6 +135,7 @@ bool SdlHost::OpenDisplay() {
   if (!window_) return fail("cannot open the window");
   SDL_SetWindowMinimumSize(window_, 320, 240);
   if (!presenter_.Open(window_, &why)) return fail("cannot draw in the window", why);
+  trace_.Path(presenter_.path());
   SetWindowIcon(window_);
   UpdateTitle();
   SDL_ShowWindow(window_);
@@ -212,6 +213,7 @@ void SdlHost::Handle(Machine& m, const SDL_Event& e) {
       // The texture went with the device: choose and make everything again.
       std::string why;
       if (!presenter_.Open(window_, &why)) std::fprintf(stderr, "divebomb: %s\n", why.c_str());
+      trace_.Path(presenter_.path());
       pacer_.Force();
       break;
     }

@@ -60,4 +60,8 @@ void PresentTrace::Presented(uint64_t generation) {
                  (unsigned long long)generation);
 }
 
+void PresentTrace::Path(const std::string& what) {
+  if (on_) std::fprintf(stderr, "path %s\n", what.c_str());
+}
+
 }  // namespace pc
