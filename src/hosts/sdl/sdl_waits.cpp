@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <thread>
 
+#include <time.h>
+
 #include "hosts/sdl/sdl_host.h"
 #include "pc/machine.h"
 
@@ -16,6 +18,13 @@ constexpr int64_t kPassUs = 1000;           // a polling pass
 constexpr int64_t kBehindUs = 20000;        // a polling loop this late starts its count anew
 constexpr int64_t kEventWaitUs = 2000;      // shorter waits sleep, then look at events
 constexpr int64_t kPumpUs = 16000;          // SDL's own event sources are looked at this often
+
+// The processor time this thread has taken, for the trace.
+int64_t ThreadCpuUs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return int64_t(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
 
 }  // namespace
 
@@ -34,8 +43,9 @@ void SdlHost::PresentIfDue(Machine& m, PassKind kind) {
 
 void SdlHost::Present(Machine& m) {
   const BlinkPhase phase = pacer_.Phase();
+  const int64_t start = ThreadCpuUs();
   const bool pushed = presenter_.Present(m, phase);
-  if (pushed) trace_.Presented(m.generation);
+  if (pushed) trace_.Presented(m.generation, ThreadCpuUs() - start);
   pacer_.Painted(m.generation, phase, pushed);
   OpenSpeaker();  // once, after the first picture
 }
