@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "hosts/headless/fresh_machine.h"
+#include "hosts/common/fresh_machine.h"
 #include "pc/graph.h"
 #include "sim/sprite_set.h"
 #include "state/globals.h"
