@@ -7,7 +7,7 @@ const path = require('path');
 const { execFileSync } = require('child_process');
 
 module.exports = (t) => {
-  const { check, axeViolations, waitKeysRead, openPage, classTool, workDir } = t;
+  const { check, axeViolations, waitKeysRead, openPage, classTool, workDir, webOut } = t;
   const native = (...args) => execFileSync(classTool, args, { encoding: 'utf8' });
 
   async function openTeacher(browser, site, contextOptions = {}) {
@@ -79,6 +79,18 @@ module.exports = (t) => {
     await page.context().close();
   }
 
+  // teacher.html holds its module: opened from disk it makes a key too.
+  async function teacherFromDiskCase(browser) {
+    const page = await openTeacher(browser, 'file://' + path.resolve(webOut));
+    await makeKey(page, 0, 0);
+    const done = await page.waitForFunction(() =>
+      /готовы/.test(document.getElementById('key-status').textContent), null, { timeout: 30000 })
+      .then(() => true, () => false);
+    const rows = await page.$$eval('#key-table tbody tr', (r) => r.length);
+    check(done && rows === 1, `teacher: from file:// the page makes a key (${rows} row)`);
+    await page.context().close();
+  }
+
   // The pupil's page: a miss and a hit, the log downloaded with its button.
   async function pupilLog(browser, site) {
     const page = await openPage(browser, site + '/index.html');
@@ -141,5 +153,5 @@ module.exports = (t) => {
     await page.context().close();
   }
 
-  return { teacherKeyCase, attemptLogCase };
+  return { teacherKeyCase, teacherFromDiskCase, attemptLogCase };
 };

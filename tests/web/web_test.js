@@ -407,13 +407,14 @@ function serve(dir) {
     const only = (process.env.DIVEBOMB_WEB_CASES || '').split(',').filter(Boolean);
     const reachCases = require('./reach_cases');
     const reach = reachCases({ check, openPage, waitKeysRead, serve, webOut });
-    const teacher = require('./teacher_cases')({ check, openPage, waitKeysRead, workDir,
+    const teacher = require('./teacher_cases')({ check, openPage, waitKeysRead, workDir, webOut,
       axeViolations: reachCases.axeViolations,
       classTool: path.join(path.dirname(headless), 'divebomb-class') });
     const cases = [menuCase, shortCase, explanationCase, variantCase, blinkModeCase, touchCase,
       allocationCase,
       fromDiskCase, singleFileCase, reach.wordsCase, reach.phoneCase, reach.offlineCase,
-      reach.motionCase, teacher.teacherKeyCase, teacher.attemptLogCase];
+      reach.motionCase, teacher.teacherKeyCase,
+      teacher.teacherFromDiskCase, teacher.attemptLogCase];
     for (const c of cases) {
       if (only.length && !only.includes(c.name.replace(/Case$/, ''))) continue;
       console.log('case: ' + c.name.replace(/Case$/, ''));
