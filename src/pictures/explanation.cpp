@@ -17,6 +17,8 @@
 
 namespace divebomb {
 
+bool DrawFixedSheet = false;
+
 void ShowExplanation(const Lesson& lesson) {
   static const std::string kPrompt =
       pc::Cp866("                   Нажмите [ПРОБЕЛ] для продолжения...");
@@ -25,7 +27,7 @@ void ShowExplanation(const Lesson& lesson) {
   pc::setgraphmode(GraphMode);
   // The fixed problem's sheet comes from its picture file; any other problem's
   // is drawn now with the same drawing code.
-  if (IsDefaultNumbers(lesson.problem))
+  if (IsDefaultNumbers(lesson.problem) && !DrawFixedSheet)
     ShowPcx(kExplanationPicture);
   else
     DrawPhysicsSheet(lesson.problem);

@@ -12,6 +12,7 @@
 #include "hosts/web/web_host.h"
 #include "hosts/web/web_keys.h"
 #include "pc/machine.h"
+#include "pictures/explanation.h"
 #include "shell/lesson_options.h"
 #include "shell/program.h"
 #include "hosts/common/attempt_log.h"
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
   static pc::JsPage page;
   static pc::WebHost host(page, pc::WebHostOptions{pc::JsPage::TestFailAlloc()});
   g_host = &host;
+  // The page carries no physics.pcx: its sheet is drawn, as the file was.
+  divebomb::DrawFixedSheet = true;
   const auto machine = std::make_unique<pc::Machine>(host);
   g_machine = machine.get();
   const std::string query = argc > 1 ? argv[1] : "";

@@ -286,7 +286,7 @@
       function (e) { console.warn('offline cache: ' + e); });
   }
   // The program could not load or stopped on an error. Opened from disk,
-  // index.html cannot fetch its .wasm and .data: divebomb.html can be opened.
+  // index.html cannot fetch its .wasm: divebomb.html can be opened.
   function failed() {
     if (ended) return;
     ended = true;
@@ -300,5 +300,10 @@
   Module['onAbort'] = failed;
   window.addEventListener('error', function () { if (!ready) failed(); });
   window.addEventListener('unhandledrejection', function () { if (!ready) failed(); });
+  // index.html from disk: the browser refuses to fetch index.wasm, and the
+  // rejection in emscripten's loader reaches none of the handlers above (a
+  // file:// script's errors are muted), so the page asks for the file itself.
+  if (location.protocol === 'file:' && document.querySelector('link[rel="manifest"]'))
+    fetch('index.wasm', { method: 'HEAD' })['catch'](failed);
   Module['printErr'] = function (t) { console.warn(t); };
 })();
