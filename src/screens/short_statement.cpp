@@ -12,7 +12,6 @@
 #include "sim/bombing_run.h"
 #include "sim/run_constants.h"
 #include "sim/variant.h"
-#include "state/exam.h"
 #include "textui/answer_field.h"
 #include "textui/cursor.h"
 
@@ -60,16 +59,16 @@ class GroundTestWatch : public FlightObserver {
 };
 
 // A hit opens the test's locked screens; every flight goes to the log.
-void ReportAttempt(const Problem& p, int s, const std::optional<GroundTestReport>& report) {
-  Attempt a{p, s, Outcome::None, std::nullopt};
+void ReportAttempt(Lesson& lesson, int s, const std::optional<GroundTestReport>& report) {
+  Attempt a{lesson.problem, s, Outcome::None, std::nullopt};
   if (report && report->outcome != GroundOutcome::KeyEnded) {
     a.outcome = report->outcome == GroundOutcome::Hit ? Outcome::Hit : Outcome::Miss;
     // landing_x is measured from below the release towards the target; the
     // run's X from the target, away from it.
     if (report->landing_x) a.off = Real(s) - *report->landing_x - kHitCentre;
   }
-  if (a.outcome == Outcome::Hit) FirstHitMade = true;
-  if (OnAttempt) OnAttempt(a);
+  if (a.outcome == Outcome::Hit) lesson.first_hit = true;
+  if (lesson.on_attempt) lesson.on_attempt(a);
 }
 
 }  // namespace
@@ -108,7 +107,7 @@ void ShowShortStatement(Lesson& lesson) {
   Lesson flown = lesson;
   flown.observer = &watch;
   PlayBombingRun(flown);
-  ReportAttempt(p, s, watch.report);
+  ReportAttempt(lesson, s, watch.report);
 }
 
 }  // namespace divebomb

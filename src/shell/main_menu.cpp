@@ -17,7 +17,6 @@
 #include "screens/locked_notice.h"
 #include "screens/short_statement.h"
 #include "sim/variant.h"
-#include "state/exam.h"
 #include "state/globals.h"
 #include "sim/demonstration.h"
 #include "textui/alpha_glyph.h"
@@ -63,8 +62,8 @@ void RunEntry(int entry, Lesson& lesson) {
     case 1: ShowTitle(); break;
     case 2: ShowFullStatement(); break;
     case 3: ShowShortStatement(lesson); break;
-    case 4: AnswerShown() ? Demonstrate(lesson) : ShowLockedNotice(kLockedDemonstration); break;
-    case 5: AnswerShown() ? ShowExplanation(lesson) : ShowLockedNotice(kLockedExplanation); break;
+    case 4: lesson.AnswerShown() ? Demonstrate(lesson) : ShowLockedNotice(kLockedDemonstration); break;
+    case 5: lesson.AnswerShown() ? ShowExplanation(lesson) : ShowLockedNotice(kLockedExplanation); break;
     case 6: ShowHelp(); break;
     case 7: ToggleSound(); break;
     default: break;
@@ -121,14 +120,14 @@ void DrawMenu() {
   textcolor(WHITE);
 }
 
-void ShowHint() {
+void ShowHint(const Lesson& lesson) {
   // In a test the demonstration's hint keeps its number until the first hit.
   static const std::string kHintWithoutNumber = Cp866("  Сброс бомбы точно в цель");
   textcolor(BLACK);
   textbackground(LIGHTGRAY);
   gotoxy(1, 25);
   clreol();
-  write(Selected == 4 && !AnswerShown() ? kHintWithoutNumber : HelpLines[Selected - 1]);
+  write(Selected == 4 && !lesson.AnswerShown() ? kHintWithoutNumber : HelpLines[Selected - 1]);
   textcolor(WHITE);
 }
 
@@ -145,7 +144,7 @@ void MainMenu(Lesson& lesson) {
   bool leave = false;
   while (!leave) {
     WriteItem(Selected, 16, 0xAE, 0x2F);
-    ShowHint();
+    ShowHint(lesson);
     const uint8_t key = readkey();
     WriteItem(Selected, ' ', 0x5F, 0x5F);
     switch (key) {

@@ -5,7 +5,6 @@
 #include "pc/cp866.h"
 #include "pc/graph.h"
 #include "screens/ask_variant.h"
-#include "state/exam.h"
 #include "state/globals.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
@@ -20,13 +19,15 @@ int ProgramMainFor(const Problem& problem, const std::vector<std::string>& args)
   return ProgramMainFor(Lesson{.problem = problem}, args);
 }
 
-int ProgramMainWith(const LessonOptions& o, FlightObserver* observer,
+int ProgramMainWith(const LessonOptions& o, const LessonListeners& listeners,
                     const std::vector<std::string>& args) {
   ResetGlobals();
-  ExamMode = o.exam;
-  FirstHitMade = false;
   const Problem problem = o.ask_variant ? AskVariant() : o.problem;
-  return ProgramMainFor(Lesson{.problem = problem, .observer = observer}, args);
+  return ProgramMainFor(Lesson{.problem = problem,
+                               .observer = listeners.flight,
+                               .mode = o.exam ? LessonMode::Exam : LessonMode::Practice,
+                               .on_attempt = listeners.attempt},
+                        args);
 }
 
 int ProgramMainFor(const Lesson& given, const std::vector<std::string>& args) {

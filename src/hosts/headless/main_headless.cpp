@@ -55,15 +55,16 @@ int main(int argc, char** argv) {
   static const std::string options =
       std::string(divebomb::kProblemUsage) + divebomb::kAnswerKeyUsage;
   std::optional<pc::AttemptLogFile> log;
+  divebomb::LessonListeners listeners;
   if (!o.log.empty()) {
     log.emplace(o.log, "divebomb-headless");
-    divebomb::OnAttempt = [&](const divebomb::Attempt& a) {
+    listeners.attempt = [&](const divebomb::Attempt& a) {
       log->Append(divebomb::AttemptJson(a, pc::IsoLocalTime(std::time(nullptr))) + "\n");
     };
   }
   return pc::HeadlessMain(int(rest.size()) - 1, rest.data(),
                           [&](const std::vector<std::string>& program_args) {
-                            return divebomb::ProgramMainWith(o, nullptr, program_args);
+                            return divebomb::ProgramMainWith(o, listeners, program_args);
                           },
                           divebomb::DataFileNames(), options.c_str());
 }

@@ -43,11 +43,12 @@ int main(int argc, char** argv) {
   pc::Machine m(host);
   m.data_dir = pc::ChooseDataFolder({o.data_dir, pc::ExecutableDir(argv[0]), divebomb::DataFileNames()});
   std::optional<pc::AttemptLogFile> log;
+  divebomb::LessonListeners listeners;
   if (!lesson.log.empty()) {
     log.emplace(lesson.log, "divebomb");
-    divebomb::OnAttempt = [&](const divebomb::Attempt& a) {
+    listeners.attempt = [&](const divebomb::Attempt& a) {
       log->Append(divebomb::AttemptJson(a, pc::IsoLocalTime(std::time(nullptr))) + "\n");
     };
   }
-  return pc::RunProgram(m, [&] { return divebomb::ProgramMainWith(lesson, nullptr, o.program_args); });
+  return pc::RunProgram(m, [&] { return divebomb::ProgramMainWith(lesson, listeners, o.program_args); });
 }

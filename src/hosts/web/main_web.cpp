@@ -78,8 +78,9 @@ int main(int argc, char** argv) {
     page.ShowMessage(BadAddressMessage(o.error));
     return 2;
   }
-  divebomb::OnAttempt = [&](const divebomb::Attempt& a) {
+  divebomb::LessonListeners listeners;
+  listeners.attempt = [&](const divebomb::Attempt& a) {
     page.LogAttempt(divebomb::AttemptJson(a, pc::IsoLocalTime(std::time(nullptr))));
   };
-  return pc::RunProgram(*machine, [&] { return divebomb::ProgramMainWith(o, nullptr, args); });
+  return pc::RunProgram(*machine, [&] { return divebomb::ProgramMainWith(o, listeners, args); });
 }
