@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 #include <libspeechd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
@@ -36,7 +37,10 @@ class SpeechdService : public SpeechService {
     char* error = nullptr;
     conn_ = open2_("divebomb", "screen", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
     if (!conn_) {
-      *why = "cannot connect to speech-dispatcher" + std::string(error ? ": " : "") + (error ? error : "");
+      std::string said = error ? error : "";
+      while (!said.empty() && (std::isspace(static_cast<unsigned char>(said.back())) || said.back() == ':'))
+        said.pop_back();
+      *why = "cannot connect to speech-dispatcher" + (said.empty() ? "" : ": " + said);
       std::free(error);
       return false;
     }
