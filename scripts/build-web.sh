@@ -22,11 +22,15 @@ if ! command -v cmake >/dev/null || ! command -v ninja >/dev/null || ! command -
    || ! [ -e /usr/share/consolefonts/alt-8x16.psf.gz ]; then
   bash "$root/scripts/install-deps.sh"
 fi
-if ! command -v emcc >/dev/null || ! command -v wasm-opt >/dev/null || ! command -v node >/dev/null; then
+closure="$root/scripts/closure/node_modules/.bin/google-closure-compiler"
+if ! command -v emcc >/dev/null || ! command -v wasm-opt >/dev/null || ! command -v node >/dev/null \
+   || ! [ -x "$closure" ]; then
   bash "$root/scripts/install-web-deps.sh"
 fi
 # Debian's emscripten runs its JS tools with the system's node modules.
 export NODE_PATH=/usr/share/nodejs
+# --closure 1 (cmake/web.cmake) runs the Closure compiler installed from npm.
+export EM_CLOSURE_COMPILER="$closure"
 
 if ! [ -f "$native/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$native" -G Ninja -DDIVEBOMB_WINDOW=OFF -DCMAKE_BUILD_TYPE=Release
