@@ -20,7 +20,8 @@ class SpeechdService : public SpeechService {
  public:
   ~SpeechdService() override {
     if (conn_) close_(conn_);
-    if (lib_) dlclose(lib_);
+    // The library stays loaded: what it leaves allocated (it leaks on a failed
+    // start) stays attributable to it, and its threads' code stays mapped.
   }
 
   bool Open(const std::string& language, std::string* why) override {
