@@ -57,3 +57,4 @@ foreach(t divebomb_index divebomb_single)
   set_property(TARGET ${t} APPEND PROPERTY LINK_DEPENDS ${data_paths}
     ${DIVEBOMB_WEB_DIR}/shell.html ${DIVEBOMB_WEB_DIR}/page.js)
 endforeach()
+include(cmake/web_teacher.cmake)
