@@ -2,6 +2,7 @@
 // window's own are taken out of the command line; the rest goes to the program.
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "hosts/common/data_folder.h"
 #include "hosts/common/runner.h"
 #include "hosts/sdl/sdl_host.h"
+#include "hosts/sdl/speechd_service.h"
 #include "hosts/sdl/window_options.h"
 #include "shell/program.h"
 #include "sim/attempt.h"
@@ -39,7 +41,10 @@ int main(int argc, char** argv) {
     std::printf("divebomb %s\n", DIVEBOMB_VERSION);
     return 0;
   }
-  pc::SdlHost host(pc::SdlHostOptions{o.fullscreen, o.scale});
+  // Before the host, so that it ends after it: the host holds a pointer.
+  std::unique_ptr<pc::ScreenSpeech> speech;
+  if (o.speak != pc::SpeakMode::Off) speech = pc::StartDesktopSpeech(o.speak == pc::SpeakMode::On, "ru");
+  pc::SdlHost host(pc::SdlHostOptions{o.fullscreen, o.scale, speech.get()});
   pc::Machine m(host);
   m.data_dir = pc::ChooseDataFolder({o.data_dir, pc::ExecutableDir(argv[0]), divebomb::DataFileNames()});
   std::optional<pc::AttemptLogFile> log;
