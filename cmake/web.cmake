@@ -14,7 +14,7 @@ target_link_libraries(divebomb_web_host PUBLIC divebomb_hosts_common)
 # call the detour through JS that a landing pad costs (the program's end needs
 # no destructors on the way out).
 set(DIVEBOMB_WEB_CATCH "SHELL:-sEXCEPTION_CATCHING_ALLOWED=[_ZN2pc10RunProgramERNS_7MachineERKNSt3__28functionIFivEEE]")
-foreach(lib divebomb_pc divebomb_lesson divebomb_hosts_common divebomb_web_host)
+foreach(lib divebomb_pc divebomb_lang divebomb_lesson divebomb_hosts_common divebomb_web_host)
   target_compile_options(${lib} PRIVATE ${DIVEBOMB_WEB_CATCH})
 endforeach()
 

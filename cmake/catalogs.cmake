@@ -1,0 +1,26 @@
+# The translation catalogues: po/LANG.po is checked and compiled by msgfmt, and
+# mogen turns the compiled catalogues into one C++ table the program carries.
+find_program(MSGFMT msgfmt REQUIRED)
+file(STRINGS ${CMAKE_SOURCE_DIR}/po/LINGUAS DIVEBOMB_LINGUAS REGEX "^[^#]")
+string(REPLACE " " ";" DIVEBOMB_LINGUAS "${DIVEBOMB_LINGUAS}")
+add_executable(mogen tools/mogen.cpp)
+set(DIVEBOMB_CATALOG_SOURCES ${CMAKE_BINARY_DIR}/generated/catalog_data.cpp)
+set(mo_args "")
+set(mo_files "")
+foreach(l ${DIVEBOMB_LINGUAS})
+  set(mo ${CMAKE_BINARY_DIR}/po/${l}.mo)
+  add_custom_command(OUTPUT ${mo}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/po
+    COMMAND ${MSGFMT} --check -o ${mo} ${CMAKE_SOURCE_DIR}/po/${l}.po
+    DEPENDS ${CMAKE_SOURCE_DIR}/po/${l}.po
+    COMMENT "Compiling the ${l} catalogue")
+  list(APPEND mo_args ${l}:${mo})
+  list(APPEND mo_files ${mo})
+endforeach()
+add_custom_command(
+  OUTPUT ${DIVEBOMB_CATALOG_SOURCES}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+  COMMAND mogen ${DIVEBOMB_CATALOG_SOURCES} ${mo_args}
+  DEPENDS mogen ${mo_files}
+  COMMENT "Generating the catalogue table")
+add_custom_target(divebomb_catalogs DEPENDS ${DIVEBOMB_CATALOG_SOURCES})
