@@ -12,6 +12,7 @@
 #include "hosts/headless/child_jobs.h"
 #include "hosts/headless/fresh_machine.h"
 #include "hosts/headless/headless_main.h"
+#include "lang/language_option.h"
 #include "shell/program.h"
 
 namespace {
@@ -64,6 +65,13 @@ int AnswerKey(const char* argv0, const divebomb::LessonOptions& o,
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  // Russian unless --lang says otherwise: scripts never depend on the desktop.
+  const lang::LanguageChoice language = lang::TakeLanguageOption(args);
+  if (!language.error.empty()) {
+    std::fprintf(stderr, "divebomb-headless: %s\n", language.error.c_str());
+    return 2;
+  }
+  if (language.language) lang::SetLanguage(*language.language);
   const divebomb::LessonOptions o = divebomb::TakeLessonOptions(args, true);
   if (!o.error.empty()) {
     std::fprintf(stderr, "divebomb-headless: %s\n", o.error.c_str());

@@ -1,0 +1,45 @@
+// Translation, the alpha character and the filling of placeholders.
+#include "textui/words.h"
+
+#include "lang/catalog.h"
+#include "pc/code_page.h"
+#include "textui/alpha_glyph.h"
+
+namespace divebomb {
+
+namespace {
+constexpr std::string_view kAlpha = "α";
+}
+
+std::string TextScreenBytes(std::string_view utf8) {
+  std::string out;
+  for (size_t at = 0;;) {
+    const size_t a = utf8.find(kAlpha, at);
+    out += pc::Encode(utf8.substr(at, a - at), pc::ActiveCodePage());
+    if (a == std::string_view::npos) return out;
+    out += char(kAlphaCode);
+    at = a + kAlpha.size();
+  }
+}
+
+std::string Words(std::string_view source) { return TextScreenBytes(lang::Tr(source)); }
+
+std::string PictureWords(std::string_view source) {
+  return pc::Encode(lang::Tr(source), pc::ActiveCodePage());
+}
+
+std::string Fill(std::string_view format, std::initializer_list<std::string_view> values) {
+  std::string out;
+  auto next = values.begin();
+  for (size_t i = 0; i < format.size(); ++i) {
+    if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's' && next != values.end()) {
+      out += *next++;
+      ++i;
+    } else {
+      out += format[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace divebomb

@@ -1,0 +1,20 @@
+// The lesson's texts as the screens write them: in the pupil's language and in
+// the code page of the PC, with the numbers of a text put in its places.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace divebomb {
+
+// For the text screens: α becomes the character whose glyph the menu loads.
+std::string Words(std::string_view source);
+// For the pictures, where the font shows the code page as it is.
+std::string PictureWords(std::string_view source);
+// A UTF-8 text for the text screens in the code page (α as in Words).
+std::string TextScreenBytes(std::string_view utf8);
+// The text with each "%s" replaced by the next value, in order.
+std::string Fill(std::string_view format, std::initializer_list<std::string_view> values);
+
+}  // namespace divebomb
