@@ -4,9 +4,9 @@
 
 #include "pictures/pinwheels.h"
 #include "pc/colors.h"
-#include "pc/cp866.h"
 #include "pc/graph.h"
 #include "state/globals.h"
+#include "textui/words.h"
 
 namespace divebomb {
 
@@ -34,12 +34,16 @@ void DrawBackgroundPattern() {
 void DrawTitleTexts() {
   pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 3);
   pc::setcolor(pc::YELLOW);
-  pc::outtextxy(0, 20, pc::Cp866("ВЕЛУНТА"));
+  // TRANSLATORS: the first title line, a name: write it in your letters. In
+  // letters 24 pixels wide from the left edge. Room: 26 columns.
+  pc::outtextxy(0, 20, PictureWords(N_("ВЕЛУНТА")));
   pc::setcolor(pc::LIGHTBLUE);
-  pc::outtextxy(0, 70, pc::Cp866("      КОРСАНИ"));
+  // TRANSLATORS: the second title line, a name, as the first. In letters 24
+  // pixels wide from x = 144. Room: 20 columns.
+  pc::outtextxy(0, 70, "      " + PictureWords(N_("КОРСАНИ")));
   pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
   pc::setcolor(pc::WHITE);
-  pc::outtextxy(50, 471, pc::Cp866("                   Нажмите [ПРОБЕЛ] для продолжения..."));
+  pc::outtextxy(50, 471, "                   " + PictureWords(kContinuePrompt));
 }
 
 }  // namespace

@@ -4,11 +4,12 @@
 
 #include "pictures/palette.h"
 #include "pc/console.h"
-#include "pc/cp866.h"
 #include "pc/graph.h"
 #include "state/globals.h"
 #include "sim/flight.h"
 #include "sim/sprite_set.h"
+#include "textui/words.h"
+#include "lang/catalog.h"
 
 namespace divebomb {
 
@@ -25,8 +26,9 @@ void ShowPrompt() {
     pc::setcolor(9);  // flickers with the explosion
   }
   pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 2);
-  static const std::string kPrompt = pc::Cp866("      Нажмите [ПРОБЕЛ]...");
-  pc::outtextxy(100, 224, kPrompt);
+  // TRANSLATORS: the prompt at the end of a flight, in letters 16 pixels wide
+  // from x = 196 over the scene. Room: 27 columns.
+  pc::outtextxy(100, 224, "      " + PictureWords(N_("Нажмите [ПРОБЕЛ]...")));
 }
 
 // No pause here: the colour cycle and the siren go as fast as the loop does.

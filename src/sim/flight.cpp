@@ -10,6 +10,7 @@
 #include "pc/console.h"
 #include "pc/graph.h"
 #include "state/globals.h"
+#include "sim/result_cards.h"
 #include "sim/run_constants.h"
 #include "sim/scene.h"
 #include "sim/siren.h"
@@ -91,6 +92,7 @@ void SetUpFlight(FlightState& f, int16_t s, const Problem& p) {
   pc::randomize();  // the clouds differ from run to run
   pc::setgraphmode(GraphMode);
   LoadSprites();
+  TakeResultCardsInLanguage();
   DrawScene();
   CreateBodies(p, s);
   f.Released = false;

@@ -6,7 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "lang/catalog.h"
+
 namespace divebomb {
+
+// TRANSLATORS: the prompt under the statements, help, the title and the
+// explanation picture. Room: 54 columns (the windows grow to hold it).
+inline constexpr const char* kContinuePrompt = N_("Нажмите [ПРОБЕЛ] для продолжения...");
 
 // For the text screens: α becomes the character whose glyph the menu loads.
 std::string Words(std::string_view source);

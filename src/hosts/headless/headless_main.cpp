@@ -14,6 +14,7 @@
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/key_script.h"
 #include "hosts/headless/out_file.h"
+#include "pc/code_page.h"
 #include "pc/cp866.h"
 
 namespace pc {
@@ -125,7 +126,7 @@ int HeadlessMain(int argc, char** argv, const ProgramEntry& program,
   Machine m(host);
   m.data_dir = ChooseDataFolder({data_option, ExecutableDir(argc > 0 ? argv[0] : nullptr), data_files});
   const int code = RunProgram(m, [&] { return program(program_args); });
-  const std::string echoed = ToUtf8(host.echoed());
+  const std::string echoed = ToUtf8(host.echoed(), ActiveCodePage());
   std::fwrite(echoed.data(), 1, echoed.size(), stdout);
   return code;
 }

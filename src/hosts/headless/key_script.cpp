@@ -6,7 +6,7 @@
 #include <cctype>
 #include <sstream>
 
-#include "pc/cp866.h"
+#include "pc/code_page.h"
 #include "pc/keys.h"
 
 namespace pc {
@@ -58,7 +58,7 @@ std::optional<std::vector<Token>> ParseKeys(std::string_view script, std::string
       t.kind = Token::Kind::Close;
       out.push_back(t);
     } else if (head == "type" && colon != std::string::npos) {
-      const std::string bytes = Cp866(arg);
+      const std::string bytes = Encode(arg, ActiveCodePage());
       const auto marks = [](const std::string& x) { return std::count(x.begin(), x.end(), '?'); };
       if (arg.empty() || marks(bytes) != marks(arg))
         return fail("token '" + w + "': TEXT must be non-empty code page 866 characters");

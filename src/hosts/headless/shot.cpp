@@ -7,6 +7,7 @@
 #include "hosts/common/render.h"
 #include "hosts/common/screenshot.h"
 #include "hosts/headless/out_file.h"
+#include "pc/code_page.h"
 #include "pc/cp866.h"
 
 namespace pc {
@@ -27,7 +28,8 @@ bool WritePngFile(const std::string& path, const Shot& s) {
 
 std::string Shot::Row(int row) const {
   std::string s;
-  for (int c = 1; c <= 80; ++c) s += Utf8Of(Char(c, row));
+  // Decoded with the code page the PC was set up for.
+  for (int c = 1; c <= 80; ++c) s += Utf8Of(Char(c, row), ActiveCodePage());
   return s;
 }
 

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "pc/console.h"
+#include "pc/code_page.h"
 #include "pc/cp866.h"
 #include "pc/machine.h"
 #include "pc/keys.h"
@@ -294,7 +295,7 @@ void SdlHost::Speaker(uint32_t hz_asked, double hz_actual) {
 }
 
 void SdlHost::ConsoleEcho(std::string_view cp866) {
-  const std::string utf8 = ToUtf8(cp866);
+  const std::string utf8 = ToUtf8(cp866, ActiveCodePage());
   std::fwrite(utf8.data(), 1, utf8.size(), stdout);
   std::fflush(stdout);
 }
