@@ -142,12 +142,7 @@ void DrawSolution(const SheetNumbers& n) {
   };
   // Every paragraph of the reasoning is a text with its own line ends.
   auto lines = [&](const char* source) {
-    const std::string t = U(source);
-    for (size_t at = 0; at <= t.size();) {
-      const size_t end = std::min(t.find('\n', at), t.size());
-      line(std::string_view(t).substr(at, end - at));
-      at = end + 1;
-    }
+    for (const std::string& l : SplitLines(U(source))) line(l);
   };
   // TRANSLATORS: before the problem's data on the explanation sheet; the data
   // follow 8 pixels after it. Room: 5 columns.

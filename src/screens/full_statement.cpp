@@ -1,12 +1,15 @@
 // The full wording of the problem in a blue window over the menu.
 #include "screens/full_statement.h"
 
+#include <algorithm>
+
 #include "pc/colors.h"
 #include "pc/console.h"
-#include "pc/cp866.h"
 #include "screens/prompt_wait.h"
 #include "textui/cursor.h"
 #include "textui/text_window.h"
+#include "textui/window_fit.h"
+#include "textui/words.h"
 
 namespace divebomb {
 
@@ -14,32 +17,32 @@ using namespace pc;
 
 namespace {
 
-struct Line {
-  int col, row;
-  const char* text;
-};
-
-// "Є" is character 242, which the loaded glyph shows as alpha. The first and
-// third lines fill the window's inside from edge to edge.
-constexpr Line kLines[] = {
-    {21, 11, " Бомбардировщик пикирует под углом Є с постоянной"},
-    {21, 12, "скоростью v и сбрасывает бомбу на высоте h."},
-    {21, 13, " Найти расстояние s по горизонтали от точки сбро-"},
-    {21, 14, "са до цели."},
-};
+// TRANSLATORS: the full statement, in a window that grows with its longest
+// line; break the lines yourself. Room: 56 columns and 13 lines.
+constexpr const char* kStatement =
+    N_(" Бомбардировщик пикирует под углом α с постоянной\n"
+       "скоростью v и сбрасывает бомбу на высоте h.\n"
+       " Найти расстояние s по горизонтали от точки сбро-\n"
+       "са до цели.");
 
 }  // namespace
 
 void ShowFullStatement() {
-  OpenWindow(20, 10, 70, 15, BLUE);
+  const std::vector<std::string> lines = SplitLines(Words(kStatement));
+  const std::string prompt = Words(kContinuePrompt);
+  // The prompt stands on the bottom frame from the fourth column of the inside.
+  size_t width = prompt.size() + 4;
+  for (const std::string& l : lines) width = std::max(width, l.size());
+  const WindowBox b = FitWindow(20, 10, int(width), int(lines.size()));
+  OpenWindow(int16_t(b.x1), int16_t(b.y1), int16_t(b.x2), int16_t(b.y2), BLUE);
   HideCursor();
   textcolor(WHITE);
   textbackground(BLUE);
-  for (const Line& line : kLines) {
-    gotoxy(line.col, line.row);
-    write(Cp866(line.text));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    gotoxy(b.x1 + 1, b.y1 + 1 + int(i));
+    write(lines[i]);
   }
-  PromptAndWaitForSpace(24, 15, LIGHTCYAN, Cp866("Нажмите [ПРОБЕЛ] для продолжения..."));
+  PromptAndWaitForSpace(b.x1 + 4, b.y2, LIGHTCYAN, prompt);
 }
 
 }  // namespace divebomb

@@ -1,12 +1,15 @@
 // The help window: the program's keys and its version, in brown over the menu.
 #include "screens/help_screen.h"
 
+#include <algorithm>
+
 #include "pc/colors.h"
 #include "pc/console.h"
-#include "pc/cp866.h"
 #include "screens/prompt_wait.h"
 #include "textui/cursor.h"
 #include "textui/text_window.h"
+#include "textui/window_fit.h"
+#include "textui/words.h"
 
 namespace divebomb {
 
@@ -14,36 +17,40 @@ using namespace pc;
 
 namespace {
 
-struct Line {
-  int col, row;
-  const char* text;
-};
-
-// The arrows are the display's characters 24 and 25.
-constexpr Line kKeyLines[] = {
-    {11, 10, "             [↑], [↓] - Перемещение по меню"},
-    {11, 11, "               [ENTER] - Выбор пункта меню"},
-    {11, 12, "        [ПРОБЕЛ] - Переход от одной картинки к другой"},
-    {11, 13, "           [ESC] - В меню - выход из программы"},
-};
-constexpr Line kVersionLine = {11, 15, "                   Версия 2.1 от 20/05/96"};
-
-void WriteLine(const Line& line) {
-  gotoxy(line.col, line.row);
-  write(Cp866(line.text));
-}
+// TRANSLATORS: the keys on the help screen, a line each, set from the left of
+// the window's inside as you align them; the arrows are the display's
+// characters. Room: 4 lines of 76 columns.
+constexpr const char* kKeys =
+    N_("             [↑], [↓] - Перемещение по меню\n"
+       "               [ENTER] - Выбор пункта меню\n"
+       "        [ПРОБЕЛ] - Переход от одной картинки к другой\n"
+       "           [ESC] - В меню - выход из программы");
+// TRANSLATORS: the version line of the help screen, centred. Room: 76 columns.
+constexpr const char* kVersion = N_("Версия 2.1 от 20/05/96");
+constexpr int kInnerWidth = 59, kInnerHeight = 9;
 
 }  // namespace
 
 void ShowHelp() {
-  OpenWindow(10, 8, 70, 18, BROWN);
+  const std::vector<std::string> keys = SplitLines(Words(kKeys));
+  const std::string version = Words(kVersion), prompt = Words(kContinuePrompt);
+  // The prompt stands on the bottom frame from the fourteenth column of the inside.
+  size_t width = std::max({size_t(kInnerWidth), version.size(), prompt.size() + 14});
+  for (const std::string& k : keys) width = std::max(width, k.size());
+  const WindowBox b = FitWindow(10, 8, int(width), kInnerHeight);
+  OpenWindow(int16_t(b.x1), int16_t(b.y1), int16_t(b.x2), int16_t(b.y2), BROWN);
   HideCursor();
   textcolor(WHITE);
   textbackground(BROWN);
-  for (const Line& line : kKeyLines) WriteLine(line);
+  for (size_t i = 0; i < keys.size() && i < 4; ++i) {
+    gotoxy(b.x1 + 1, b.y1 + 2 + int(i));
+    write(keys[i]);
+  }
   textcolor(YELLOW);
-  WriteLine(kVersionLine);
-  PromptAndWaitForSpace(24, 18, WHITE, Cp866("Нажмите [ПРОБЕЛ] для продолжения..."));
+  // Written with its leading blanks, which take the line's colour too.
+  gotoxy(b.x1 + 1, b.y1 + 7);
+  write(std::string((width - version.size() + 1) / 2, ' ') + version);
+  PromptAndWaitForSpace(b.x1 + 14, b.y2, WHITE, prompt);
 }
 
 }  // namespace divebomb

@@ -1,6 +1,8 @@
 // Translation, the alpha character and the filling of placeholders.
 #include "textui/words.h"
 
+#include <algorithm>
+
 #include "lang/catalog.h"
 #include "pc/code_page.h"
 #include "textui/alpha_glyph.h"
@@ -26,6 +28,16 @@ std::string Words(std::string_view source) { return TextScreenBytes(lang::Tr(sou
 
 std::string PictureWords(std::string_view source) {
   return pc::Encode(lang::Tr(source), pc::ActiveCodePage());
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  for (size_t at = 0; at <= text.size();) {
+    const size_t end = std::min(text.find('\n', at), text.size());
+    lines.emplace_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return lines;
 }
 
 std::string Fill(std::string_view format, std::initializer_list<std::string_view> values) {

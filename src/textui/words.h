@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "lang/catalog.h"
 
@@ -20,6 +21,8 @@ std::string Words(std::string_view source);
 std::string PictureWords(std::string_view source);
 // A UTF-8 text for the text screens in the code page (α as in Words).
 std::string TextScreenBytes(std::string_view utf8);
+// The lines of a text with line ends.
+std::vector<std::string> SplitLines(std::string_view text);
 // The text with each "%s" replaced by the next value, in order.
 std::string Fill(std::string_view format, std::initializer_list<std::string_view> values);
 
