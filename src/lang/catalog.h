@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 #define N_(text) text
@@ -31,5 +33,7 @@ const Catalog* CatalogOf(std::string_view code);
 const char* Lookup(const Catalog& c, std::string_view id);
 // The text in the current language.
 std::string_view Tr(std::string_view id);
+// The text with each "%s" replaced by the next value, in order.
+std::string Fill(std::string_view format, std::initializer_list<std::string_view> values);
 
 }  // namespace lang

@@ -63,6 +63,18 @@ std::string U(const char* source) { return std::string(lang::Tr(source)); }
 constexpr const char* kMetre = N_("м");
 constexpr const char* kMetrePerSecond = N_("м/с");
 
+// TRANSLATORS: unit of g on the explanation sheet. Room: 5 columns.
+constexpr const char* kAcceleration = N_("м/с²");
+// TRANSLATORS: unit of v²·cos²α on the explanation sheet. Room: 6 columns.
+constexpr const char* kSquareSpeed = N_("м²/с²");
+// TRANSLATORS: the task after the data on the explanation sheet, in the 8x8
+// font. Room: 10 columns.
+constexpr const char* kFind = N_("Найти s.");
+// TRANSLATORS: begins the line of numbers across the foot of the explanation
+// sheet ("Here v²·cos²α = ..."); the line takes a shorter form where a long
+// word leaves no room. Room: 8 columns.
+constexpr const char* kHere = N_("Здесь");
+
 // TRANSLATORS: the tangent's name in the sheet's formulas ("tg α"); the sine
 // and cosine keep theirs. Room: 3 columns.
 std::string Tg() { return U(N_("tg")); }
@@ -97,17 +109,12 @@ SheetNumbers SheetNumbersOf(const Problem& p) {
   n.answer = std::to_string(RoundedAnswer(p));
   n.given1 = "h = " + std::to_string(p.height) + " " + U(kMetre) + ",  v = " +
              std::to_string(p.speed) + " " + U(kMetrePerSecond) + ",";
-  // TRANSLATORS: the task after the data on the explanation sheet, in the
-  // 8x8 font. Room: 10 columns.
   n.given2 = "α = " + std::to_string(p.angle) + "°,  g = " + Num(g, 2) + " " +
-             U(N_("м/с²")) + ".   " + U(N_("Найти s."));
+             U(kAcceleration) + ".   " + U(kFind);
 
   // The whole chain where it fits the sheet's width; shorter forms otherwise.
-  // TRANSLATORS: begins the line of numbers across the foot of the explanation
-  // sheet ("Here v²·cos²α = ..."); the line takes a shorter form where a long
-  // word leaves no room. Room: 8 columns.
-  const std::string head = U(N_("Здесь")) + " v²·cos²α " + Eq(a, 1) + " " + n.v2cos2 + " " +
-                           U(N_("м²/с²")) + ", " + Tg() + " α " + Eq(tan, 4) + " " + n.tan +
+  const std::string head = U(kHere) + " v²·cos²α " + Eq(a, 1) + " " + n.v2cos2 + " " +
+                           U(kSquareSpeed) + ", " + Tg() + " α " + Eq(tan, 4) + " " + n.tan +
                            ", 2gh/(v²·cos²α) ";
   const std::string full = head + "= " + n.two_gh + "/" + n.v2cos2 + " " + Eq(ratio, 4) + " " +
                            n.ratio + ":";
@@ -125,10 +132,8 @@ SheetNumbers SheetNumbersOf(const Problem& p) {
 
 namespace {
 
-// The reasoning on the right, the formula, the numbers and the answer across the
-// foot of the sheet. Rows 445 to 460 stay empty for the prompt of the
-// explanation screen.
-void DrawSolution(const SheetNumbers& n) {
+// The reasoning on the right half, from the data to the formula for s.
+void DrawReasoning(const SheetNumbers& n) {
   const int x = 306;
   // TRANSLATORS: the heading of the explanation sheet, in letters 16 pixels
   // wide, centred over the right half. Room: 20 columns.
@@ -182,9 +187,13 @@ void DrawSolution(const SheetNumbers& n) {
   // symbols. Room: 2 lines of 40 columns.
   lines(N_("За это время бомба сместится по\n"
            "горизонтали на s = x(t) = v·cos α·t:"));
+}
 
+// The formula, the numbers and the answer across the foot of the sheet. Rows
+// 445 to 460 stay empty for the prompt of the explanation screen.
+void DrawFoot(const SheetNumbers& n) {
   // The formula across the sheet, on a highlight.
-  y = 326;
+  int y = 326;
   {
     const std::string root = "·(√[" + Tg() + "²α + 2gh/(v²·cos²α)] - " + Tg() + " α)";
     const int w = TextWidth("s = ") + TextWidth("v²·cos²α") + 4 + TextWidth(root);
@@ -221,7 +230,9 @@ void DrawSolution(const SheetNumbers& n) {
 void DrawPhysicsSheet(const Problem& p) {
   SetSheetPalette();
   DrawPhysicsDiagram(p);
-  DrawSolution(SheetNumbersOf(p));
+  const SheetNumbers n = SheetNumbersOf(p);
+  DrawReasoning(n);
+  DrawFoot(n);
 }
 
 }  // namespace divebomb

@@ -19,8 +19,7 @@ namespace {
 
 // TRANSLATORS: the full statement, in a window that grows with its longest
 // line; break the lines yourself. Room: 56 columns and 13 lines.
-constexpr const char* kStatement =
-    N_(" Бомбардировщик пикирует под углом α с постоянной\n"
+constexpr const char* kStatement = N_(" Бомбардировщик пикирует под углом α с постоянной\n"
        "скоростью v и сбрасывает бомбу на высоте h.\n"
        " Найти расстояние s по горизонтали от точки сбро-\n"
        "са до цели.");

@@ -20,8 +20,7 @@ namespace {
 // TRANSLATORS: the keys on the help screen, a line each, set from the left of
 // the window's inside as you align them; the arrows are the display's
 // characters. Room: 4 lines of 76 columns.
-constexpr const char* kKeys =
-    N_("             [↑], [↓] - Перемещение по меню\n"
+constexpr const char* kKeys = N_("             [↑], [↓] - Перемещение по меню\n"
        "               [ENTER] - Выбор пункта меню\n"
        "        [ПРОБЕЛ] - Переход от одной картинки к другой\n"
        "           [ESC] - В меню - выход из программы");

@@ -2,7 +2,6 @@
 // the code page of the PC, with the numbers of a text put in its places.
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +22,6 @@ std::string PictureWords(std::string_view source);
 std::string TextScreenBytes(std::string_view utf8);
 // The lines of a text with line ends.
 std::vector<std::string> SplitLines(std::string_view text);
-// The text with each "%s" replaced by the next value, in order.
-std::string Fill(std::string_view format, std::initializer_list<std::string_view> values);
+using lang::Fill;
 
 }  // namespace divebomb
