@@ -10,11 +10,13 @@ pot=po/divebomb.pot
 mapfile -t cpp < <(git ls-files 'src/*.cpp' 'src/*.h' | sort)
 xgettext --language=C++ --from-code=UTF-8 --keyword=N_ --keyword=Tr \
   --add-comments=TRANSLATORS: --sort-by-file --no-wrap \
-  --package-name=divebomb --package-version=2.1 --msgid-bugs-address= \
+  --package-name=divebomb --package-version=2.1 --msgid-bugs-address="" \
   -o "$pot" "${cpp[@]}"
 xgettext --language=JavaScript --from-code=UTF-8 --keyword=T \
   --add-comments=TRANSLATORS: --sort-by-file --no-wrap --join-existing \
   -o "$pot" src/hosts/web/page.js
+# The header names the package (xgettext leaves a placeholder there).
+sed -i 's/^"Project-Id-Version: PACKAGE VERSION\\n"$/"Project-Id-Version: divebomb 2.1\\n"/' "$pot"
 for po in po/*.po; do
   msgmerge --quiet --update --backup=none --no-wrap "$po" "$pot"
 done

@@ -35,7 +35,14 @@ const unsigned char* Font8x16(CodePage cp) { return cp == CodePage::k850 ? kFont
 const unsigned char* Font8x8(CodePage cp) { return cp == CodePage::k850 ? kFont850x8 : kFont8x8; }
 
 int CodeOf(uint32_t code_point, CodePage cp) {
-  if (cp == CodePage::k866 || code_point < 0x80) return Cp866Of(code_point);
+  if (cp == CodePage::k866) {
+    // Kept on purpose: code page 866 lacks the Ukrainian dotted i; the Latin
+    // letter has the same glyph, as on the Ukrainian DOS screens of the time.
+    if (code_point == 0x0456) return 'i';
+    if (code_point == 0x0406) return 'I';
+    return Cp866Of(code_point);
+  }
+  if (code_point < 0x80) return Cp866Of(code_point);
   for (int i = 0; i < 128; ++i)
     if (k850High[size_t(i)] == code_point) return 128 + i;
   // Below 128 both code pages show the same glyphs.
@@ -62,7 +69,6 @@ uint32_t NextCodePoint(std::string_view s, size_t& i) {
 }
 
 std::string Encode(std::string_view utf8, CodePage cp) {
-  if (cp == CodePage::k866) return Cp866(utf8);
   std::string out;
   for (size_t i = 0; i < utf8.size();) {
     const int c = CodeOf(NextCodePoint(utf8, i), cp);

@@ -7,15 +7,16 @@
 #include <cstdint>
 #include <string>
 
-#include "pc/cp866.h"
+#include "pc/code_page.h"
 #include "pc/graph.h"
 
 namespace divebomb::sheet {
 
 namespace {
 
-// The 8x8 font has the Cyrillic letters; α, ≈, the superscript 2 and a small
-// multiplication dot, which code page 866 lacks or has too wide, are drawn here.
+// The 8x8 font has the letters of the code page; α, ≈, the superscript 2 and a
+// small multiplication dot, which the code pages lack or have too wide, are
+// drawn here.
 
 constexpr int kCell = 8;
 
@@ -98,7 +99,7 @@ int Text(int x, int y, std::string_view s, int color, bool draw, int size) {
       if (draw) DrawGlyph(x, y, *g, size);
       x += g->width * size;
     } else {
-      const int code = pc::Cp866Of(cp);
+      const int code = pc::CodeOf(cp, pc::ActiveCodePage());
       if (draw) pc::outtextxy(x, y, std::string(1, char(code < 0 ? '?' : code)));
       x += kCell * size;
     }
