@@ -110,6 +110,14 @@ int Text(int x, int y, std::string_view s, int color, bool draw, int size) {
 
 int TextWidth(std::string_view s, int size) { return Text(0, 0, s, 0, false, size); }
 
+bool Writable(std::string_view s) {
+  for (size_t i = 0; i < s.size();) {
+    const uint32_t cp = NextCodePoint(s, i);
+    if (cp != kRootCp && !DrawnGlyph(cp) && pc::CodeOf(cp, pc::ActiveCodePage()) < 0) return false;
+  }
+  return true;
+}
+
 // A fraction with its bar at the height of the minus sign of a line at y;
 // gives the x after it.
 int Fraction(int x, int y, std::string_view top, std::string_view bottom, int color) {

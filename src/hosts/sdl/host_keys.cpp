@@ -30,7 +30,7 @@ void HostKeys::Apply(HostAction action, const Machine& m, int64_t now_us) {
     case HostAction::Screenshot: {
       const auto path = SaveScreenshot(m, PicturesFolder(), std::time(nullptr));
       // TRANSLATORS: in the window's title for a few seconds after Ctrl+F5
-      // failed; no room limit (the title bar).
+      // failed. No room limit (the title bar).
       Note(path.empty() ? std::string(lang::Tr(N_("снимок не сохранён")))
                         // TRANSLATORS: the window's title after Ctrl+F5; %s is the
                         // file's path. No room limit (the title bar).
