@@ -3,9 +3,11 @@
 #include "pc/code_page.h"
 
 #include <array>
+#include <optional>
 
 #include "pc/cp866.h"
 #include "pc/fonts.h"
+#include "pc/utf8.h"
 
 namespace pc {
 namespace {
@@ -50,28 +52,11 @@ int CodeOf(uint32_t code_point, CodePage cp) {
   return low >= 0 && low < 128 ? low : -1;
 }
 
-uint32_t NextCodePoint(std::string_view s, size_t& i) {
-  const auto b = static_cast<unsigned char>(s[i]);
-  const int len = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
-  uint32_t cp = len == 1 ? b : len == 2 ? b & 0x1Fu : len == 3 ? b & 0x0Fu : b & 0x07u;
-  bool valid = len > 0 && i + size_t(len) <= s.size();
-  for (int k = 1; valid && k < len; ++k) {
-    const auto cont = static_cast<unsigned char>(s[i + size_t(k)]);
-    valid = (cont & 0xC0) == 0x80;
-    cp = (cp << 6) | (cont & 0x3F);
-  }
-  if (!valid) {
-    ++i;
-    return 0xFFFD;
-  }
-  i += size_t(len);
-  return cp;
-}
-
 std::string Encode(std::string_view utf8, CodePage cp) {
   std::string out;
   for (size_t i = 0; i < utf8.size();) {
-    const int c = CodeOf(NextCodePoint(utf8, i), cp);
+    const std::optional<char32_t> u = NextCodePoint(utf8, i);
+    const int c = u ? CodeOf(*u, cp) : -1;
     out += c < 0 ? '?' : char(c);
   }
   return out;
@@ -79,15 +64,8 @@ std::string Encode(std::string_view utf8, CodePage cp) {
 
 std::string Utf8Of(uint8_t code, CodePage cp) {
   if (cp == CodePage::k866 || code < 128) return Utf8Of(code);
-  const uint32_t u = k850High[code - 128u];
   std::string out;
-  if (u < 0x800) {
-    out += char(0xC0 | (u >> 6));
-  } else {
-    out += char(0xE0 | (u >> 12));
-    out += char(0x80 | ((u >> 6) & 0x3F));
-  }
-  out += char(0x80 | (u & 0x3F));
+  AppendUtf8(out, k850High[code - 128u]);
   return out;
 }
 

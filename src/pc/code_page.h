@@ -22,14 +22,10 @@ const unsigned char* Font8x8(CodePage cp);
 // The byte of a Unicode code point in a code page (control codes are their
 // screen glyphs, as in Cp866Of), or -1.
 int CodeOf(uint32_t code_point, CodePage cp);
-// UTF-8 text in a code page; a character it lacks becomes '?'.
+// UTF-8 text in a code page; a character it lacks (or a bad sequence) becomes '?'.
 std::string Encode(std::string_view utf8, CodePage cp);
 // One byte, or a text, of a code page as UTF-8.
 std::string Utf8Of(uint8_t code, CodePage cp);
 std::string ToUtf8(std::string_view bytes, CodePage cp);
-
-// The next code point of UTF-8 text at i, which moves past it; a broken
-// sequence gives 0xFFFD and moves one byte on.
-uint32_t NextCodePoint(std::string_view utf8, size_t& i);
 
 }  // namespace pc

@@ -4,20 +4,20 @@
 
 #include <string>
 
-#include "pictures/palette.h"
+#include "lang/language.h"
+#include "pc/console.h"
+#include "pc/ega_palette.h"
+#include "pc/graph.h"
+#include "pc/space_wait.h"
 #include "pictures/pcx_display.h"
 #include "pictures/physics_sheet.h"
-#include "pc/console.h"
-#include "pc/graph.h"
-#include "lang/language.h"
 #include "sim/variant.h"
 #include "state/globals.h"
-#include "state/problem.h"
 #include "textui/words.h"
 
 namespace divebomb {
 
-void ShowExplanation() {
+void ShowExplanation(const Lesson& lesson) {
   const std::string prompt = "                   " + PictureWords(kContinuePrompt);
   constexpr int kPromptColor = 3;
 
@@ -25,29 +25,25 @@ void ShowExplanation() {
   // The fixed problem's Russian sheet comes from its picture file; any other
   // problem's, and every sheet in another language, is drawn now with the same
   // drawing code.
-  if (IsDefaultNumbers(CurrentProblem) && &lang::CurrentLanguage() == &lang::Russian())
+  if (IsDefaultNumbers(lesson.problem) && &lang::CurrentLanguage() == &lang::Russian())
     ShowPcx(kExplanationPicture);
   else
-    DrawPhysicsSheet(CurrentProblem);
+    DrawPhysicsSheet(lesson.problem);
   pc::setcolor(kPromptColor);
   pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
   pc::outtextxy(50, 451, prompt);
-  SetPaletteReg(kPromptColor, 0, 0, 2);  // blue, whatever the picture said
+  pc::SetPaletteReg(kPromptColor, 0, 0, 2);  // blue, whatever the picture said
 
-  for (;;) {
-    if (pc::keypressed()) {
-      const uint8_t key = pc::readkey();
-      if (key == ' ') break;
-      // An extended key comes as 0 and its scan code: both are dropped, so a
-      // scan code of 32 (Alt+D) is not taken for a blank.
-      if (key == 0) pc::readkey();
-    } else if (BlinkMode) {
-      if (pc::random(2) == 1)
-        SetPaletteReg(kPromptColor, 3, 0, 0);  // red
-      else
-        SetPaletteReg(kPromptColor, 3, 3, 0);  // yellow
-    }
-  }
+  // Kept on purpose: the explanation screen alone drops an extended key's two
+  // codes together, so no extended key ends it (Alt+D ends the title). It polls
+  // also without blink mode, where nothing moves between the polls.
+  pc::WaitForSpace(pc::ExtendedKey::kBothDropped, [] {
+    if (!BlinkMode) return;
+    if (pc::random(2) == 1)
+      pc::SetPaletteReg(kPromptColor, 3, 0, 0);  // red
+    else
+      pc::SetPaletteReg(kPromptColor, 3, 3, 0);  // yellow
+  });
   pc::restorecrtmode();
 }
 

@@ -9,9 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "pictures/palette.h"
-#include "pictures/sheet_pen.h"
+#include "pc/ega_palette.h"
 #include "pc/graph.h"
+#include "pc/vga_state.h"
+#include "pictures/sheet_pen.h"
 #include "lang/catalog.h"
 #include "lang/language.h"
 #include "textui/words.h"
@@ -34,7 +35,7 @@ void SetSheetPalette() {
       {kPath, 2, 0, 2},     {kPlane, 0, 1, 2},    {kHighlight, 3, 3, 1}, {kGlass, 1, 3, 3},
       {kTarget, 3, 1, 1},   {13, 2, 2, 2},        {14, 2, 2, 2},        {15, 2, 2, 2},
   };
-  for (const Reg& r : regs) SetPaletteReg(uint8_t(r.reg), r.r, r.g, r.b);
+  for (const Reg& r : regs) pc::SetPaletteReg(uint8_t(r.reg), r.r, r.g, r.b);
 }
 
 // x to at most `decimals` places with the language's decimal separator,
@@ -132,7 +133,7 @@ SheetNumbers SheetNumbersOf(const Problem& p) {
 
 namespace {
 
-// The reasoning on the right half, from the data to the formula for s.
+// The reasoning on the right of the sheet, from the given data to s = x(t).
 void DrawReasoning(const SheetNumbers& n) {
   const int x = 306;
   // TRANSLATORS: the heading of the explanation sheet, in letters 16 pixels
@@ -189,22 +190,20 @@ void DrawReasoning(const SheetNumbers& n) {
            "горизонтали на s = x(t) = v·cos α·t:"));
 }
 
-// The formula, the numbers and the answer across the foot of the sheet. Rows
-// 445 to 460 stay empty for the prompt of the explanation screen.
-void DrawFoot(const SheetNumbers& n) {
-  // The formula across the sheet, on a highlight.
+// The formula across the sheet on a highlight, the numbers, and the answer in
+// the colour that changes with the prompt.
+void DrawFormulaAndAnswer(const SheetNumbers& n) {
   int y = 326;
   {
     const std::string root = "·(√[" + Tg() + "²α + 2gh/(v²·cos²α)] - " + Tg() + " α)";
     const int w = TextWidth("s = ") + TextWidth("v²·cos²α") + 4 + TextWidth(root);
-    const int left = (640 - w) / 2;
+    const int left = (pc::kScreenW - w) / 2;
     pc::setfillstyle(pc::SOLID_FILL, kHighlight);
     pc::bar(left - 14, y - 16, left + w + 14, y + 22);
     Frame(left - 14, y - 16, left + w + 14, y + 22, kGrey);
     Text(Fraction(Text(left, y, "s = ", kInk), y, "v²·cos²α", "g", kInk), y, root, kInk);
   }
 
-  // The numbers, and the answer in the colour that changes with the prompt.
   const int nx = kNumbersX;
   y = 362;
   Text(nx, y, n.numbers1, kInk);
@@ -225,14 +224,19 @@ void DrawFoot(const SheetNumbers& n) {
   Text(ax, y, answer, kAnswer, true, 2);
 }
 
+// The reasoning, the formula, the numbers and the answer. Rows 445 to 460 stay
+// empty for the prompt of the explanation screen.
+void DrawSolution(const SheetNumbers& n) {
+  DrawReasoning(n);
+  DrawFormulaAndAnswer(n);
+}
+
 }  // namespace
 
 void DrawPhysicsSheet(const Problem& p) {
   SetSheetPalette();
   DrawPhysicsDiagram(p);
-  const SheetNumbers n = SheetNumbersOf(p);
-  DrawReasoning(n);
-  DrawFoot(n);
+  DrawSolution(SheetNumbersOf(p));
 }
 
 }  // namespace divebomb

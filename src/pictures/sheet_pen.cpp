@@ -9,16 +9,28 @@
 
 #include "pc/code_page.h"
 #include "pc/graph.h"
+#include "pc/utf8.h"
+#include "pc/narrow.h"
 
 namespace divebomb::sheet {
 
 namespace {
+
+// The pixel nearest to v, as the integer type the drawing call takes.
+template <typename To>
+To Px(double v) {
+  return pc::Narrow<To>(std::lround(v));
+}
 
 // The 8x8 font has the letters of the code page; α, ≈, the superscript 2 and a
 // small multiplication dot, which the code pages lack or have too wide, are
 // drawn here.
 
 constexpr int kCell = 8;
+// A bad UTF-8 sequence is read as this non-character, which has neither a
+// glyph here nor a code: it is written as a '?', like any character the code
+// page lacks.
+constexpr uint32_t kNoCharacter = 0xFFFF;
 
 struct Glyph {
   int width;  // advance in pixels at size 1
@@ -38,16 +50,6 @@ void DrawGlyph(int x, int y, const Glyph& g, int size) {
         const int px = x + c * size, py = y + (g.top + r) * size;
         pc::bar(px, py, px + size - 1, py + size - 1);
       }
-}
-
-// The next code point of UTF-8 text.
-uint32_t NextCodePoint(std::string_view s, size_t& i) {
-  const auto b = uint8_t(s[i++]);
-  if (b < 0x80) return b;
-  const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : 1;
-  uint32_t cp = b & (0x3F >> extra);
-  for (int k = 0; k < extra && i < s.size(); ++k) cp = cp << 6 | (uint8_t(s[i++]) & 0x3F);
-  return cp;
 }
 
 const Glyph* DrawnGlyph(uint32_t cp) {
@@ -78,7 +80,7 @@ int Text(int x, int y, std::string_view s, int color, bool draw, int size) {
   size_t i = 0;
   int root_start = -1;
   while (i < s.size()) {
-    const uint32_t cp = NextCodePoint(s, i);
+    const uint32_t cp = pc::NextCodePoint(s, i).value_or(kNoCharacter);
     if (cp == kRootCp && i < s.size() && s[i] == '[') {
       ++i;
       if (draw) {
@@ -112,8 +114,9 @@ int TextWidth(std::string_view s, int size) { return Text(0, 0, s, 0, false, siz
 
 bool Writable(std::string_view s) {
   for (size_t i = 0; i < s.size();) {
-    const uint32_t cp = NextCodePoint(s, i);
-    if (cp != kRootCp && !DrawnGlyph(cp) && pc::CodeOf(cp, pc::ActiveCodePage()) < 0) return false;
+    const std::optional<char32_t> cp = pc::NextCodePoint(s, i);
+    if (!cp) return false;
+    if (*cp != kRootCp && !DrawnGlyph(*cp) && pc::CodeOf(*cp, pc::ActiveCodePage()) < 0) return false;
   }
   return true;
 }
@@ -153,8 +156,8 @@ void DashedLine(int x1, int y1, int x2, int y2, int color, int dash, int gap) {
   pc::setcolor(color);
   for (double d = 0; d < len; d += dash + gap) {
     const double e = std::min(len, d + dash - 1);
-    pc::line(int(std::lround(x1 + ux * d)), int(std::lround(y1 + uy * d)),
-             int(std::lround(x1 + ux * e)), int(std::lround(y1 + uy * e)));
+    pc::line(Px<int>(x1 + ux * d), Px<int>(y1 + uy * d), Px<int>(x1 + ux * e),
+             Px<int>(y1 + uy * e));
   }
 }
 
@@ -165,9 +168,9 @@ void ArrowHead(int x, int y, double dx, double dy, int color, double size) {
   const double bx = x - ux * size, by = y - uy * size;
   const double half = size * 0.38;
   const pc::PointType p[3] = {
-      {int16_t(x), int16_t(y)},
-      {int16_t(std::lround(bx - uy * half)), int16_t(std::lround(by + ux * half))},
-      {int16_t(std::lround(bx + uy * half)), int16_t(std::lround(by - ux * half))}};
+      {pc::Narrow<int16_t>(x), pc::Narrow<int16_t>(y)},
+      {Px<int16_t>(bx - uy * half), Px<int16_t>(by + ux * half)},
+      {Px<int16_t>(bx + uy * half), Px<int16_t>(by - ux * half)}};
   pc::setcolor(color);
   pc::setfillstyle(pc::SOLID_FILL, color);
   pc::fillpoly(3, p);

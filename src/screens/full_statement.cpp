@@ -1,13 +1,14 @@
-// The full wording of the problem in a blue window over the menu.
+// The full wording of the problem in a blue window over the menu, as wide and
+// high as the wording in the pupil's language.
 #include "screens/full_statement.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "lang/catalog.h"
 #include "pc/colors.h"
-#include "pc/console.h"
-#include "screens/prompt_wait.h"
-#include "textui/cursor.h"
-#include "textui/text_window.h"
+#include "screens/window_screen.h"
 #include "textui/window_fit.h"
 #include "textui/words.h"
 
@@ -18,7 +19,8 @@ using namespace pc;
 namespace {
 
 // TRANSLATORS: the full statement, in a window that grows with its longest
-// line; break the lines yourself. Room: 56 columns and 13 lines.
+// line; break the lines yourself. "α" shows as the alpha glyph. Room: 56
+// columns and 13 lines.
 constexpr const char* kStatement = N_(" Бомбардировщик пикирует под углом α с постоянной\n"
        "скоростью v и сбрасывает бомбу на высоте h.\n"
        " Найти расстояние s по горизонтали от точки сбро-\n"
@@ -27,21 +29,19 @@ constexpr const char* kStatement = N_(" Бомбардировщик пикир�
 }  // namespace
 
 void ShowFullStatement() {
-  const std::vector<std::string> lines = SplitLines(Words(kStatement));
-  const std::string prompt = Words(kContinuePrompt);
+  // In Russian the first and third lines fill the window's inside from edge to
+  // edge: the window is the one of 20,10 to 70,15.
+  const std::vector<std::string> texts = SplitLines(lang::Tr(kStatement));
   // The prompt stands on the bottom frame from the fourth column of the inside.
-  size_t width = prompt.size() + 4;
-  for (const std::string& l : lines) width = std::max(width, l.size());
-  const WindowBox b = FitWindow(20, 10, int(width), int(lines.size()));
-  OpenWindow(int16_t(b.x1), int16_t(b.y1), int16_t(b.x2), int16_t(b.y2), BLUE);
-  HideCursor();
-  textcolor(WHITE);
-  textbackground(BLUE);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    gotoxy(b.x1 + 1, b.y1 + 1 + int(i));
-    write(lines[i]);
-  }
-  PromptAndWaitForSpace(b.x1 + 4, b.y2, LIGHTCYAN, prompt);
+  size_t width = Words(kContinuePrompt).size() + 4;
+  for (const std::string& t : texts) width = std::max(width, TextScreenBytes(t).size());
+  const WindowBox b = FitWindow(20, 10, int(width), int(texts.size()));
+  std::vector<WindowLine> lines;
+  for (size_t i = 0; i < texts.size(); ++i)
+    lines.push_back({b.x1 + 1, b.y1 + 1 + int(i), WHITE, texts[i].c_str()});
+  ShowWindowScreen({.x1 = b.x1, .y1 = b.y1, .x2 = b.x2, .y2 = b.y2, .background = BLUE,
+                    .lines = lines, .prompt_col = b.x1 + 4, .prompt_row = b.y2,
+                    .prompt_color = LIGHTCYAN});
 }
 
 }  // namespace divebomb

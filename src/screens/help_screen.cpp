@@ -1,13 +1,14 @@
-// The help window: the program's keys and its version, in brown over the menu.
+// The help window: the program's keys and its version, in brown over the menu,
+// widened where the pupil's language needs it.
 #include "screens/help_screen.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "lang/catalog.h"
 #include "pc/colors.h"
-#include "pc/console.h"
-#include "screens/prompt_wait.h"
-#include "textui/cursor.h"
-#include "textui/text_window.h"
+#include "screens/window_screen.h"
 #include "textui/window_fit.h"
 #include "textui/words.h"
 
@@ -26,30 +27,31 @@ constexpr const char* kKeys = N_("             [↑], [↓] - Перемещен
        "           [ESC] - В меню - выход из программы");
 // TRANSLATORS: the version line of the help screen, centred. Room: 76 columns.
 constexpr const char* kVersion = N_("Версия 2.1 от 20/05/96");
+// The inside of the window of 10,8 to 70,18: the keys from its second row, the
+// version in its seventh.
 constexpr int kInnerWidth = 59, kInnerHeight = 9;
+constexpr size_t kKeyLines = 4;
 
 }  // namespace
 
 void ShowHelp() {
-  const std::vector<std::string> keys = SplitLines(Words(kKeys));
-  const std::string version = Words(kVersion), prompt = Words(kContinuePrompt);
+  std::vector<std::string> texts = SplitLines(lang::Tr(kKeys));
+  texts.resize(kKeyLines);
+  const std::string version(lang::Tr(kVersion));
   // The prompt stands on the bottom frame from the fourteenth column of the inside.
-  size_t width = std::max({size_t(kInnerWidth), version.size(), prompt.size() + 14});
-  for (const std::string& k : keys) width = std::max(width, k.size());
+  size_t width = std::max({size_t(kInnerWidth), TextScreenBytes(version).size(),
+                           Words(kContinuePrompt).size() + 14});
+  for (const std::string& t : texts) width = std::max(width, TextScreenBytes(t).size());
   const WindowBox b = FitWindow(10, 8, int(width), kInnerHeight);
-  OpenWindow(int16_t(b.x1), int16_t(b.y1), int16_t(b.x2), int16_t(b.y2), BROWN);
-  HideCursor();
-  textcolor(WHITE);
-  textbackground(BROWN);
-  for (size_t i = 0; i < keys.size() && i < 4; ++i) {
-    gotoxy(b.x1 + 1, b.y1 + 2 + int(i));
-    write(keys[i]);
-  }
-  textcolor(YELLOW);
-  // Written with its leading blanks, which take the line's colour too.
-  gotoxy(b.x1 + 1, b.y1 + 7);
-  write(std::string((width - version.size() + 1) / 2, ' ') + version);
-  PromptAndWaitForSpace(b.x1 + 14, b.y2, WHITE, prompt);
+  // Centred, written with its leading blanks, which take the line's colour too.
+  texts.push_back(std::string((width - TextScreenBytes(version).size() + 1) / 2, ' ') + version);
+  std::vector<WindowLine> lines;
+  for (size_t i = 0; i < kKeyLines; ++i)
+    lines.push_back({b.x1 + 1, b.y1 + 2 + int(i), WHITE, texts[i].c_str()});
+  lines.push_back({b.x1 + 1, b.y1 + 7, YELLOW, texts[kKeyLines].c_str()});
+  ShowWindowScreen({.x1 = b.x1, .y1 = b.y1, .x2 = b.x2, .y2 = b.y2, .background = BROWN,
+                    .lines = lines, .prompt_col = b.x1 + 14, .prompt_row = b.y2,
+                    .prompt_color = WHITE});
 }
 
 }  // namespace divebomb

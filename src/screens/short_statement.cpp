@@ -6,14 +6,11 @@
 
 #include "pc/colors.h"
 #include "pc/console.h"
-#include "sim/variant.h"
-#include "state/globals.h"
-#include "state/problem.h"
 #include "sim/bombing_run.h"
+#include "sim/variant.h"
 #include "textui/answer_field.h"
 #include "textui/cursor.h"
 #include "textui/words.h"
-#include "lang/catalog.h"
 
 namespace divebomb {
 
@@ -39,11 +36,11 @@ void WriteGiven(const char* name, long value, const char* unit) {
 
 }  // namespace
 
-void ShowShortStatement() {
+void ShowShortStatement(Lesson& lesson) {
   textcolor(WHITE);
   textbackground(BLACK);
   clrscr();
-  const Problem& p = CurrentProblem;
+  const Problem& p = lesson.problem;
   // TRANSLATORS: unit of the height and distance on the short statement and
   // the explanation sheet. Room: 3 columns.
   WriteGiven(" h = ", p.height, N_("м"));
@@ -75,8 +72,8 @@ void ShowShortStatement() {
   int16_t s = 0;
   ReadAnswer(s, range.min, range.max);
   if (s == 0) return;
-  AnswerS = s;
-  PlayBombingRun();
+  lesson.answer = s;
+  PlayBombingRun(lesson);
 }
 
 }  // namespace divebomb

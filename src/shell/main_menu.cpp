@@ -17,13 +17,11 @@
 #include "screens/short_statement.h"
 #include "sim/variant.h"
 #include "state/globals.h"
-#include "state/problem.h"
 #include "sim/demonstration.h"
 #include "textui/alpha_glyph.h"
 #include "textui/cursor.h"
 #include "textui/text_window.h"
 #include "textui/words.h"
-#include "lang/catalog.h"
 
 namespace divebomb {
 
@@ -132,15 +130,15 @@ void ToggleSound() {
   MenuItems[6] = SoundItem(SoundOn);
 }
 
-void RunEntry(int entry) {
+void RunEntry(int entry, Lesson& lesson) {
   Machine& m = machine();
   std::memcpy(ScreenSave.data(), m.text.vram.data(), ScreenSave.size());
   switch (entry) {
     case 1: ShowTitle(); break;
     case 2: ShowFullStatement(); break;
-    case 3: ShowShortStatement(); break;
-    case 4: Demonstrate(); break;
-    case 5: ShowExplanation(); break;
+    case 3: ShowShortStatement(lesson); break;
+    case 4: Demonstrate(lesson); break;
+    case 5: ShowExplanation(lesson); break;
     case 6: ShowHelp(); break;
     case 7: ToggleSound(); break;
     default: break;
@@ -198,10 +196,10 @@ void ShowHint() {
   textcolor(WHITE);
 }
 
-void MainMenu() {
+void MainMenu(Lesson& lesson) {
   MenuItems = InitialItems();
   HelpLines = InitialHints();
-  HelpLines[3] = "  " + Fill(Words(kDemonstrationHint), {std::to_string(RoundedAnswer(CurrentProblem))});
+  HelpLines[3] = "  " + Fill(Words(kDemonstrationHint), {std::to_string(RoundedAnswer(lesson.problem))});
   MenuItems[6] = SoundItem(SoundOn);
   restorecrtmode();
   // Direct writes to text memory need no retrace wait on a VGA: nothing to do.
@@ -222,7 +220,7 @@ void MainMenu() {
         if (Selected == 8)
           leave = true;
         else
-          RunEntry(Selected);
+          RunEntry(Selected, lesson);
         break;
       case 0: {
         const uint8_t scan = readkey();

@@ -6,9 +6,7 @@
 #include "state/globals.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
-#include "state/problem.h"
 #include "textui/words.h"
-#include "lang/catalog.h"
 
 namespace divebomb {
 
@@ -17,12 +15,16 @@ int ProgramMain(const std::vector<std::string>& args) {
 }
 
 int ProgramMainFor(const Problem& problem, const std::vector<std::string>& args) {
+  return ProgramMainFor(Lesson{.problem = problem}, args);
+}
+
+int ProgramMainFor(const Lesson& given, const std::vector<std::string>& args) {
   ResetGlobals();
-  CurrentProblem = problem;
+  Lesson lesson = given;  // the menu keeps the pupil's answers in it
   BlinkMode = args.size() == 1 && args[0] == "b";
 
-  int driver = GraphDriver = 9;
-  int mode = GraphMode = 2;
+  int driver = GraphDriver = pc::VGA;
+  int mode = GraphMode = pc::VGAHI;
   pc::initgraph(driver, mode, "");
   if (pc::graphresult() != pc::grOk) {
     // TRANSLATORS: the message when no display can be opened, on the text
@@ -31,7 +33,7 @@ int ProgramMainFor(const Problem& problem, const std::vector<std::string>& args)
     return 1;
   }
   ShowTitle();
-  MainMenu();
+  MainMenu(lesson);
   pc::closegraph();
   pc::textmode(3);
   return 0;

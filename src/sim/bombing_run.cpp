@@ -2,25 +2,25 @@
 // the explosion flickering and the siren sweeping until Space.
 #include "sim/bombing_run.h"
 
-#include "pictures/palette.h"
 #include "pc/console.h"
+#include "pc/ega_palette.h"
 #include "pc/graph.h"
-#include "state/globals.h"
+#include "pc/space_wait.h"
 #include "sim/flight.h"
+#include "sim/scene_layout.h"
 #include "sim/sprite_set.h"
+#include "state/globals.h"
 #include "textui/words.h"
-#include "lang/catalog.h"
 
 namespace divebomb {
 
 namespace {
 
 constexpr uint8_t kPromptColor = 11;
-constexpr uint8_t kSpace = 32;
 
 void ShowPrompt() {
   if (!BlinkMode) {
-    SetPaletteReg(kPromptColor, 3, 0, 0);  // steady red
+    pc::SetPaletteReg(kPromptColor, 3, 0, 0);  // steady red
     pc::setcolor(kPromptColor);
   } else {
     pc::setcolor(9);  // flickers with the explosion
@@ -28,24 +28,22 @@ void ShowPrompt() {
   pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 2);
   // TRANSLATORS: the prompt at the end of a flight, in letters 16 pixels wide
   // from x = 196 over the scene. Room: 27 columns.
-  pc::outtextxy(100, 224, "      " + PictureWords(N_("Нажмите [ПРОБЕЛ]...")));
+  pc::outtextxy(layout::kPromptLeft, layout::kPromptTop,
+                "      " + PictureWords(N_("Нажмите [ПРОБЕЛ]...")));
 }
 
 // No pause here: the colour cycle and the siren go as fast as the loop does.
+// Kept on purpose: the run's closing prompt compares each code of an extended
+// key like a character, so Alt+D (scan code 32) ends it too.
 void WaitForSpace(FlightState& f) {
-  for (;;) {
-    if (!pc::keypressed())
-      CycleExplosion(f);
-    else if (pc::readkey() == kSpace)
-      return;
-  }
+  pc::WaitForSpace(pc::ExtendedKey::kEachCodeCompared, [&f] { CycleExplosion(f); });
 }
 
 }  // namespace
 
-void PlayBombingRun() {
+void PlayBombingRun(const Lesson& lesson) {
   FlightState f;
-  SetUpFlight(f, AnswerS);
+  SetUpFlight(f, lesson);
   while (FlightFrame(f)) {
   }
   SpriteHide(Bodies[kClimbingPlane].Sprite);

@@ -1,22 +1,23 @@
-// Global data of the program and its start values.
+// Global data of the program and its start values, to which ResetGlobals
+// brings them back.
 #include "state/globals.h"
+
+#include "pc/graph.h"
 
 namespace divebomb {
 
 bool BlinkMode = false;
-int16_t GraphDriver = 9;
-int16_t GraphMode = 2;
+int16_t GraphDriver = pc::VGA;
+int16_t GraphMode = pc::VGAHI;
 bool SoundOn = true;
-int16_t AnswerS = 0;
 uint16_t SirenFreq = 500;
 uint16_t SirenStep = 25;
 
 void ResetGlobals() {
   BlinkMode = false;
-  GraphDriver = 9;
-  GraphMode = 2;
+  GraphDriver = pc::VGA;
+  GraphMode = pc::VGAHI;
   SoundOn = true;
-  AnswerS = 0;
   SirenFreq = 500;
   SirenStep = 25;
 }

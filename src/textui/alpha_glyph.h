@@ -5,11 +5,13 @@
 #include <array>
 #include <cstdint>
 
+#include "pc/text_state.h"
+
 namespace divebomb {
 
 // The character whose glyph becomes alpha, in either code page.
 constexpr uint8_t kAlphaCode = 242;
-extern const std::array<uint8_t, 16> AlphaGlyph;
+extern const std::array<uint8_t, pc::kCellLines> AlphaGlyph;
 void LoadAlphaGlyph();
 
 }  // namespace divebomb

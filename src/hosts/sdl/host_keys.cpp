@@ -2,6 +2,7 @@
 // the host's state and its title.
 #include "hosts/sdl/host_keys.h"
 
+#include <cstdio>
 #include <ctime>
 
 #include "hosts/common/screenshot.h"
@@ -28,7 +29,9 @@ void HostKeys::Apply(HostAction action, const Machine& m, int64_t now_us) {
       frozen_ = !frozen_;
       break;
     case HostAction::Screenshot: {
-      const auto path = SaveScreenshot(m, PicturesFolder(), std::time(nullptr));
+      WriteError error;
+      const auto path = SaveScreenshot(m, PicturesFolder(), std::time(nullptr), &error);
+      if (path.empty()) std::fprintf(stderr, "divebomb: %s\n", error.message.c_str());
       // TRANSLATORS: in the window's title for a few seconds after Ctrl+F5
       // failed. No room limit (the title bar).
       Note(path.empty() ? std::string(lang::Tr(N_("снимок не сохранён")))
