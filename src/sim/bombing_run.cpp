@@ -28,8 +28,8 @@ void ShowPrompt() {
   pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 2);
   // TRANSLATORS: the prompt at the end of a flight, in letters 16 pixels wide
   // from x = 196 over the scene. Room: 27 columns.
-  pc::outtextxy(layout::kPromptLeft, layout::kPromptTop,
-                "      " + PictureWords(N_("Нажмите [ПРОБЕЛ]...")));
+  const std::string prompt = "      " + PictureWords(N_("Нажмите [ПРОБЕЛ]..."));
+  pc::outtextxy(layout::kPromptLeft, layout::kPromptTop, prompt);
 }
 
 // No pause here: the colour cycle and the siren go as fast as the loop does.
