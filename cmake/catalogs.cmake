@@ -23,4 +23,11 @@ add_custom_command(
   COMMAND mogen ${DIVEBOMB_CATALOG_SOURCES} ${mo_args}
   DEPENDS mogen ${mo_files}
   COMMENT "Generating the catalogue table")
-add_custom_target(divebomb_catalogs DEPENDS ${DIVEBOMB_CATALOG_SOURCES})
+# The web page's own texts in every language, a script the page loads first.
+set(DIVEBOMB_PAGE_TEXTS ${CMAKE_BINARY_DIR}/generated/page_texts.js)
+add_custom_command(
+  OUTPUT ${DIVEBOMB_PAGE_TEXTS}
+  COMMAND mogen --js ${DIVEBOMB_PAGE_TEXTS} ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js ${mo_args}
+  DEPENDS mogen ${mo_files} ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js
+  COMMENT "Generating the web page's texts")
+add_custom_target(divebomb_catalogs DEPENDS ${DIVEBOMB_CATALOG_SOURCES} ${DIVEBOMB_PAGE_TEXTS})
