@@ -30,4 +30,12 @@ add_custom_command(
   COMMAND mogen --js ${DIVEBOMB_PAGE_TEXTS} ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js ${mo_args}
   DEPENDS mogen ${mo_files} ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js
   COMMENT "Generating the web page's texts")
-add_custom_target(divebomb_catalogs DEPENDS ${DIVEBOMB_CATALOG_SOURCES} ${DIVEBOMB_PAGE_TEXTS})
+# The web build's table leaves out the page's own texts, which the script above carries.
+set(DIVEBOMB_WEB_CATALOG_SOURCES ${CMAKE_BINARY_DIR}/generated/catalog_data_web.cpp)
+add_custom_command(
+  OUTPUT ${DIVEBOMB_WEB_CATALOG_SOURCES}
+  COMMAND mogen ${DIVEBOMB_WEB_CATALOG_SOURCES} --except ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js ${mo_args}
+  DEPENDS mogen ${mo_files} ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js
+  COMMENT "Generating the web build's catalogue table")
+add_custom_target(divebomb_catalogs
+  DEPENDS ${DIVEBOMB_CATALOG_SOURCES} ${DIVEBOMB_PAGE_TEXTS} ${DIVEBOMB_WEB_CATALOG_SOURCES})

@@ -7,6 +7,6 @@ if(NOT DIVEBOMB_NATIVE_DIR OR NOT EXISTS ${DIVEBOMB_NATIVE_DIR}/generated/fonts_
     " scripts/build-web.sh makes one")
 endif()
 set(DIVEBOMB_FONT_SOURCES ${DIVEBOMB_NATIVE_DIR}/generated/fonts_data.cpp)
-set(DIVEBOMB_CATALOG_SOURCES ${DIVEBOMB_NATIVE_DIR}/generated/catalog_data.cpp)
+set(DIVEBOMB_CATALOG_SOURCES ${DIVEBOMB_NATIVE_DIR}/generated/catalog_data_web.cpp)
 set(DIVEBOMB_PAGE_TEXTS ${DIVEBOMB_NATIVE_DIR}/generated/page_texts.js)
 set(DIVEBOMB_DATA_DIR ${DIVEBOMB_NATIVE_DIR}/bin)
