@@ -12,4 +12,5 @@ $SUDO apt-get install -y -q --no-install-recommends \
   console-data gettext \
   xvfb xauth xdotool x11-apps openbox imagemagick sox netpbm libx11-dev time \
   clang libclang-rt-14-dev \
-  lintian file desktop-file-utils appstream man-db
+  lintian file desktop-file-utils appstream man-db \
+  libqrencode-dev zbar-tools nlohmann-json3-dev poppler-utils

@@ -15,15 +15,16 @@ const char kProblemUsage[] =
     "  --height H    release height h in metres (1000 to 6000; default 5000)\n"
     "  --speed V     speed v in m/s (100 to 300; default 250)\n"
     "  --angle A     dive angle in degrees (30 to 70; default 45)\n"
-    "  --variant N   numbered variant N (1 to 999) instead of the three above\n";
+    "  --variant N   numbered variant N (1 to 999; 0: the default problem) instead\n"
+    "                of the three above\n"
+    "  --ask-variant ask for the number on the pupil's card before the title\n"
+    "  --exam        a test: the exact answer shows only after the first hit\n"
+    "  --log FILE    append one JSON line per flown answer to FILE\n";
 const char kAnswerKeyUsage[] =
     "  --answer-key FROM-TO  print the answer key of variants FROM to TO (0: the\n"
     "                default problem) as a Markdown table and exit\n"
     "  --csv         the answer key as CSV\n";
 
-namespace {
-
-// A whole number of at most six digits, no sign, no blanks.
 std::optional<int> WholeNumber(std::string_view s) {
   if (s.empty() || s.size() > 6) return std::nullopt;
   int v = 0;
@@ -33,6 +34,8 @@ std::optional<int> WholeNumber(std::string_view s) {
   }
   return v;
 }
+
+namespace {
 
 struct NumberOption {
   const char* name;
@@ -45,7 +48,7 @@ const NumberOption kNumbers[] = {
     {"--height", "a whole number of metres", kHeightMin, kHeightMax, &Problem::height},
     {"--speed", "a whole number of m/s", kSpeedMin, kSpeedMax, &Problem::speed},
     {"--angle", "a whole number of degrees", kAngleMin, kAngleMax, &Problem::angle},
-    {"--variant", "a whole number", kVariantMin, kVariantMax, &Problem::variant},
+    {"--variant", "a whole number", 0, kVariantMax, &Problem::variant},
 };
 
 std::string RangeError(const NumberOption& o) {
@@ -74,6 +77,16 @@ LessonOptions TakeLessonOptions(std::vector<std::string>& args, bool answer_key)
       }
       o.problem.*number->field = *v;
       (number->field == &Problem::variant ? variant : numbers) = true;
+    } else if (a == "--exam") {
+      o.exam = true;
+    } else if (a == "--ask-variant") {
+      o.ask_variant = true;
+    } else if (a == "--log") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        o.error = "--log needs a file name";
+        return o;
+      }
+      o.log = args[++i];
     } else if (answer_key && a == "--answer-key") {
       const std::string r = i + 1 < args.size() ? args[++i] : "";
       const size_t dash = r.find('-');
@@ -107,7 +120,12 @@ LessonOptions TakeLessonOptions(std::vector<std::string>& args, bool answer_key)
     o.error = "--csv belongs to --answer-key";
     return o;
   }
-  if (variant) o.problem = VariantProblem(o.problem.variant);
+  if (variant && o.problem.variant == 0) o.problem = kDefaultProblem;  // as in the key
+  if (variant && o.problem.variant != 0) o.problem = VariantProblem(o.problem.variant);
+  if (variant && o.ask_variant) {
+    o.error = "--ask-variant asks for the variant: it takes no --variant";
+    return o;
+  }
   args = std::move(rest);
   return o;
 }

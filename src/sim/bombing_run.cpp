@@ -2,11 +2,15 @@
 // the explosion flickering and the siren sweeping until Space.
 #include "sim/bombing_run.h"
 
+#include <cmath>
+
 #include "pc/console.h"
 #include "pc/ega_palette.h"
 #include "pc/graph.h"
+#include "pc/screen_note.h"
 #include "pc/space_wait.h"
 #include "sim/flight.h"
+#include "sim/flight_words.h"
 #include "sim/scene_layout.h"
 #include "sim/sprite_set.h"
 #include "state/globals.h"
@@ -28,8 +32,9 @@ void ShowPrompt() {
   pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 2);
   // TRANSLATORS: the prompt at the end of a flight, in letters 16 pixels wide
   // from x = 196 over the scene. Room: 27 columns.
-  const std::string prompt = "      " + PictureWords(N_("Нажмите [ПРОБЕЛ]..."));
-  pc::outtextxy(layout::kPromptLeft, layout::kPromptTop, prompt);
+  const char* prompt = N_("Нажмите [ПРОБЕЛ]...");
+  pc::outtextxy(layout::kPromptLeft, layout::kPromptTop, "      " + PictureWords(prompt));
+  pc::AddToDescription(std::string(lang::Tr(prompt)));
 }
 
 // No pause here: the colour cycle and the siren go as fast as the loop does.
@@ -44,6 +49,10 @@ void WaitForSpace(FlightState& f) {
 void PlayBombingRun(const Lesson& lesson) {
   FlightState f;
   SetUpFlight(f, lesson);
+  // The flight's words go to the screen's description; the lesson's own
+  // observer, if any, still hears every report.
+  SpokenFlight words(int16_t(std::lround(f.S)), f.Observer);
+  f.Observer = &words;
   while (FlightFrame(f)) {
   }
   SpriteHide(Bodies[kClimbingPlane].Sprite);

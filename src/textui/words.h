@@ -10,6 +10,9 @@
 
 namespace divebomb {
 
+// TRANSLATORS: the program's name: the window's title, the web page's
+// heading, the title screen's words for screen readers. No room limit.
+inline constexpr const char* kProgramName = N_("Пикирующий бомбардировщик");
 // TRANSLATORS: the prompt under the statements, help, the title and the
 // explanation picture. Room: 54 columns (the windows grow to hold it).
 inline constexpr const char* kContinuePrompt = N_("Нажмите [ПРОБЕЛ] для продолжения...");

@@ -84,7 +84,11 @@ void HeadlessHost::RunTokens(Machine& m) {
   }
 }
 
-void HeadlessHost::PollKeys(Machine& m) { RunTokens(m); }
+void HeadlessHost::PollKeys(Machine& m) {
+  // The program has drawn what it asks the user about: the words are whole.
+  if (describe_) describe_->Update(m, now_);
+  RunTokens(m);
+}
 
 void HeadlessHost::WaitForInput(Machine& m) {
   if (waiting_ && now_ < wait_until_) {

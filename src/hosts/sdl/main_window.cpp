@@ -2,10 +2,13 @@
 // window's own are taken out of the command line; the rest goes to the program.
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "pc/machine.h"
+#include "hosts/common/attempt_log.h"
 #include "hosts/common/data_folder.h"
 #include "hosts/common/runner.h"
 #include "hosts/sdl/sdl_host.h"
@@ -13,6 +16,7 @@
 #include "lang/desktop_language.h"
 #include "lang/language_option.h"
 #include "shell/program.h"
+#include "sim/attempt.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -49,5 +53,12 @@ int main(int argc, char** argv) {
   pc::SdlHost host(pc::SdlHostOptions{o.fullscreen, o.scale});
   pc::Machine m(host);
   m.data_dir = pc::ChooseDataFolder({o.data_dir, pc::ExecutableDir(argv[0]), divebomb::DataFileNames()});
-  return pc::RunProgram(m, [&] { return divebomb::ProgramMainFor(lesson.problem, o.program_args); });
+  std::optional<pc::AttemptLogFile> log;
+  if (!lesson.log.empty()) {
+    log.emplace(lesson.log, "divebomb");
+    divebomb::OnAttempt = [&](const divebomb::Attempt& a) {
+      log->Append(divebomb::AttemptJson(a, pc::IsoLocalTime(std::time(nullptr))) + "\n");
+    };
+  }
+  return pc::RunProgram(m, [&] { return divebomb::ProgramMainWith(lesson, nullptr, o.program_args); });
 }

@@ -24,8 +24,7 @@
 namespace pc {
 namespace {
 
-// TRANSLATORS: the program's name: the window's title, the web page's
-// heading, the desktop entry's name. No room limit.
+// The program's name, translated as the lesson's own.
 constexpr const char* kTitle = N_("Пикирующий бомбардировщик");
 
 struct KeyCode {

@@ -1,5 +1,5 @@
 // divebomb in a web page: the program on the web host. The page passes its
-// query string as the one argument; keys and the frame's layout come in
+// query string as the one argument; keys come in
 // through the exported functions below.
 #include <emscripten.h>
 
@@ -7,7 +7,6 @@
 #include <string>
 
 #include "hosts/common/runner.h"
-#include "hosts/common/window_layout.h"
 #include "hosts/web/js_page.h"
 #include "hosts/web/page_args.h"
 #include "hosts/web/web_host.h"
@@ -17,6 +16,8 @@
 #include "pc/machine.h"
 #include "shell/lesson_options.h"
 #include "shell/program.h"
+#include "hosts/common/attempt_log.h"
+#include "sim/attempt.h"
 #include "state/problem.h"
 
 namespace {
@@ -73,14 +74,6 @@ EMSCRIPTEN_KEEPALIVE int divebomb_pending_keys() {
   return int(g_host->typed()) + k.count + (k.scan_pending ? 1 : 0);
 }
 
-// The 4:3 frame in an area of w x h device pixels: x, y, w, h.
-EMSCRIPTEN_KEEPALIVE const int* divebomb_fit_frame(int w, int h) {
-  static int out[4];
-  const pc::FrameRect r = pc::FitFrame(w, h);
-  out[0] = r.x, out[1] = r.y, out[2] = r.w, out[3] = r.h;
-  return out;
-}
-
 }  // extern "C"
 
 int main(int argc, char** argv) {
@@ -109,5 +102,8 @@ int main(int argc, char** argv) {
     page.ShowMessage(BadAddressMessage(o.error));
     return 2;
   }
-  return pc::RunProgram(*machine, [&] { return divebomb::ProgramMainFor(o.problem, args); });
+  divebomb::OnAttempt = [&](const divebomb::Attempt& a) {
+    page.LogAttempt(divebomb::AttemptJson(a, pc::IsoLocalTime(std::time(nullptr))));
+  };
+  return pc::RunProgram(*machine, [&] { return divebomb::ProgramMainWith(o, nullptr, args); });
 }

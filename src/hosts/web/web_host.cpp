@@ -110,7 +110,14 @@ void WebHost::Present(Machine& m, double now_ms) {
   last_present_ms_ = now_ms;
 }
 
+void WebHost::Describe(const Machine& m) {
+  if (!describer_.Update(m)) return;
+  const ScreenWords& w = describer_.words();
+  page_.Describe(w.whole, w.news, w.urgent);
+}
+
 void WebHost::PollKeys(Machine& m) {
+  Describe(m);  // the program asks for input: what it drew is whole
   MoveKeys();
   PresentIfDue(m, true);
 }

@@ -14,6 +14,7 @@
 #include "hosts/common/alloc_fault.h"
 #include "hosts/common/data_folder.h"
 #include "hosts/common/render.h"
+#include "hosts/common/screen_words.h"
 
 namespace pc {
 
@@ -56,6 +57,8 @@ class WebHost : public Host {
   void PresentIfDue(Machine& m, bool polling);
   void Present(Machine& m, double now_ms);
   void MoveKeys();
+  // The screen's words to the page when they changed.
+  void Describe(const Machine& m);
   // Gives the thread to the browser for about ms milliseconds.
   void Yield(int ms);
 
@@ -65,6 +68,7 @@ class WebHost : public Host {
   std::deque<KeyStroke> typed_;
   AllocFault alloc_fault_{options_.fail_alloc};
   MissingFiles missing_;
+  ScreenDescriber describer_;
 
   double last_present_ms_ = -1e9;
   double last_rest_ms_ = -1e9;  // when the last Delay or WaitForInput ended
