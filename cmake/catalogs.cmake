@@ -30,12 +30,30 @@ add_custom_command(
   COMMAND mogen --js ${DIVEBOMB_PAGE_TEXTS} ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js ${mo_args}
   DEPENDS mogen ${mo_files} ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js
   COMMENT "Generating the web page's texts")
-# The web build's table leaves out the page's own texts, which the script above carries.
+# The web build's table holds only the texts that the lesson and the web host's
+# C++ use (by their references in the catalogues): the page's own are in its
+# script, and the window's are no part of it.
+find_program(MSGGREP msggrep REQUIRED)
 set(DIVEBOMB_WEB_CATALOG_SOURCES ${CMAKE_BINARY_DIR}/generated/catalog_data_web.cpp)
+set(web_mo_args "")
+set(web_mo_files "")
+foreach(l ${DIVEBOMB_LINGUAS})
+  set(po ${CMAKE_BINARY_DIR}/po/${l}-web.po)
+  set(mo ${CMAKE_BINARY_DIR}/po/${l}-web.mo)
+  add_custom_command(OUTPUT ${mo}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/po
+    COMMAND ${MSGGREP} -N "src/shell/*" -N "src/screens/*" -N "src/sim/*" -N "src/pictures/*"
+      -N "src/textui/*" -N "src/hosts/web/*.cpp" -o ${po} ${CMAKE_SOURCE_DIR}/po/${l}.po
+    COMMAND ${MSGFMT} -o ${mo} ${po}
+    DEPENDS ${CMAKE_SOURCE_DIR}/po/${l}.po
+    COMMENT "Compiling the ${l} catalogue of the web build")
+  list(APPEND web_mo_args ${l}:${mo})
+  list(APPEND web_mo_files ${mo})
+endforeach()
 add_custom_command(
   OUTPUT ${DIVEBOMB_WEB_CATALOG_SOURCES}
-  COMMAND mogen ${DIVEBOMB_WEB_CATALOG_SOURCES} --except ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js ${mo_args}
-  DEPENDS mogen ${mo_files} ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js
+  COMMAND mogen ${DIVEBOMB_WEB_CATALOG_SOURCES} ${web_mo_args}
+  DEPENDS mogen ${web_mo_files}
   COMMENT "Generating the web build's catalogue table")
 add_custom_target(divebomb_catalogs
   DEPENDS ${DIVEBOMB_CATALOG_SOURCES} ${DIVEBOMB_PAGE_TEXTS} ${DIVEBOMB_WEB_CATALOG_SOURCES})
