@@ -38,8 +38,8 @@ const unsigned char* Font8x8(CodePage cp) { return cp == CodePage::k850 ? kFont8
 
 int CodeOf(uint32_t code_point, CodePage cp) {
   if (cp == CodePage::k866) {
-    // Kept on purpose: code page 866 lacks the Ukrainian dotted i; the Latin
-    // letter has the same glyph, as on the Ukrainian DOS screens of the time.
+    // Code page 866 lacks the Ukrainian dotted i; the Latin letter has the
+    // same glyph, as on the Ukrainian DOS screens of the time.
     if (code_point == 0x0456) return 'i';
     if (code_point == 0x0406) return 'I';
     return Cp866Of(code_point);
