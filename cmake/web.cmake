@@ -18,10 +18,17 @@ foreach(lib divebomb_pc divebomb_lang divebomb_lesson divebomb_hosts_common dive
   target_compile_options(${lib} PRIVATE ${DIVEBOMB_WEB_CATCH})
 endforeach()
 
+# Asyncify instruments only the calls that can reach a wait: direct calls, as
+# the whole-program build makes the host's (CMakeLists.txt); invoke_*, the
+# runner's call of the program through JS; and the indirect calls in the
+# functions listed in web_asyncify_add.txt (a screen's idle step that pauses).
+# An indirect call elsewhere that reached a wait would break the rewind.
 set(DIVEBOMB_WEB_DIR ${CMAKE_SOURCE_DIR}/src/hosts/web)
+set(DIVEBOMB_WEB_ASYNCIFY -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sASYNCIFY_IGNORE_INDIRECT
+  -sASYNCIFY_IMPORTS=[invoke_*] -sASYNCIFY_ADD=@${CMAKE_SOURCE_DIR}/cmake/web_asyncify_add.txt)
 set(DIVEBOMB_WEB_LINK
-  ${DIVEBOMB_WEB_CATCH} -sMALLOC=emmalloc -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH
-  -sENVIRONMENT=web -sMINIFY_HTML=0 -sEXPORTED_FUNCTIONS=_main,_divebomb_key,_divebomb_key_buffer,_divebomb_pending_keys
+  ${DIVEBOMB_WEB_CATCH} -Oz -flto -fwhole-program-vtables -sMALLOC=emmalloc ${DIVEBOMB_WEB_ASYNCIFY} -sALLOW_MEMORY_GROWTH
+  --closure 1 -sENVIRONMENT=web -sMINIFY_HTML=0 -sEXPORTED_FUNCTIONS=_main,_divebomb_key,_divebomb_key_buffer,_divebomb_pending_keys
   -sEXPORTED_RUNTIME_METHODS=stringToUTF8
   "SHELL:--shell-file ${DIVEBOMB_WEB_DIR}/shell.html" "SHELL:--pre-js ${DIVEBOMB_PAGE_TEXTS}"
   "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js")
@@ -51,3 +58,4 @@ foreach(t divebomb_index divebomb_single)
   set_property(TARGET ${t} APPEND PROPERTY LINK_DEPENDS ${data_paths}
     ${DIVEBOMB_WEB_DIR}/shell.html ${DIVEBOMB_WEB_DIR}/page.js ${DIVEBOMB_PAGE_TEXTS})
 endforeach()
+include(cmake/web_teacher.cmake)

@@ -56,6 +56,33 @@ std::string RangeError(const NumberOption& o) {
          std::to_string(o.max);
 }
 
+// The answer key's FROM-TO; false with the error set when it is malformed.
+bool TakeKeyRange(const std::string& r, LessonOptions& o) {
+  const size_t dash = r.find('-');
+  const auto from = WholeNumber(std::string_view(r).substr(0, dash));
+  const auto to =
+      dash == std::string::npos ? std::nullopt : WholeNumber(std::string_view(r).substr(dash + 1));
+  if (!from || !to || *from > *to || *to > kVariantMax) {
+    o.error = "--answer-key needs FROM-TO, variants from 0 (the default problem) to " +
+              std::to_string(kVariantMax) + ", FROM not above TO";
+    return false;
+  }
+  o.answer_key = true;
+  o.key_from = *from;
+  o.key_to = *to;
+  return true;
+}
+
+// What is wrong with the options taken together, or empty.
+std::string CombinationError(const LessonOptions& o, bool variant, bool numbers) {
+  if (variant && numbers) return "--variant cannot be combined with --height, --speed or --angle";
+  if (o.answer_key && (variant || numbers))
+    return "--answer-key lists variants: it takes no --height, --speed, --angle or --variant";
+  if (o.csv && !o.answer_key) return "--csv belongs to --answer-key";
+  if (variant && o.ask_variant) return "--ask-variant asks for the variant: it takes no --variant";
+  return {};
+}
+
 }  // namespace
 
 LessonOptions TakeLessonOptions(std::vector<std::string>& args, bool answer_key) {
@@ -88,19 +115,7 @@ LessonOptions TakeLessonOptions(std::vector<std::string>& args, bool answer_key)
       }
       o.log = args[++i];
     } else if (answer_key && a == "--answer-key") {
-      const std::string r = i + 1 < args.size() ? args[++i] : "";
-      const size_t dash = r.find('-');
-      const auto from = WholeNumber(std::string_view(r).substr(0, dash));
-      const auto to = dash == std::string::npos ? std::nullopt
-                                                : WholeNumber(std::string_view(r).substr(dash + 1));
-      if (!from || !to || *from > *to || *to > kVariantMax) {
-        o.error = "--answer-key needs FROM-TO, variants from 0 (the default problem) to " +
-                  std::to_string(kVariantMax) + ", FROM not above TO";
-        return o;
-      }
-      o.answer_key = true;
-      o.key_from = *from;
-      o.key_to = *to;
+      if (!TakeKeyRange(i + 1 < args.size() ? args[++i] : "", o)) return o;
     } else if (answer_key && a == "--csv") {
       o.csv = true;
     } else {
@@ -108,24 +123,10 @@ LessonOptions TakeLessonOptions(std::vector<std::string>& args, bool answer_key)
     }
   }
   rest.insert(rest.end(), args.begin() + long(i), args.end());
-  if (variant && numbers) {
-    o.error = "--variant cannot be combined with --height, --speed or --angle";
-    return o;
-  }
-  if (o.answer_key && (variant || numbers)) {
-    o.error = "--answer-key lists variants: it takes no --height, --speed, --angle or --variant";
-    return o;
-  }
-  if (o.csv && !o.answer_key) {
-    o.error = "--csv belongs to --answer-key";
-    return o;
-  }
+  o.error = CombinationError(o, variant, numbers);
+  if (!o.error.empty()) return o;
   if (variant && o.problem.variant == 0) o.problem = kDefaultProblem;  // as in the key
   if (variant && o.problem.variant != 0) o.problem = VariantProblem(o.problem.variant);
-  if (variant && o.ask_variant) {
-    o.error = "--ask-variant asks for the variant: it takes no --variant";
-    return o;
-  }
   args = std::move(rest);
   return o;
 }

@@ -442,11 +442,16 @@ function serve(dir) {
   try {
     // DIVEBOMB_WEB_CASES=menu,short runs only those cases (for a look at one).
     const only = (process.env.DIVEBOMB_WEB_CASES || '').split(',').filter(Boolean);
-    const reach = require('./reach_cases')({ check, openPage, waitKeysRead, serve, webOut });
+    const reachCases = require('./reach_cases');
+    const reach = reachCases({ check, openPage, waitKeysRead, serve, webOut });
+    const teacher = require('./teacher_cases')({ check, openPage, waitKeysRead, workDir, webOut,
+      axeViolations: reachCases.axeViolations,
+      classTool: path.join(path.dirname(headless), 'divebomb-class') });
     const cases = [menuCase, shortCase, explanationCase, variantCase, blinkModeCase, touchCase,
       allocationCase, languageCase,
       fromDiskCase, singleFileCase, reach.wordsCase, reach.phoneCase, reach.offlineCase,
-      reach.motionCase];
+      reach.motionCase, teacher.teacherKeyCase,
+      teacher.teacherFromDiskCase, teacher.attemptLogCase];
     for (const c of cases) {
       if (only.length && !only.includes(c.name.replace(/Case$/, ''))) continue;
       console.log('case: ' + c.name.replace(/Case$/, ''));

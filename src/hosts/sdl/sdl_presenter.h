@@ -38,6 +38,8 @@ class SdlPresenter {
   const FramePainter& painter() const { return painter_; }
   // A GPU renderer draws (else the window surface is written directly).
   bool accelerated() const { return renderer_ != nullptr; }
+  // How the window is drawn: "surface", or "texture" and the renderer's name.
+  std::string path() const;
 
  private:
   bool OpenSurface();

@@ -16,11 +16,13 @@
   var ended = false;
   var LOG_KEY = 'divebomb-log';
   var audio = null, osc = null, gain = null, tone = 0;
-  var test = (typeof window !== 'undefined' && window.divebombTest) || {};
+  var test = (typeof window !== 'undefined' && window['divebombTest']) || {};
   // What a test or a curious teacher can read off the page.
-  var stats = window.divebombStats = {
-    presents: 0, presentMs: 0, firstPresentMs: -1, exitCode: null, waiting: false,
-    pendingKeys: function () { return ready ? Module._divebomb_pending_keys() : 0; }
+  // (Its names are quoted, as are those of Module that emscripten reads: the
+  // Closure compiler renames the others.)
+  var stats = window['divebombStats'] = {
+    'presents': 0, 'presentMs': 0, 'firstPresentMs': -1, 'exitCode': null, 'waiting': false,
+    'pendingKeys': function () { return ready ? Module['_divebomb_pending_keys']() : 0; }
   };
 
   // ---- The page's language: ?lang=CODE when the lesson has it, else the first
@@ -101,17 +103,17 @@
   var blinkAsked = fields.some(isBlink);
   var lessMotion = window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches;
   var blinkAllowed = false;
-  try { blinkAllowed = sessionStorage.getItem(BLINK_KEY) === 'on'; } catch (e) {}
+  try { blinkAllowed = window.sessionStorage.getItem(BLINK_KEY) === 'on'; } catch (e) {}
   if (blinkAsked && lessMotion && !blinkAllowed) {
     query = '?' + fields.filter(function (f) { return !isBlink(f); }).join('&');
     byId('motion').hidden = false;
     byId('motion-on').addEventListener('click', function () {
-      try { sessionStorage.setItem(BLINK_KEY, 'on'); } catch (e) {}
+      try { window.sessionStorage.setItem(BLINK_KEY, 'on'); } catch (e) {}
       location.reload();
     });
   }
-  stats.blink = blinkAsked && !(lessMotion && !blinkAllowed);
-  Module.arguments = [query, lang];
+  stats['blink'] = blinkAsked && !(lessMotion && !blinkAllowed);
+  Module['arguments'] = [query, lang];
 
   function wakeProgram() {
     if (wake) { var w = wake; wake = null; w(); }
@@ -148,8 +150,8 @@
       // Esc belongs to the lesson (it leaves its screens): where the browser
       // allows, full screen then ends on holding Esc down instead.
       var lock = function () {
-        if (navigator.keyboard && navigator.keyboard.lock)
-          navigator.keyboard.lock(['Escape']).catch(function () {});
+        if (navigator['keyboard'] && navigator['keyboard']['lock'])
+          navigator['keyboard']['lock'](['Escape']).catch(function () {});
       };
       if (r && r.then) r.then(lock, function () {}); else lock();
     }
@@ -187,9 +189,9 @@
   var keyBuffer = 0;
   function sendKey(key, shift, ctrl, alt, meta) {
     if (ended || !ready) return false;
-    if (!keyBuffer) keyBuffer = Module._divebomb_key_buffer();
+    if (!keyBuffer) keyBuffer = Module['_divebomb_key_buffer']();
     stringToUTF8(key, keyBuffer, 64);
-    var used = Module._divebomb_key(shift ? 1 : 0, ctrl ? 1 : 0, alt ? 1 : 0, meta ? 1 : 0) === 1;
+    var used = Module['_divebomb_key'](shift ? 1 : 0, ctrl ? 1 : 0, alt ? 1 : 0, meta ? 1 : 0) === 1;
     if (used) wakeProgram();
     return used;
   }
@@ -259,12 +261,12 @@
   function describe(whole, news, urgent) {
     // TRANSLATORS: web page: the canvas's name for screen readers when the screen has no words. No room limit.
     canvas.setAttribute('aria-label', sentences(whole) || T('Экран урока'));
-    stats.words = whole;
+    stats['words'] = whole;
     if (!news) return;
-    stats.said.push({ news: news, urgent: urgent });
+    stats['said'].push({ 'news': news, 'urgent': urgent });
     announce(urgent ? alertRegion : sayRegion, sentences(news));
   }
-  stats.said = [];
+  stats['said'] = [];
 
   // ---- The program's end.
   var MESSAGES = {
@@ -289,15 +291,15 @@
       var t0 = performance.now();
       var rows = new Uint8ClampedArray(HEAPU8.buffer, ptr + y0 * w * 4, (y1 - y0) * w * 4);
       ctx.putImageData(new ImageData(rows, w, y1 - y0), 0, y0);
-      stats.presentMs += performance.now() - t0;
-      stats.presents++;
-      stats.lastRows = [y0, y1];
-      if (stats.firstPresentMs < 0) stats.firstPresentMs = performance.now();
+      stats['presentMs'] += performance.now() - t0;
+      stats['presents']++;
+      stats['lastRows'] = [y0, y1];
+      if (stats['firstPresentMs'] < 0) stats['firstPresentMs'] = performance.now();
     },
     waitForKey: function (ms) {
-      stats.waiting = true;
+      stats['waiting'] = true;
       return new Promise(function (resolve) {
-        var done = function () { stats.waiting = false; resolve(); };
+        var done = function () { stats['waiting'] = false; resolve(); };
         var timer = setTimeout(function () { wake = null; done(); }, ms);
         wake = function () { clearTimeout(timer); done(); };
       });
@@ -305,44 +307,44 @@
     speaker: setTone,
     describe: describe,
     timeOfDayMs: function () {
-      if (typeof test.timeOfDayMs === 'number') return test.timeOfDayMs;
+      if (typeof test['timeOfDayMs'] === 'number') return test['timeOfDayMs'];
       var d = new Date();
       return ((d.getHours() * 60 + d.getMinutes()) * 60 + d.getSeconds()) * 1000 +
         d.getMilliseconds();
     },
     ended: function (code) {
       ended = true;
-      stats.exitCode = code;
+      stats['exitCode'] = code;
       setTone(0);
       // TRANSLATORS: web page: any other end; %s is the exit code. No room limit.
       showEnd(MESSAGES[code] || T('Программа завершилась с кодом %s.').replace('%s', code));
     },
     message: function (text) {
       ended = true;
-      stats.exitCode = 2;
+      stats['exitCode'] = 2;
       showEnd(text);
     },
     // The attempt log: one JSON line per flown answer, kept across visits.
     logAttempt: function (line) {
       try {
-        localStorage.setItem(LOG_KEY, (localStorage.getItem(LOG_KEY) || '') + line + '\n');
+        window.localStorage.setItem(LOG_KEY, (window.localStorage.getItem(LOG_KEY) || '') + line + '\n');
       } catch (e) { /* no storage (private mode, disk full): the lesson goes on */ }
       byId('download-log').hidden = false;
     },
-    testFailAlloc: function () { return test.failAlloc | 0; }
+    testFailAlloc: function () { return test['failAlloc'] | 0; }
   };
   byId('download-log').addEventListener('click', function () {
     var text = '';
-    try { text = localStorage.getItem(LOG_KEY) || ''; } catch (e) { }
+    try { text = window.localStorage.getItem(LOG_KEY) || ''; } catch (e) { }
     var a = document.createElement('a');
     a.href = URL.createObjectURL(new Blob([text], { type: 'application/x-ndjson' }));
     a.download = 'divebomb-log.jsonl';
     a.click();
     setTimeout(function () { URL.revokeObjectURL(a.href); }, 1000);
   });
-  try { if (localStorage.getItem(LOG_KEY)) byId('download-log').hidden = false; } catch (e) { }
+  try { if (window.localStorage.getItem(LOG_KEY)) byId('download-log').hidden = false; } catch (e) { }
 
-  Module.onRuntimeInitialized = function () {
+  Module['onRuntimeInitialized'] = function () {
     ready = true;
     byId('loading').hidden = true;
     layout();
@@ -354,7 +356,7 @@
   // has a worker that keeps them for the next visit without a network.
   if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol) &&
       document.querySelector('link[rel="manifest"]')) {
-    navigator.serviceWorker.register('sw.js').then(function (r) { stats.worker = !!r; },
+    navigator.serviceWorker.register('sw.js').then(function (r) { stats['worker'] = !!r; },
       function (e) { console.warn('offline cache: ' + e); });
   }
   // The program could not load or stopped on an error. Opened from disk,
@@ -372,8 +374,8 @@
       // TRANSLATORS: web page: the program stopped on an error. No room limit.
       : T('Программа остановилась из-за ошибки. Обновите страницу.'));
   }
-  Module.onAbort = failed;
+  Module['onAbort'] = failed;
   window.addEventListener('error', function () { if (!ready) failed(); });
   window.addEventListener('unhandledrejection', function () { if (!ready) failed(); });
-  Module.printErr = function (t) { console.warn(t); };
+  Module['printErr'] = function (t) { console.warn(t); };
 })();
