@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -69,15 +68,27 @@ struct Room {
   bool pixels = false;
 };
 
+// "Room: N columns", "Room: L lines of N columns", "Room: N columns and L
+// lines" or "Room: N pixels".
 Room RoomOf(const std::string& comment) {
-  std::smatch m;
   Room r;
-  if (std::regex_search(comment, m, std::regex(R"(Room: (\d+) lines of (\d+) columns)"))) {
-    r = {true, std::stoi(m[1]), std::stoi(m[2]), false};
-  } else if (std::regex_search(comment, m, std::regex(R"(Room: (\d+) columns and (\d+) lines)"))) {
-    r = {true, std::stoi(m[2]), std::stoi(m[1]), false};
-  } else if (std::regex_search(comment, m, std::regex(R"(Room: (\d+) (columns|pixels))"))) {
-    r = {true, 1, std::stoi(m[1]), m[2] == "pixels"};
+  const size_t at = comment.find("Room: ");
+  if (at == std::string::npos) return r;
+  std::istringstream in(comment.substr(at + 6));
+  int a = 0, b = 0;
+  std::string unit, word, unit2;
+  if (!(in >> a >> unit)) return r;
+  r.limited = true;
+  if (unit == "lines") {  // L lines of N columns
+    in >> word >> b;
+    r.lines = a;
+    r.width = b;
+  } else if (unit.rfind("columns", 0) == 0 && (in >> word) && word == "and" && (in >> b)) {
+    r.width = a;  // N columns and L lines
+    r.lines = b;
+  } else {
+    r.width = a;
+    r.pixels = unit.rfind("pixels", 0) == 0;
   }
   return r;
 }
