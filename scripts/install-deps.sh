@@ -9,7 +9,7 @@ $SUDO apt-get install -y -q --no-install-recommends \
   build-essential cmake ninja-build pkg-config \
   libsdl2-dev libpng-dev zlib1g-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  console-data \
+  console-data gettext \
   xvfb xauth xdotool x11-apps openbox imagemagick sox netpbm libx11-dev time \
   libgl1-mesa-dri libglx-mesa0 \
   clang libclang-rt-14-dev \

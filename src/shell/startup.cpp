@@ -2,12 +2,12 @@
 // graphics initialisation, title, menu, and back to a clean text screen.
 #include "pictures/title.h"
 #include "pc/console.h"
-#include "pc/cp866.h"
 #include "pc/graph.h"
 #include "screens/ask_variant.h"
 #include "state/globals.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
+#include "textui/words.h"
 
 namespace divebomb {
 
@@ -39,7 +39,9 @@ int ProgramMainFor(const Lesson& given, const std::vector<std::string>& args) {
   int mode = GraphMode = pc::VGAHI;
   pc::initgraph(driver, mode, "");
   if (pc::graphresult() != pc::grOk) {
-    pc::writeln(pc::Cp866("Невожможно найти графический драйвер 'EGAVGA.BGI'"));
+    // TRANSLATORS: the message when no display can be opened, on the text
+    // console (standard output) before the program ends. Room: 79 columns.
+    pc::writeln(Words(N_("Невожможно найти графический драйвер 'EGAVGA.BGI'")));
     return 1;
   }
   ShowTitle();

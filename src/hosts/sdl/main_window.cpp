@@ -1,6 +1,7 @@
 // divebomb: the program in an SDL2 window. The lesson's options and the
 // window's own are taken out of the command line; the rest goes to the program.
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -14,11 +15,21 @@
 #include "hosts/sdl/sdl_host.h"
 #include "hosts/sdl/speechd_service.h"
 #include "hosts/sdl/window_options.h"
+#include "lang/desktop_language.h"
+#include "lang/language_option.h"
 #include "shell/program.h"
 #include "sim/attempt.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  const lang::LanguageChoice language = lang::TakeLanguageOption(args);
+  if (!language.error.empty()) {
+    std::fprintf(stderr, "divebomb: %s\n", language.error.c_str());
+    return 2;
+  }
+  // Without --lang the window speaks the desktop's language.
+  lang::SetLanguage(language.language ? *language.language
+                                      : lang::DesktopLanguage([](const char* n) { return std::getenv(n); }));
   const divebomb::LessonOptions lesson = divebomb::TakeLessonOptions(args, false);
   if (!lesson.error.empty()) {
     std::fprintf(stderr, "divebomb: %s\n%s%s", lesson.error.c_str(), pc::kWindowUsage,
