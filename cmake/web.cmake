@@ -31,7 +31,7 @@ target_link_libraries(divebomb_web_host PUBLIC divebomb_hosts_common)
 # call the detour through JS that a landing pad costs (the program's end needs
 # no destructors on the way out).
 set(DIVEBOMB_WEB_CATCH "SHELL:-sEXCEPTION_CATCHING_ALLOWED=[_ZN2pc10RunProgramERNS_7MachineERKNSt3__28functionIFivEEE]")
-foreach(lib divebomb_pc divebomb_lesson divebomb_hosts_common divebomb_web_host)
+foreach(lib divebomb_pc divebomb_lang divebomb_lesson divebomb_hosts_common divebomb_web_host)
   target_compile_options(${lib} PRIVATE ${DIVEBOMB_WEB_CATCH})
 endforeach()
 
@@ -47,7 +47,8 @@ set(DIVEBOMB_WEB_LINK
   ${DIVEBOMB_WEB_CATCH} -Oz -flto -fwhole-program-vtables -sMALLOC=emmalloc -sFILESYSTEM=0 ${DIVEBOMB_WEB_ASYNCIFY} -sALLOW_MEMORY_GROWTH
   --closure 1 -sENVIRONMENT=web -sMINIFY_HTML=0 -sEXPORTED_FUNCTIONS=_main,_divebomb_key,_divebomb_key_buffer,_divebomb_pending_keys
   -sEXPORTED_RUNTIME_METHODS=stringToUTF8
-  "SHELL:--shell-file ${DIVEBOMB_WEB_DIR}/shell.html" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js")
+  "SHELL:--shell-file ${DIVEBOMB_WEB_DIR}/shell.html" "SHELL:--pre-js ${DIVEBOMB_PAGE_TEXTS}"
+  "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js")
 
 # index.html: the program beside the page, for a web server.
 add_executable(divebomb_index ${DIVEBOMB_WEB_DIR}/main_web.cpp)
@@ -64,6 +65,6 @@ foreach(t divebomb_index divebomb_single)
   target_link_libraries(${t} PRIVATE divebomb_web_host divebomb_lesson)
   divebomb_builtin_files(${t} ${DIVEBOMB_WEB_DATA_FILES})
   set_property(TARGET ${t} APPEND PROPERTY LINK_DEPENDS
-    ${DIVEBOMB_WEB_DIR}/shell.html ${DIVEBOMB_WEB_DIR}/page.js)
+    ${DIVEBOMB_WEB_DIR}/shell.html ${DIVEBOMB_WEB_DIR}/page.js ${DIVEBOMB_PAGE_TEXTS})
 endforeach()
 include(cmake/web_teacher.cmake)

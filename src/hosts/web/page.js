@@ -25,6 +25,76 @@
     'pendingKeys': function () { return ready ? Module['_divebomb_pending_keys']() : 0; }
   };
 
+  // ---- The page's language: ?lang=CODE when the lesson has it, else the first
+  // of the browser's languages that it has, else Russian. The program gets the
+  // query and this choice (an unknown ?lang= is refused by the program, which
+  // says so in the page's language).
+  var TEXTS = typeof DIVEBOMB_PAGE_TEXTS !== 'undefined' ? DIVEBOMB_PAGE_TEXTS : {};
+  var have = function (code) { return code === 'ru' || Object.prototype.hasOwnProperty.call(TEXTS, code); };
+  var lang = new URLSearchParams(location.search).get('lang');
+  if (!lang || !have(lang)) {
+    lang = 'ru';
+    var wanted = navigator.languages || [navigator.language || ''];
+    for (var i = 0; i < wanted.length; i++) {
+      var code = String(wanted[i]).toLowerCase().split('-')[0];
+      if (have(code)) { lang = code; break; }
+    }
+  }
+  // The page's own texts, marked T('...') for the catalogues.
+  function T(text) { return (TEXTS[lang] && TEXTS[lang][text]) || text; }
+  function translatePage() {
+    document.documentElement.lang = lang;
+    // TRANSLATORS: web page: its title and heading (the program's name).
+    document.title = byId('title').textContent = T('Пикирующий бомбардировщик');
+    // TRANSLATORS: web page: the line of keys beside the heading. No room limit.
+    byId('keys').textContent = T('Клавиши: ↑ ↓ — выбор в меню, Enter — выполнить, Esc — выход, Пробел — дальше; Alt+Enter — во весь экран.');
+    // TRANSLATORS: web page: the full-screen button. No room limit.
+    byId('fullscreen').textContent = T('Во весь экран');
+    // TRANSLATORS: web page: the full-screen button's tooltip. No room limit.
+    byId('fullscreen').title = T('Во весь экран (Alt+Enter)');
+    var meta = document.querySelector('meta[name="description"]');
+    // TRANSLATORS: web page: the description of the page for search engines. No room limit.
+    if (meta) meta.content = T('Урок физики: пикирующий бомбардировщик сбрасывает бомбу; найдите расстояние s.');
+    // TRANSLATORS: web page: the canvas's name for screen readers while it loads. No room limit.
+    canvas.setAttribute('aria-label', T('Экран урока: загрузка'));
+    // TRANSLATORS: web page: the button that saves the answers' log. No room limit.
+    byId('download-log').textContent = T('Скачать журнал');
+    // TRANSLATORS: web page: that button's tooltip. No room limit.
+    byId('download-log').title = T('Ответы этого браузера, для учителя');
+    // TRANSLATORS: web page: the notice where the system asks for less motion. No room limit.
+    byId('motion-text').textContent = T('Мигание подсказок выключено: в системе включено уменьшение движения.');
+    // TRANSLATORS: web page: the button that allows the blinking. No room limit.
+    byId('motion-on').textContent = T('Включить мигание');
+    // TRANSLATORS: web page: shown while the program loads. No room limit.
+    byId('loading').textContent = T('Загрузка…');
+    // TRANSLATORS: web page: the button after the program's end. No room limit.
+    byId('restart').textContent = T('Начать заново');
+    // TRANSLATORS: web page: the touch key strip's name for screen readers. No room limit.
+    byId('keystrip').setAttribute('aria-label', T('Клавиши урока'));
+    var names = {
+      // TRANSLATORS: web page: the key strip's up arrow, for screen readers. No room limit.
+      ArrowUp: T('Вверх'),
+      // TRANSLATORS: web page: the key strip's down arrow, for screen readers. No room limit.
+      ArrowDown: T('Вниз'),
+      // TRANSLATORS: web page: the key strip's space bar, for screen readers. No room limit.
+      ' ': T('Пробел'),
+      // TRANSLATORS: web page: the key strip's backspace, for screen readers. No room limit.
+      Backspace: T('Стереть')
+    };
+    var labels = {
+      // TRANSLATORS: web page: the key strip's Enter key. No room limit (a button).
+      Enter: T('Ввод'),
+      // TRANSLATORS: web page: the key strip's Esc key. No room limit (a button).
+      Escape: T('Выход'),
+      // TRANSLATORS: web page: the key strip's space bar. No room limit (a button).
+      ' ': T('ПРОБЕЛ')
+    };
+    var key = function (k) { return document.querySelector('#keystrip button[data-key="' + k + '"]'); };
+    Object.keys(names).forEach(function (k) { if (key(k)) key(k).setAttribute('aria-label', names[k]); });
+    Object.keys(labels).forEach(function (k) { if (key(k)) key(k).textContent = labels[k]; });
+  }
+  translatePage();
+
   // ---- Blinking prompts (?b) wait for a yes where the system asks for less motion.
   var BLINK_KEY = 'divebomb-blink';
   var query = location.search;
@@ -43,7 +113,7 @@
     });
   }
   stats['blink'] = blinkAsked && !(lessMotion && !blinkAllowed);
-  Module['arguments'] = [query];
+  Module['arguments'] = [query, lang];
 
   function wakeProgram() {
     if (wake) { var w = wake; wake = null; w(); }
@@ -189,7 +259,8 @@
     region.textContent = text;
   }
   function describe(whole, news, urgent) {
-    canvas.setAttribute('aria-label', sentences(whole) || 'Экран урока');
+    // TRANSLATORS: web page: the canvas's name for screen readers when the screen has no words. No room limit.
+    canvas.setAttribute('aria-label', sentences(whole) || T('Экран урока'));
     stats['words'] = whole;
     if (!news) return;
     stats['said'].push({ 'news': news, 'urgent': urgent });
@@ -199,8 +270,10 @@
 
   // ---- The program's end.
   var MESSAGES = {
-    0: 'Программа завершена.',
-    203: 'Программе не хватило памяти для изображений (ошибка 203).'
+    // TRANSLATORS: web page: after the pupil left the menu. No room limit.
+    0: T('Программа завершена.'),
+    // TRANSLATORS: web page: the program ran out of memory. No room limit.
+    203: T('Программе не хватило памяти для изображений (ошибка 203).')
   };
   function showEnd(text) {
     byId('end-text').textContent = text;
@@ -243,7 +316,8 @@
       ended = true;
       stats['exitCode'] = code;
       setTone(0);
-      showEnd(MESSAGES[code] || 'Программа завершилась с кодом ' + code + '.');
+      // TRANSLATORS: web page: any other end; %s is the exit code. No room limit.
+      showEnd(MESSAGES[code] || T('Программа завершилась с кодом %s.').replace('%s', code));
     },
     message: function (text) {
       ended = true;
@@ -293,9 +367,12 @@
     byId('loading').hidden = true;
     showEnd(!ready
       ? (location.protocol === 'file:'
-        ? 'С диска браузер не загружает файлы программы. Откройте файл divebomb.html.'
-        : 'Программу не удалось загрузить. Обновите страницу.')
-      : 'Программа остановилась из-за ошибки. Обновите страницу.');
+        // TRANSLATORS: web page: index.html opened from disk. No room limit.
+        ? T('С диска браузер не загружает файлы программы. Откройте файл divebomb.html.')
+        // TRANSLATORS: web page: the program's files did not load. No room limit.
+        : T('Программу не удалось загрузить. Обновите страницу.'))
+      // TRANSLATORS: web page: the program stopped on an error. No room limit.
+      : T('Программа остановилась из-за ошибки. Обновите страницу.'));
   }
   Module['onAbort'] = failed;
   window.addEventListener('error', function () { if (!ready) failed(); });
