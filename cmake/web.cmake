@@ -45,7 +45,7 @@ set(DIVEBOMB_WEB_ASYNCIFY -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sASYNCIFY_IGNO
   -sASYNCIFY_IMPORTS=[invoke_*] -sASYNCIFY_ADD=@${CMAKE_SOURCE_DIR}/cmake/web_asyncify_add.txt)
 set(DIVEBOMB_WEB_LINK
   ${DIVEBOMB_WEB_CATCH} -Oz -flto -fwhole-program-vtables -sMALLOC=emmalloc -sFILESYSTEM=0 ${DIVEBOMB_WEB_ASYNCIFY} -sALLOW_MEMORY_GROWTH
-  --closure 1 -sENVIRONMENT=web -sMINIFY_HTML=0 -sEXPORTED_FUNCTIONS=_main,_divebomb_key,_divebomb_key_buffer,_divebomb_pending_keys
+  --closure 1 "SHELL:--closure-args=--charset=UTF-8" -sENVIRONMENT=web -sMINIFY_HTML=0 -sEXPORTED_FUNCTIONS=_main,_divebomb_key,_divebomb_key_buffer,_divebomb_pending_keys
   -sEXPORTED_RUNTIME_METHODS=stringToUTF8
   "SHELL:--shell-file ${DIVEBOMB_WEB_DIR}/shell.html" "SHELL:--pre-js ${DIVEBOMB_PAGE_TEXTS}"
   "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js")
