@@ -22,7 +22,7 @@ function(divebomb_builtin_files target)
 endfunction()
 
 file(GLOB DIVEBOMB_WEB_HOST_SOURCES CONFIGURE_DEPENDS src/hosts/web/*.cpp)
-list(FILTER DIVEBOMB_WEB_HOST_SOURCES EXCLUDE REGEX "main_web\\.cpp$")
+list(FILTER DIVEBOMB_WEB_HOST_SOURCES EXCLUDE REGEX "(main_web|language_pack)\\.cpp$")
 add_library(divebomb_web_host STATIC ${DIVEBOMB_WEB_HOST_SOURCES})
 target_link_libraries(divebomb_web_host PUBLIC divebomb_hosts_common)
 
@@ -47,24 +47,30 @@ set(DIVEBOMB_WEB_LINK
   ${DIVEBOMB_WEB_CATCH} -Oz -flto -fwhole-program-vtables -sMALLOC=emmalloc -sFILESYSTEM=0 ${DIVEBOMB_WEB_ASYNCIFY} -sALLOW_MEMORY_GROWTH
   --closure 1 "SHELL:--closure-args=--charset=UTF-8" -sENVIRONMENT=web -sMINIFY_HTML=0 -sEXPORTED_FUNCTIONS=_main,_divebomb_key,_divebomb_key_buffer,_divebomb_pending_keys
   -sEXPORTED_RUNTIME_METHODS=stringToUTF8
-  "SHELL:--shell-file ${DIVEBOMB_WEB_DIR}/shell.html" "SHELL:--pre-js ${DIVEBOMB_PAGE_TEXTS}"
-  "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js")
+  "SHELL:--shell-file ${DIVEBOMB_WEB_DIR}/shell.html")
 
-# index.html: the program beside the page, for a web server.
-add_executable(divebomb_index ${DIVEBOMB_WEB_DIR}/main_web.cpp)
+# index.html: the program beside the page, for a web server. It fetches the
+# page's language pack (lang-CODE.bin) before the program starts; its
+# language_pack.cpp stands in for the built-in catalogues and 850 fonts.
+add_executable(divebomb_index ${DIVEBOMB_WEB_DIR}/main_web.cpp
+  ${DIVEBOMB_WEB_DIR}/language_pack.cpp ${DIVEBOMB_PACK_IDS})
 set_target_properties(divebomb_index PROPERTIES OUTPUT_NAME index SUFFIX .html)
-target_link_options(divebomb_index PRIVATE ${DIVEBOMB_WEB_LINK})
+target_compile_definitions(divebomb_index PRIVATE DIVEBOMB_LANGUAGE_PACKS)
+target_link_options(divebomb_index PRIVATE ${DIVEBOMB_WEB_LINK}
+  "SHELL:--pre-js ${DIVEBOMB_PAGE_PACKS}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js")
 
-# divebomb.html: one file, for a disk or a mail; browsers fetch no .wasm from disk.
+# divebomb.html: one file, for a disk or a mail; browsers fetch no .wasm from
+# disk. Every language is inside.
 add_executable(divebomb_single ${DIVEBOMB_WEB_DIR}/main_web.cpp)
 set_target_properties(divebomb_single PROPERTIES OUTPUT_NAME divebomb SUFFIX .html)
-target_link_options(divebomb_single PRIVATE ${DIVEBOMB_WEB_LINK} -sSINGLE_FILE)
+target_link_options(divebomb_single PRIVATE ${DIVEBOMB_WEB_LINK} -sSINGLE_FILE
+  "SHELL:--pre-js ${DIVEBOMB_PAGE_TEXTS}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js")
 
 foreach(t divebomb_index divebomb_single)
   target_compile_options(${t} PRIVATE ${DIVEBOMB_WEB_CATCH})
   target_link_libraries(${t} PRIVATE divebomb_web_host divebomb_lesson)
   divebomb_builtin_files(${t} ${DIVEBOMB_WEB_DATA_FILES})
   set_property(TARGET ${t} APPEND PROPERTY LINK_DEPENDS
-    ${DIVEBOMB_WEB_DIR}/shell.html ${DIVEBOMB_WEB_DIR}/page.js ${DIVEBOMB_PAGE_TEXTS})
+    ${DIVEBOMB_WEB_DIR}/shell.html ${DIVEBOMB_WEB_DIR}/page.js ${DIVEBOMB_PAGE_TEXTS} ${DIVEBOMB_PAGE_PACKS})
 endforeach()
 include(cmake/web_teacher.cmake)
