@@ -47,6 +47,8 @@ set(DIVEBOMB_WEB_LINK
   ${DIVEBOMB_WEB_CATCH} -Oz -flto -fwhole-program-vtables -sMALLOC=emmalloc -sFILESYSTEM=0 ${DIVEBOMB_WEB_ASYNCIFY} -sALLOW_MEMORY_GROWTH
   --closure 1 "SHELL:--closure-args=--charset=UTF-8" -sENVIRONMENT=web -sMINIFY_HTML=0 -sEXPORTED_FUNCTIONS=_main,_divebomb_key,_divebomb_key_buffer,_divebomb_pending_keys
   -sEXPORTED_RUNTIME_METHODS=stringToUTF8
+  # The page's script sets these of Module and no others: the glue reads no more.
+  "-sINCOMING_MODULE_JS_API=[arguments,preRun,onRuntimeInitialized,onAbort,printErr]"
   "SHELL:--shell-file ${DIVEBOMB_WEB_DIR}/shell.html")
 
 # index.html: the program beside the page, for a web server. It fetches the
@@ -58,6 +60,14 @@ set_target_properties(divebomb_index PROPERTIES OUTPUT_NAME index SUFFIX .html)
 target_compile_definitions(divebomb_index PRIVATE DIVEBOMB_LANGUAGE_PACKS)
 target_link_options(divebomb_index PRIVATE ${DIVEBOMB_WEB_LINK}
   "SHELL:--pre-js ${DIVEBOMB_PAGE_PACKS}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js")
+
+# wasm-opt's -Oz once more, over and over until it gains nothing (about 0.5 KB
+# gzipped on emcc's one pass).
+find_program(DIVEBOMB_WASM_OPT wasm-opt REQUIRED)
+add_custom_command(TARGET divebomb_index POST_BUILD
+  COMMAND ${DIVEBOMB_WASM_OPT} -Oz --converge $<TARGET_FILE_DIR:divebomb_index>/index.wasm
+    -o $<TARGET_FILE_DIR:divebomb_index>/index.wasm
+  VERBATIM)
 
 # divebomb.html: one file, for a disk or a mail; browsers fetch no .wasm from
 # disk. Every language is inside.
