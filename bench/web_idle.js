@@ -3,8 +3,9 @@
 //   node bench/web_idle.js URL SECONDS SETTLE CORE SCREEN...
 // For each screen a fresh Chromium, pinned to CORE with all its processes, goes
 // to the screen; then, over SECONDS, the renderer main thread's task time
-// (the DevTools protocol's Performance.getMetrics TaskDuration) and the
-// utime + stime of every process of the browser (/proc, by type), in % of one core.
+// (the DevTools protocol's Performance.getMetrics TaskDuration: tasks' wall
+// time) and the utime + stime of every process of the browser (/proc, by
+// type; with THREADS=1 by thread too), in % of one core.
 // At the closing prompt it also counts the siren's steps that reach the
 // oscillator and the audio clock's times they are set for (one step a pass).
 'use strict';
@@ -84,9 +85,18 @@ function ticks(pid) {
   } catch (e) { return null; }
 }
 
+// Every thread of the browser's processes: "pid/tid" -> { kind, name, t }.
 function cpuByKind(root) {
   const by = {};
-  for (const [pid, kind] of processesOf(root)) by[pid] = { kind, t: ticks(pid) };
+  for (const [pid, kind] of processesOf(root)) {
+    let tids = [];
+    try { tids = fs.readdirSync(`/proc/${pid}/task`); } catch (e) { continue; }
+    for (const tid of tids) {
+      let name = '?';
+      try { name = fs.readFileSync(`/proc/${pid}/task/${tid}/comm`, 'utf8').trim(); } catch (e) { }
+      by[pid + '/' + tid] = { kind, name, t: ticks(pid + '/task/' + tid) };
+    }
+  }
   return by;
 }
 
@@ -156,17 +166,21 @@ async function measure(name) {
     const n1 = await page.evaluate(() => [window.__tones.length, window.divebombStats.presents]);
     const tones = await page.evaluate((from) => window.__tones.slice(from), n0[0]);
     const wall = Number(t1 - t0) / 1e9;
-    const kinds = {};
-    for (const pid of Object.keys(c1)) {
-      if (!c0[pid] || c0[pid].t === null || c1[pid].t === null) continue;
-      const k = c1[pid].kind;
-      kinds[k] = (kinds[k] || 0) + (c1[pid].t - c0[pid].t);
+    const kinds = {}, threads = {};
+    for (const id of Object.keys(c1)) {
+      if (!c0[id] || c0[id].t === null || c1[id].t === null) continue;
+      const k = c1[id].kind, d = c1[id].t - c0[id].t;
+      kinds[k] = (kinds[k] || 0) + d;
+      const th = k + ' ' + c1[id].name;
+      threads[th] = (threads[th] || 0) + d;
     }
     const pct = (t) => 100 * t / TICK / wall;
     const row = { name, main: 100 * (d1 - d0) / wall, presents: (n1[1] - n0[1]) / wall, by: {} };
     let all = 0;
     for (const [k, t] of Object.entries(kinds)) { row.by[k] = pct(t); all += pct(t); }
     row.all = all;
+    row.threads = Object.entries(threads).filter(([, t]) => t > 0).sort((a, b) => b[1] - a[1])
+      .map(([k, t]) => `${k} ${pct(t).toFixed(2)}`);
     row.pace = name === 'closing' ? pace(tones, wall) : null;
     const session = await browser.newBrowserCDPSession();
     await session.send('Browser.close').catch(() => {});
@@ -197,6 +211,7 @@ async function measure(name) {
       .reduce((s, [, v]) => s + v, 0);
     console.log(name.padEnd(14) + f(r.main) + f(r.by.renderer) + f(r.by.gpu) + f(r.by.browser) +
       f(other) + f(r.all) + '  ' + r.presents.toFixed(1));
+    if (process.env.THREADS) console.log('  threads: ' + r.threads.join(', '));
     if (r.pace) {
       console.log(`  siren: ${r.pace.steps.toFixed(0)} steps/s set, ${r.pace.audioPace.toFixed(0)} ` +
         `steps a second of audio time (a step a pass), sweep ${r.pace.sweepMs.toFixed(1)} ms`);

@@ -3,6 +3,7 @@
 # animates (bench/web_idle.js): the page served from WEB_OUT by a local server,
 # a fresh headless Chromium per screen with all its processes pinned to one
 # core, SECONDS each after SETTLE seconds. Compare with bench/idle_cpu.sh.
+# THREADS=1 also prints the processor time of each thread.
 # usage: bench/web_idle.sh [WEB_OUT] [SECONDS] [SCREEN...]
 set -euo pipefail
 
