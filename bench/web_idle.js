@@ -28,20 +28,15 @@ const SCREENS = {
   explanation: { keys: 'Space ArrowDown ArrowDown ArrowDown ArrowDown Enter' },
 };
 
-// Every frequency set on an oscillator, with the audio time it is set for and
-// the page's time when it was set.
+// Every frequency set on the page's oscillator (the one audio parameter whose
+// default is 440 Hz), with the audio time it is set for and the page's time
+// when it was set.
 const TONE_HOOK = `window.__tones = [];
   (function () {
     const set = AudioParam.prototype.setValueAtTime;
     AudioParam.prototype.setValueAtTime = function (v, t) {
-      if (this.__isTone) window.__tones.push([v, t, performance.now()]);
+      if (this.defaultValue === 440) window.__tones.push([v, t, performance.now()]);
       return set.call(this, v, t);
-    };
-    const make = AudioContext.prototype.createOscillator;
-    AudioContext.prototype.createOscillator = function () {
-      const o = make.call(this);
-      o.frequency.__isTone = true;
-      return o;
     };
   })();`;
 
