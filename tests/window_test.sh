@@ -154,10 +154,18 @@ close_window() {
 # The window surface (where nothing but the CPU draws, as under Xvfb), and the
 # texture that a GPU draws: SDL_RENDER_DRIVER=opengl picks it, and under Xvfb
 # Mesa's software GL draws it. The trace's "path" line says which was taken.
+SURFACE_ASAN_OPTIONS=${ASAN_OPTIONS-}
+SURFACE_LSAN_OPTIONS=$LSAN_OPTIONS
 for RENDER_PATH in surface opengl; do
   if [ "$RENDER_PATH" = opengl ]; then
     export SDL_RENDER_DRIVER=opengl
     WANT_PATH="texture opengl"
+    # Under the sanitizers, Mesa's software GL allocates so much that the full
+    # stacks the leak suppressions need make every frame take seconds. The
+    # program's own leaks are looked for on the surface path; here only the
+    # address and undefined-behaviour checks run.
+    export ASAN_OPTIONS="detect_leaks=0${SURFACE_ASAN_OPTIONS:+:$SURFACE_ASAN_OPTIONS}"
+    export LSAN_OPTIONS="fast_unwind_on_malloc=1"
   else
     unset SDL_RENDER_DRIVER
     WANT_PATH=surface
@@ -248,6 +256,8 @@ for RENDER_PATH in surface opengl; do
 
 done
 unset SDL_RENDER_DRIVER
+if [ -n "$SURFACE_ASAN_OPTIONS" ]; then export ASAN_OPTIONS=$SURFACE_ASAN_OPTIONS; else unset ASAN_OPTIONS; fi
+export LSAN_OPTIONS=$SURFACE_LSAN_OPTIONS
 WANT_PATH=surface
 
 # ---- The window's own keys: screenshot, mute, freeze; the icon ----

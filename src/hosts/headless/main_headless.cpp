@@ -10,6 +10,7 @@
 #include "hosts/common/data_folder.h"
 #include "classkit/class_commands.h"
 #include "hosts/headless/headless_main.h"
+#include "lang/language_option.h"
 #include "shell/program.h"
 #include "sim/attempt.h"
 
@@ -43,6 +44,13 @@ int AnswerKey(const char* argv0, const divebomb::LessonOptions& o,
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  // Russian unless --lang says otherwise: scripts never depend on the desktop.
+  const lang::LanguageChoice language = lang::TakeLanguageOption(args);
+  if (!language.error.empty()) {
+    std::fprintf(stderr, "divebomb-headless: %s\n", language.error.c_str());
+    return 2;
+  }
+  if (language.language) lang::SetLanguage(*language.language);
   const divebomb::LessonOptions o = divebomb::TakeLessonOptions(args, true);
   if (!o.error.empty()) {
     std::fprintf(stderr, "divebomb-headless: %s\n", o.error.c_str());
@@ -55,15 +63,16 @@ int main(int argc, char** argv) {
   static const std::string options =
       std::string(divebomb::kProblemUsage) + divebomb::kAnswerKeyUsage;
   std::optional<pc::AttemptLogFile> log;
+  divebomb::LessonListeners listeners;
   if (!o.log.empty()) {
     log.emplace(o.log, "divebomb-headless");
-    divebomb::OnAttempt = [&](const divebomb::Attempt& a) {
+    listeners.attempt = [&](const divebomb::Attempt& a) {
       log->Append(divebomb::AttemptJson(a, pc::IsoLocalTime(std::time(nullptr))) + "\n");
     };
   }
   return pc::HeadlessMain(int(rest.size()) - 1, rest.data(),
                           [&](const std::vector<std::string>& program_args) {
-                            return divebomb::ProgramMainWith(o, nullptr, program_args);
+                            return divebomb::ProgramMainWith(o, listeners, program_args);
                           },
                           divebomb::DataFileNames(), options.c_str());
 }

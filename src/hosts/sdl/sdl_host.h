@@ -15,6 +15,7 @@
 #include "hosts/sdl/host_keys.h"
 #include "hosts/sdl/sdl_audio.h"
 #include "hosts/sdl/sdl_presenter.h"
+#include "hosts/sdl/speech.h"
 #include "hosts/sdl/x11_events.h"
 #include "hosts/sdl/sdl_trace.h"
 
@@ -23,6 +24,7 @@ namespace pc {
 struct SdlHostOptions {
   bool fullscreen = false;
   int scale = 0;  // 0: 2x where the desktop has room, else 1x
+  ScreenSpeech* speech = nullptr;  // hears the screen whenever the program asks for input
 };
 
 class SdlHost : public Host {
