@@ -114,6 +114,25 @@ function launch() {
   });
 }
 
+// The processor time between two readings of cpuByKind, by process kind and
+// by thread, in % of one core over wall seconds.
+function shares(c0, c1, wall) {
+  const kinds = {}, threads = {};
+  for (const id of Object.keys(c1)) {
+    if (!c0[id] || c0[id].t === null || c1[id].t === null) continue;
+    const k = c1[id].kind, d = c1[id].t - c0[id].t;
+    kinds[k] = (kinds[k] || 0) + d;
+    const th = k + ' ' + c1[id].name;
+    threads[th] = (threads[th] || 0) + d;
+  }
+  const pct = (t) => 100 * t / TICK / wall;
+  const by = {};
+  let all = 0;
+  for (const [k, t] of Object.entries(kinds)) { by[k] = pct(t); all += pct(t); }
+  return { by, all, threads: Object.entries(threads).filter(([, t]) => t > 0)
+    .sort((a, b) => b[1] - a[1]).map(([k, t]) => `${k} ${pct(t).toFixed(2)}`) };
+}
+
 // Siren steps over the interval: a step a pass; the audio times they are set
 // for give the heard pace, the sweep's low points its period.
 function pace(tones, seconds) {
@@ -161,21 +180,8 @@ async function measure(name) {
     const n1 = await page.evaluate(() => [window.__tones.length, window.divebombStats.presents]);
     const tones = await page.evaluate((from) => window.__tones.slice(from), n0[0]);
     const wall = Number(t1 - t0) / 1e9;
-    const kinds = {}, threads = {};
-    for (const id of Object.keys(c1)) {
-      if (!c0[id] || c0[id].t === null || c1[id].t === null) continue;
-      const k = c1[id].kind, d = c1[id].t - c0[id].t;
-      kinds[k] = (kinds[k] || 0) + d;
-      const th = k + ' ' + c1[id].name;
-      threads[th] = (threads[th] || 0) + d;
-    }
-    const pct = (t) => 100 * t / TICK / wall;
-    const row = { name, main: 100 * (d1 - d0) / wall, presents: (n1[1] - n0[1]) / wall, by: {} };
-    let all = 0;
-    for (const [k, t] of Object.entries(kinds)) { row.by[k] = pct(t); all += pct(t); }
-    row.all = all;
-    row.threads = Object.entries(threads).filter(([, t]) => t > 0).sort((a, b) => b[1] - a[1])
-      .map(([k, t]) => `${k} ${pct(t).toFixed(2)}`);
+    const row = { name, main: 100 * (d1 - d0) / wall, presents: (n1[1] - n0[1]) / wall,
+      ...shares(c0, c1, wall) };
     row.pace = name === 'closing' ? pace(tones, wall) : null;
     const session = await browser.newBrowserCDPSession();
     await session.send('Browser.close').catch(() => {});
