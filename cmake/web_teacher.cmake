@@ -27,15 +27,6 @@ target_link_libraries(divebomb_classkit_web PUBLIC divebomb_hosts_common divebom
   PRIVATE divebomb_qrencode)
 
 set(teacher_dir ${classkit}/web)
-set(teacher_embed "")
-set(teacher_data "")
-foreach(f ${DIVEBOMB_WEB_DATA_FILES})
-  if(NOT f STREQUAL "physics.pcx")  # the flights need the sprites only
-    list(APPEND teacher_embed "SHELL:--embed-file ${DIVEBOMB_DATA_DIR}/${f}@/${f}")
-    list(APPEND teacher_data ${DIVEBOMB_DATA_DIR}/${f})
-  endif()
-endforeach()
-
 # One file: it runs from a web server's folder and from disk alike. The key's
 # flights need no waits, so no Asyncify.
 add_executable(divebomb_teacher ${teacher_dir}/teacher_module.cpp)
@@ -46,8 +37,9 @@ target_link_options(divebomb_teacher PRIVATE -sMALLOC=emmalloc -sALLOW_MEMORY_GR
   -sEXPORTED_FUNCTIONS=_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
   "SHELL:--shell-file ${teacher_dir}/teacher.html" "SHELL:--pre-js ${DIVEBOMB_TEACHER_TEXTS}"
-  "SHELL:--pre-js ${teacher_dir}/teacher_lang.js" "SHELL:--pre-js ${teacher_dir}/teacher.js"
-  ${teacher_embed})
-set_property(TARGET divebomb_teacher APPEND PROPERTY LINK_DEPENDS ${teacher_data}
+  "SHELL:--pre-js ${teacher_dir}/teacher_lang.js" "SHELL:--pre-js ${teacher_dir}/teacher.js")
+# The key's flights need the sprites only, built into the module as the page's are.
+divebomb_builtin_files(divebomb_teacher ${DIVEBOMB_WEB_DATA_FILES})
+set_property(TARGET divebomb_teacher APPEND PROPERTY LINK_DEPENDS
   ${teacher_dir}/teacher.html ${teacher_dir}/teacher.js ${teacher_dir}/teacher_lang.js
   ${DIVEBOMB_TEACHER_TEXTS})

@@ -18,6 +18,8 @@
 
 namespace divebomb {
 
+bool DrawFixedSheet = false;
+
 void ShowExplanation(const Lesson& lesson) {
   const std::string prompt = "                   " + PictureWords(kContinuePrompt);
   constexpr int kPromptColor = 3;
@@ -25,8 +27,9 @@ void ShowExplanation(const Lesson& lesson) {
   pc::setgraphmode(GraphMode);
   // The fixed problem's Russian sheet comes from its picture file; any other
   // problem's, and every sheet in another language, is drawn now with the same
-  // drawing code.
-  if (IsDefaultNumbers(lesson.problem) && &lang::CurrentLanguage() == &lang::Russian())
+  // drawing code, as is the fixed one's where there is no picture file.
+  if (IsDefaultNumbers(lesson.problem) && &lang::CurrentLanguage() == &lang::Russian() &&
+      !DrawFixedSheet)
     ShowPcx(kExplanationPicture);
   else
     DrawPhysicsSheet(lesson.problem);

@@ -17,6 +17,7 @@
 #include "hosts/sdl/sdl_presenter.h"
 #include "hosts/sdl/speech.h"
 #include "hosts/sdl/x11_events.h"
+#include "hosts/sdl/x11_fullscreen.h"
 #include "hosts/sdl/sdl_trace.h"
 
 namespace pc {
@@ -85,6 +86,7 @@ class SdlHost : public Host {
   SDL_Window* window_ = nullptr;
   SdlPresenter presenter_;
   X11Events x11_;
+  X11Fullscreen bare_fullscreen_;  // full screen with no window manager
   int64_t events_seen_us_ = -1000000;  // when SDL last pumped its events
 
   // The pacer reads the host's clock.

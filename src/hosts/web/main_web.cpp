@@ -14,6 +14,7 @@
 #include "lang/catalog.h"
 #include "lang/language.h"
 #include "pc/machine.h"
+#include "pictures/explanation.h"
 #include "shell/lesson_options.h"
 #include "shell/program.h"
 #include "hosts/common/attempt_log.h"
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
   static pc::JsPage page;
   static pc::WebHost host(page, pc::WebHostOptions{pc::JsPage::TestFailAlloc()});
   g_host = &host;
+  // The page carries no physics.pcx: its sheet is drawn, as the file was.
+  divebomb::DrawFixedSheet = true;
   const auto machine = std::make_unique<pc::Machine>(host);
   g_machine = machine.get();
   const std::string query = argc > 1 ? argv[1] : "";

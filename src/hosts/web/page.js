@@ -175,14 +175,22 @@
     osc.connect(gain);
     gain.connect(audio.destination);
     osc.start();
-    setTone(tone);
+    setTone(tone, 0);
   }
-  function setTone(hz) {
+  // A tone from inMs milliseconds on (the program's polling passes run ahead of
+  // the clock by up to a frame and each sounds at its own time). The level
+  // moves only when the speaker starts or stops.
+  var toneAt = 0, sounding = false;
+  function setTone(hz, inMs) {
     tone = hz;
     if (!audio) return;
-    var t = audio.currentTime;
+    var t = Math.max(audio.currentTime + (inMs > 0 ? inMs / 1000 : 0), toneAt);
+    toneAt = t;
     if (hz > 0) osc.frequency.setValueAtTime(hz, t);
-    gain.gain.setTargetAtTime(hz > 0 ? SPEAKER_LEVEL : 0, t, SPEAKER_RAMP_S / 3);
+    if ((hz > 0) !== sounding) {
+      sounding = hz > 0;
+      gain.gain.setTargetAtTime(sounding ? SPEAKER_LEVEL : 0, t, SPEAKER_RAMP_S / 3);
+    }
   }
 
   // ---- Keys, from the keyboard and from the key strip alike.
@@ -282,20 +290,42 @@
   }
   byId('restart').addEventListener('click', function () { location.reload(); });
 
+  // ---- The canvas. The program hands over its picture (which stays in place
+  // until its next present) and the rows that changed; they are drawn at the
+  // next display frame, the rows of several presents together.
+  var frame = null;   // what the next display frame draws: { ptr, w, h, y0, y1 }
+  function present(ptr, w, h, y0, y1) {
+    if (!frame) {
+      requestAnimationFrame(draw);
+    } else if (frame.w === w && frame.h === h && frame.ptr === ptr) {
+      y0 = Math.min(y0, frame.y0);
+      y1 = Math.max(y1, frame.y1);
+    } else {
+      y0 = 0;  // another size: the canvas is cleared, the picture goes whole
+      y1 = h;
+    }
+    frame = { ptr: ptr, w: w, h: h, y0: y0, y1: y1 };
+  }
+  function draw() {
+    var f = frame;
+    frame = null;
+    if (canvas.width !== f.w || canvas.height !== f.h) {
+      canvas.width = f.w;
+      canvas.height = f.h;
+      f.y0 = 0;
+      f.y1 = f.h;
+    }
+    var t0 = performance.now();
+    var rows = new Uint8ClampedArray(HEAPU8.buffer, f.ptr + f.y0 * f.w * 4, (f.y1 - f.y0) * f.w * 4);
+    ctx.putImageData(new ImageData(rows, f.w, f.y1 - f.y0), 0, f.y0);
+    stats['presentMs'] += performance.now() - t0;
+    stats['presents']++;
+    stats['lastRows'] = [f.y0, f.y1];
+    if (stats['firstPresentMs'] < 0) stats['firstPresentMs'] = performance.now();
+  }
+
   Module.divebomb = {
-    present: function (ptr, w, h, y0, y1) {
-      if (canvas.width !== w || canvas.height !== h) {
-        canvas.width = w;
-        canvas.height = h;
-      }
-      var t0 = performance.now();
-      var rows = new Uint8ClampedArray(HEAPU8.buffer, ptr + y0 * w * 4, (y1 - y0) * w * 4);
-      ctx.putImageData(new ImageData(rows, w, y1 - y0), 0, y0);
-      stats['presentMs'] += performance.now() - t0;
-      stats['presents']++;
-      stats['lastRows'] = [y0, y1];
-      if (stats['firstPresentMs'] < 0) stats['firstPresentMs'] = performance.now();
-    },
+    present: present,
     waitForKey: function (ms) {
       stats['waiting'] = true;
       return new Promise(function (resolve) {
@@ -315,7 +345,7 @@
     ended: function (code) {
       ended = true;
       stats['exitCode'] = code;
-      setTone(0);
+      setTone(0, 0);
       // TRANSLATORS: web page: any other end; %s is the exit code. No room limit.
       showEnd(MESSAGES[code] || T('Программа завершилась с кодом %s.').replace('%s', code));
     },
@@ -360,7 +390,7 @@
       function (e) { console.warn('offline cache: ' + e); });
   }
   // The program could not load or stopped on an error. Opened from disk,
-  // index.html cannot fetch its .wasm and .data: divebomb.html can be opened.
+  // index.html cannot fetch its .wasm: divebomb.html can be opened.
   function failed() {
     if (ended) return;
     ended = true;
@@ -377,5 +407,10 @@
   Module['onAbort'] = failed;
   window.addEventListener('error', function () { if (!ready) failed(); });
   window.addEventListener('unhandledrejection', function () { if (!ready) failed(); });
+  // index.html from disk: the browser refuses to fetch index.wasm, and the
+  // rejection in emscripten's loader reaches none of the handlers above (a
+  // file:// script's errors are muted), so the page asks for the file itself.
+  if (location.protocol === 'file:' && document.querySelector('link[rel="manifest"]'))
+    fetch('index.wasm', { method: 'HEAD' })['catch'](failed);
   Module['printErr'] = function (t) { console.warn(t); };
 })();
