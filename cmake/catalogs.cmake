@@ -1,8 +1,8 @@
 # The translation catalogues: po/LANG.po is checked and compiled by msgfmt, and
 # mogen turns the compiled catalogues into one C++ table the program carries.
-# The web build's table holds only the texts that the lesson and the web host's
-# C++ use (chosen by their references in the catalogues): the page's own are
-# in its script, and the window's are no part of it.
+# The web build's table holds only the texts that the lesson, the web host's
+# and the teacher's tool's C++ use (chosen by their references in the
+# catalogues): the pages' own are in their scripts, the window's are no part of it.
 find_program(MSGFMT msgfmt REQUIRED)
 find_program(MSGGREP msggrep REQUIRED)
 file(STRINGS ${CMAKE_SOURCE_DIR}/po/LINGUAS DIVEBOMB_LINGUAS REGEX "^[^#]")
@@ -21,7 +21,7 @@ foreach(l ${DIVEBOMB_LINGUAS})
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/po
     COMMAND ${MSGFMT} --check -o ${mo} ${po}
     COMMAND ${MSGGREP} -N "src/shell/*" -N "src/screens/*" -N "src/sim/*" -N "src/pictures/*"
-      -N "src/textui/*" -N "src/hosts/web/*.cpp" -o ${web_po} ${po}
+      -N "src/textui/*" -N "src/hosts/web/*.cpp" -N "src/classkit/*.cpp" -o ${web_po} ${po}
     COMMAND ${MSGFMT} -o ${web_mo} ${web_po}
     DEPENDS ${po}
     COMMENT "Compiling the ${l} catalogue")
@@ -73,6 +73,14 @@ add_custom_command(OUTPUT ${DIVEBOMB_PACK_IDS}
   COMMAND mogen --ids ${DIVEBOMB_PACK_IDS} ${web_mo_args}
   DEPENDS mogen ${mo_files}
   COMMENT "Generating the language packs' table")
+# The teacher's page's own texts likewise.
+set(DIVEBOMB_TEACHER_TEXTS ${CMAKE_BINARY_DIR}/generated/teacher_texts.js)
+set(teacher_lang_js ${CMAKE_SOURCE_DIR}/src/classkit/web/teacher_lang.js)
+add_custom_command(
+  OUTPUT ${DIVEBOMB_TEACHER_TEXTS}
+  COMMAND mogen --js ${DIVEBOMB_TEACHER_TEXTS} ${teacher_lang_js} ${mo_args}
+  DEPENDS mogen ${mo_files} ${teacher_lang_js}
+  COMMENT "Generating the teacher's page's texts")
 add_custom_target(divebomb_catalogs
   DEPENDS ${DIVEBOMB_CATALOG_SOURCES} ${DIVEBOMB_PAGE_TEXTS} ${DIVEBOMB_WEB_CATALOG_SOURCES}
-  ${DIVEBOMB_PACK_IDS} ${packs})
+  ${DIVEBOMB_PACK_IDS} ${packs} ${DIVEBOMB_TEACHER_TEXTS})

@@ -11,4 +11,5 @@ set(DIVEBOMB_CATALOG_SOURCES ${DIVEBOMB_NATIVE_DIR}/generated/catalog_data_web.c
 set(DIVEBOMB_PAGE_TEXTS ${DIVEBOMB_NATIVE_DIR}/generated/page_texts.js)
 set(DIVEBOMB_PAGE_PACKS ${DIVEBOMB_NATIVE_DIR}/generated/page_packs.js)
 set(DIVEBOMB_PACK_IDS ${DIVEBOMB_NATIVE_DIR}/generated/pack_ids_web.cpp)
+set(DIVEBOMB_TEACHER_TEXTS ${DIVEBOMB_NATIVE_DIR}/generated/teacher_texts.js)
 set(DIVEBOMB_DATA_DIR ${DIVEBOMB_NATIVE_DIR}/bin)

@@ -1,5 +1,6 @@
 # The teacher's page, teacher.html: the answer key, the worksheet and the logs'
-# summary of divebomb-class in a module of its own, one file with its sprites.
+# summary of divebomb-class in a module of its own, one file with its sprites;
+# the page's own texts in every language come from the native build (mogen).
 enable_language(C)
 
 # QR codes: libqrencode from its own sources (the native build links Debian's).
@@ -35,8 +36,10 @@ target_link_options(divebomb_teacher PRIVATE -sMALLOC=emmalloc -sALLOW_MEMORY_GR
   -sENVIRONMENT=web -sMINIFY_HTML=0 -sSINGLE_FILE --no-entry
   -sEXPORTED_FUNCTIONS=_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
-  "SHELL:--shell-file ${teacher_dir}/teacher.html" "SHELL:--pre-js ${teacher_dir}/teacher.js")
+  "SHELL:--shell-file ${teacher_dir}/teacher.html" "SHELL:--pre-js ${DIVEBOMB_TEACHER_TEXTS}"
+  "SHELL:--pre-js ${teacher_dir}/teacher_lang.js" "SHELL:--pre-js ${teacher_dir}/teacher.js")
 # The key's flights need the sprites only, built into the module as the page's are.
 divebomb_builtin_files(divebomb_teacher ${DIVEBOMB_WEB_DATA_FILES})
 set_property(TARGET divebomb_teacher APPEND PROPERTY LINK_DEPENDS
-  ${teacher_dir}/teacher.html ${teacher_dir}/teacher.js)
+  ${teacher_dir}/teacher.html ${teacher_dir}/teacher.js ${teacher_dir}/teacher_lang.js
+  ${DIVEBOMB_TEACHER_TEXTS})

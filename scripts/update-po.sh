@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Extracts the texts to translate into po/divebomb.pot and merges them into
 # every po/LANG.po: the texts are marked N_("...") or Tr("...") in the C++
-# sources and T('...') in the web page's script, each with a "TRANSLATORS:"
+# sources and T('...') in the web pages' scripts, each with a "TRANSLATORS:"
 # comment that says where it appears and how much room it has.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -14,7 +14,7 @@ xgettext --language=C++ --from-code=UTF-8 --keyword=N_ --keyword=Tr \
   -o "$pot" "${cpp[@]}"
 xgettext --language=JavaScript --from-code=UTF-8 --keyword=T \
   --add-comments=TRANSLATORS: --sort-by-file --no-wrap --join-existing \
-  -o "$pot" src/hosts/web/page.js
+  -o "$pot" src/hosts/web/page.js src/classkit/web/teacher_lang.js
 # The header names the package (xgettext leaves a placeholder there).
 sed -i 's/^"Project-Id-Version: PACKAGE VERSION\\n"$/"Project-Id-Version: divebomb 2.1\\n"/' "$pot"
 for po in po/*.po; do

@@ -2,9 +2,9 @@
 # The window's speech under a virtual X server, heard by a stand-in for
 # speech-dispatcher (fake_ssip.py, through the real libspeechd): with --speak
 # the lesson is said in Russian in order, the outcome of a flight at important
-# priority after a cancel; a service that hangs up is named once and the lesson
-# goes on; no service gives one line; without --speak and no screen reader, and
-# with --no-speak, nothing connects.
+# priority after a cancel; with --lang de in German; a service that hangs up is
+# named once and the lesson goes on; no service gives one line; without --speak
+# and no screen reader, and with --no-speak, nothing connects.
 # usage: speech_test.sh DIVEBOMB
 set -uo pipefail
 
@@ -121,6 +121,21 @@ assert said[i - 1] == {"cancel": "SELF"}, said[i - 1]
 assert any(s == "1" for s in texts), "the typed digit"
 PY
   [ -s "$TMP/app.err" ] && fail "standard error: $(cat "$TMP/app.err")"
+fi
+stop_ssip
+
+# ---- --lang de: the voice speaks the lesson's language ----
+start_ssip german
+if start_app --speak --lang de; then
+  heard "$TMP/german.jsonl" "Sturzkampfbomber" || fail "the German title was not said"
+  keys space
+  end_app
+  python3 - "$TMP/german.jsonl" <<'PY' && pass "with --lang de the words are said in German" || fail "what was said: $(cat "$TMP/german.jsonl")"
+import json, sys
+said = [json.loads(l) for l in open(sys.argv[1], encoding="utf-8")]
+assert {"language": "de"} in said, "no language"
+assert all(e["language"] == "de" for e in said if "say" in e), said
+PY
 fi
 stop_ssip
 

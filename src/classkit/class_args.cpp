@@ -4,17 +4,21 @@
 
 #include <string_view>
 
+#include "lang/language.h"
+#include "lang/language_option.h"
 #include "shell/lesson_options.h"
 #include "state/problem.h"
 
 namespace divebomb {
 
-const char kClassUsage[] =
-    "usage: divebomb-class key FROM-TO [--csv] [--lang ru|en] [--data DIR]\n"
-    "       divebomb-class worksheet FROM-TO --out DIR [--lang ru|en] [--url BASE] [--per-page N]\n"
-    "                      [--data DIR]\n"
-    "       divebomb-class summary LOG... [--csv] [--lang ru|en]\n"
-    "FROM-TO: variants from 0 (the default problem) to 999; N alone is N-N\n";
+std::string ClassUsage() {
+  return "usage: divebomb-class key FROM-TO [--csv] [--lang CODE] [--data DIR]\n"
+         "       divebomb-class worksheet FROM-TO --out DIR [--lang CODE] [--url BASE] [--per-page N]\n"
+         "                      [--data DIR]\n"
+         "       divebomb-class summary LOG... [--csv] [--lang CODE]\n"
+         "FROM-TO: variants from 0 (the default problem) to 999; N alone is N-N\n"
+         "CODE: the language of the texts, " + lang::LanguageCodes() + " (default ru)\n";
+}
 
 namespace {
 
@@ -31,7 +35,10 @@ bool TakeOption(const std::vector<std::string>& args, size_t& i, ClassArgs& a) {
     a.csv = true;
   } else if (o == "--lang" && has_value) {
     const auto lang = ParseLang(args[++i]);
-    if (!lang) a.error = "--lang needs ru or en";
+    if (!lang) {
+      a.error = lang::UnknownLanguage(args[i]);
+      a.usage = false;  // the one line names the languages
+    }
     a.lang = lang.value_or(Lang::Ru);
   } else if (o == "--data" && has_value && a.command != "summary") {
     a.data = args[++i];

@@ -21,6 +21,7 @@ struct ClassArgs {
   int per_page = 6;                 // worksheet: cards a page
   std::vector<std::string> logs;    // summary: the log files
   std::string error;                // non-empty when the line is malformed
+  bool usage = true;                // the usage follows the error
 };
 
 // "N" or "FROM-TO", variants 0 to 999, FROM not above TO.
@@ -29,6 +30,7 @@ bool ParseVariantRange(const std::string& text, int& from, int& to);
 // args without the program's name.
 ClassArgs ParseClassArgs(const std::vector<std::string>& args);
 
-extern const char kClassUsage[];
+// The usage lines, with their line ends.
+std::string ClassUsage();
 
 }  // namespace divebomb

@@ -13,12 +13,13 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     std::fputs("divebomb-class: the teacher's answer key, worksheet and log summary\n", stdout);
-    std::fputs(divebomb::kClassUsage, stdout);
+    std::fputs(divebomb::ClassUsage().c_str(), stdout);
     return 0;
   }
   const divebomb::ClassArgs a = divebomb::ParseClassArgs(args);
   if (!a.error.empty()) {
-    std::fprintf(stderr, "divebomb-class: %s\n%s", a.error.c_str(), divebomb::kClassUsage);
+    std::fprintf(stderr, "divebomb-class: %s\n%s", a.error.c_str(),
+                 a.usage ? divebomb::ClassUsage().c_str() : "");
     return 2;
   }
   if (a.command == "summary") return divebomb::SummaryCommand(a);

@@ -1,65 +1,165 @@
-// The teacher's tool's texts in Russian and English: the key's columns, the
-// worksheet's cards and pages, the summary's headings.
+// The teacher's tool's texts: their Russian sources, marked for the lesson's
+// catalogues, and each language's translations looked up once.
 #include "classkit/class_texts.h"
+
+#include <iterator>
+#include <cstdio>
+#include <vector>
+
+#include "lang/catalog.h"
+#include "lang/language.h"
 
 namespace divebomb {
 
 namespace {
 
-const ClassTexts kRussian{
-    "ru",
-    "| № | h, м | v, м/с | α, ° | s, м | допустимые s, м | попадание, м | запуск |\n"
-    "|---:|---:|---:|---:|---:|---|---|---|\n",
-    "Вариант",
-    "Бомбардировщик пикирует под углом α с постоянной скоростью v и сбрасывает "
-    "бомбу на высоте h.",
-    "Найти расстояние s по горизонтали от точки сброса до цели.",
-    "Программа принимает s от %d до %d м.",
-    "Фамилия, имя",
-    "Ответ: s =",
-    "Откройте урок с этим вариантом:",
-    "Пикирующий бомбардировщик — карточки",
-    "Ключ для учителя",
-    "Попадание: бомба падает не дальше 400 м от отметки цели.",
-    "м",
-    "м/с",
-    "| № | попыток | попаданий | первое попадание | ближайший ответ, s | отклонение, м |\n"
-    "|---:|---:|---:|---:|---:|---:|\n",
-    "Всего попыток: %d, попаданий: %d; вариантов с попаданием: %d из %d.\n",
-    "Пропущено строк с ошибками: %d\n",
+// The cards are printed in UTF-8 and never shown on the PC's screen, so none
+// of these has a room there; "Card room" is the room on a printed card (six
+// cards a page, 95 mm wide), in characters.
+const ClassTexts kSource{
+    // TRANSLATORS: teacher's tool: the key's column of the variant's number
+    // (a short sign such as "N" or "Nr."). No room limit on the lesson's screens.
+    .number_column = N_("№"),
+    // TRANSLATORS: teacher's tool: the key's column of the release height in
+    // metres. No room limit on the lesson's screens.
+    .h_column = N_("h, м"),
+    // TRANSLATORS: teacher's tool: the key's column of the speed in metres a
+    // second. No room limit on the lesson's screens.
+    .v_column = N_("v, м/с"),
+    // TRANSLATORS: teacher's tool: the key's column of the exact answer, the
+    // horizontal distance in metres. No room limit on the lesson's screens.
+    .s_column = N_("s, м"),
+    // TRANSLATORS: teacher's tool: the key's column of the answers the
+    // lesson takes. No room limit on the lesson's screens.
+    .admissible_column = N_("допустимые s, м"),
+    // TRANSLATORS: teacher's tool: the key's column of the answers that hit
+    // the target. No room limit on the lesson's screens.
+    .hit_column = N_("попадание, м"),
+    // TRANSLATORS: teacher's tool: the key's column of the command and the
+    // web address that start the variant. No room limit on the lesson's screens.
+    .start_column = N_("запуск"),
+    // TRANSLATORS: teacher's worksheet: a card's heading, followed by the
+    // variant's number (up to 999), beside the QR code. No room limit on the
+    // lesson's screens. Card room: 14 characters.
+    .variant = N_("Вариант"),
+    // TRANSLATORS: teacher's worksheet: the problem on each card, beside the
+    // QR code; the letters are the card's data. No room limit on the lesson's
+    // screens. Card room: 150 characters.
+    .statement = N_("Бомбардировщик пикирует под углом α с постоянной скоростью v и сбрасывает "
+                    "бомбу на высоте h."),
+    // TRANSLATORS: teacher's worksheet: the question on each card, below its
+    // data. No room limit on the lesson's screens. Card room: 90 characters.
+    .question = N_("Найти расстояние s по горизонтали от точки сброса до цели."),
+    // TRANSLATORS: teacher's worksheet: after the question; %d are the lowest
+    // and highest answer the lesson takes, up to four digits each. No room
+    // limit on the lesson's screens. Card room: 60 characters.
+    .admitted = N_("Программа принимает s от %d до %d м."),
+    // TRANSLATORS: teacher's worksheet: the card's given height; %d is up to
+    // four digits. No room limit on the lesson's screens. Card room: 16 characters.
+    .given_height = N_("h = %d м"),
+    // TRANSLATORS: teacher's worksheet: the card's given speed; %d is up to
+    // three digits. No room limit on the lesson's screens. Card room: 16 characters.
+    .given_speed = N_("v = %d м/с"),
+    // TRANSLATORS: teacher's worksheet: the label above the line for the
+    // pupil's name. No room limit on the lesson's screens. Card room: 40 characters.
+    .name_field = N_("Фамилия, имя"),
+    // TRANSLATORS: teacher's worksheet: the label above the line for the
+    // pupil's answer; also the heading of the key's column of the answers that
+    // hit. No room limit on the lesson's screens. Card room: 40 characters.
+    .answer_field = N_("Ответ: s ="),
+    // TRANSLATORS: teacher's worksheet: the page's title and its line above
+    // the cards. No room limit.
+    .sheet_title = N_("Пикирующий бомбардировщик — карточки"),
+    // TRANSLATORS: teacher's worksheet: the heading of the key's pages after
+    // the cards. No room limit.
+    .key_title = N_("Ключ для учителя"),
+    // TRANSLATORS: teacher's worksheet: the line below the key's heading. No room limit.
+    .key_note = N_("Попадание: бомба падает не дальше 400 м от отметки цели."),
+    // TRANSLATORS: teacher's tool: the summary's column of a variant's
+    // attempts. No room limit on the lesson's screens.
+    .attempts_column = N_("попыток"),
+    // TRANSLATORS: teacher's tool: the summary's column of a variant's hits.
+    // No room limit on the lesson's screens.
+    .hits_column = N_("попаданий"),
+    // TRANSLATORS: teacher's tool: the summary's column of the attempt that
+    // first hit. No room limit on the lesson's screens.
+    .first_hit_column = N_("первое попадание"),
+    // TRANSLATORS: teacher's tool: the summary's column of the answer that
+    // came nearest the target. No room limit on the lesson's screens.
+    .closest_column = N_("ближайший ответ, s"),
+    // TRANSLATORS: teacher's tool: the summary's column of how far that
+    // answer's bomb fell from the target. No room limit on the lesson's screens.
+    .off_column = N_("отклонение, м"),
+    // TRANSLATORS: teacher's tool: the summary's last line; %d are the
+    // attempts, the hits, the variants with a hit and all variants. No room limit.
+    .summary_totals = N_("Всего попыток: %d, попаданий: %d; вариантов с попаданием: %d из %d.\n"),
+    // TRANSLATORS: teacher's tool: below the summary when log lines were
+    // malformed; %d is their number. No room limit.
+    .summary_bad_lines = N_("Пропущено строк с ошибками: %d\n"),
 };
 
-const ClassTexts kEnglish{
-    "en",
-    "| N | h, m | v, m/s | α, ° | s, m | admissible s, m | hit window, m | start |\n"
-    "|---:|---:|---:|---:|---:|---|---|---|\n",
-    "Variant",
-    "A bomber dives at an angle α with a constant speed v and releases a bomb at "
-    "the height h.",
-    "Find the horizontal distance s from the point of release to the target.",
-    "The program takes s from %d to %d m.",
-    "Name",
-    "Answer: s =",
-    "Open the lesson with this variant:",
-    "Dive bomber — cards",
-    "Teacher's key",
-    "A hit: the bomb comes down within 400 m of the target's mark.",
-    "m",
-    "m/s",
-    "| N | attempts | hits | first hit | closest answer, s | off by, m |\n"
-    "|---:|---:|---:|---:|---:|---:|\n",
-    "Total: %d attempts, %d hits, variants with a hit: %d of %d.\n",
-    "Lines skipped as malformed: %d\n",
+constexpr std::string_view ClassTexts::* kFields[] = {
+    &ClassTexts::number_column,   &ClassTexts::h_column,         &ClassTexts::v_column,
+    &ClassTexts::s_column,        &ClassTexts::admissible_column, &ClassTexts::hit_column,
+    &ClassTexts::start_column,    &ClassTexts::variant,          &ClassTexts::statement,
+    &ClassTexts::question,        &ClassTexts::admitted,         &ClassTexts::given_height,
+    &ClassTexts::given_speed,     &ClassTexts::name_field,       &ClassTexts::answer_field,
+    &ClassTexts::sheet_title,     &ClassTexts::key_title,        &ClassTexts::key_note,
+    &ClassTexts::attempts_column, &ClassTexts::hits_column,      &ClassTexts::first_hit_column,
+    &ClassTexts::closest_column,  &ClassTexts::off_column,       &ClassTexts::summary_totals,
+    &ClassTexts::summary_bad_lines,
 };
+static_assert(sizeof kFields / sizeof kFields[0] * sizeof(std::string_view) == sizeof(ClassTexts),
+              "every text of ClassTexts is in kFields");
+
+ClassTexts Translated(std::string_view code) {
+  ClassTexts t = kSource;
+  for (auto field : kFields) t.*field = lang::TrIn(code, kSource.*field);
+  return t;
+}
 
 }  // namespace
 
-const ClassTexts& TextsFor(Lang lang) { return lang == Lang::En ? kEnglish : kRussian; }
+std::span<const std::string_view ClassTexts::* const> ClassTextFields() {
+  return {kFields, std::size(kFields)};
+}
+
+const ClassTexts& SourceTexts() { return kSource; }
+
+const ClassTexts& TextsFor(Lang lang) {
+  // One table a language, made when first asked for.
+  static std::vector<ClassTexts> tables = [] {
+    std::vector<ClassTexts> all;
+    for (const lang::Language& l : lang::Languages()) all.push_back(Translated(l.code));
+    return all;
+  }();
+  const std::span<const lang::Language> languages = lang::Languages();
+  for (size_t i = 0; i < languages.size(); ++i)
+    if (languages[i].code == lang.code) return tables[i];
+  return kSource;
+}
 
 std::optional<Lang> ParseLang(const std::string& code) {
-  if (code == "ru") return Lang::Ru;
-  if (code == "en") return Lang::En;
-  return std::nullopt;
+  const lang::Language* l = lang::FindLanguage(code);
+  if (!l) return std::nullopt;
+  return Lang{l->code};
+}
+
+std::string OneDecimal(double v, Lang lang) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.1f", v);
+  const lang::Language* l = lang::FindLanguage(lang.code);
+  if (!l || lang == Lang::Ru) return buf;
+  for (char* c = buf; *c; ++c)
+    if (*c == '.') *c = l->decimal;
+  return buf;
+}
+
+std::string FormatNumbers(std::string_view format, int a, int b, int c, int d) {
+  const std::string f(format);
+  char buf[512];
+  std::snprintf(buf, sizeof buf, f.c_str(), a, b, c, d);
+  return buf;
 }
 
 }  // namespace divebomb

@@ -32,7 +32,7 @@ int KeyCommand(const ClassArgs& a, const std::string& data_dir) {
   bool faults = false;
   std::fputs(KeyHeader(a.csv, a.lang).c_str(), stdout);
   for (int n = a.from; n <= a.to; ++n) {
-    std::fputs(KeyLine(KeyRow(n, data_dir, faults), a.csv).c_str(), stdout);
+    std::fputs(KeyLine(KeyRow(n, data_dir, faults), a.csv, a.lang).c_str(), stdout);
     // Each row as it is found; a stream that takes no more ends the work.
     if (!FlushStdout("divebomb-class")) return 1;
   }

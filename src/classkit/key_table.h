@@ -15,7 +15,7 @@ std::string WebQuery(int n);
 
 // The header lines, with their line ends.
 std::string KeyHeader(bool csv, Lang lang);
-// One row, with its line end.
-std::string KeyLine(const AnswerKeyRow& row, bool csv);
+// One row, with its line end; the Markdown's decimals in the language's way.
+std::string KeyLine(const AnswerKeyRow& row, bool csv, Lang lang = Lang::Ru);
 
 }  // namespace divebomb

@@ -94,11 +94,24 @@ void AddLog(LogSummary& summary, const std::string& name, const std::string& tex
   }
 }
 
+namespace {
+
+// The Markdown table's two header lines.
+std::string SummaryColumns(const ClassTexts& t) {
+  std::string h = "|";
+  for (std::string_view c : {t.number_column, t.attempts_column, t.hits_column,
+                             t.first_hit_column, t.closest_column, t.off_column})
+    h += " " + std::string(c) + " |";
+  return h + "\n|---:|---:|---:|---:|---:|---:|\n";
+}
+
+}  // namespace
+
 std::string SummaryText(const LogSummary& summary, bool csv, Lang lang) {
   const ClassTexts& t = TextsFor(lang);
   std::string out = csv ? "variant,h_m,v_ms,alpha_deg,attempts,hits,first_hit_attempt,"
                           "closest_s_m,closest_off_m\n"
-                        : t.summary_columns;
+                        : SummaryColumns(t);
   int attempts = 0, hits = 0, solved = 0;
   char buf[256];
   for (const auto& [key, p] : summary.problems) {
@@ -111,27 +124,23 @@ std::string SummaryText(const LogSummary& summary, bool csv, Lang lang) {
                                                       std::to_string(p.angle));
     const std::string first = p.first_hit ? std::to_string(p.first_hit) : (csv ? "" : "—");
     const std::string closest = p.has_closest ? std::to_string(p.closest_s) : (csv ? "" : "—");
-    char off[32] = "";
-    if (p.has_closest) std::snprintf(off, sizeof off, "%.1f", p.closest_off);
+    // CSV keeps the point: its fields are separated by commas.
+    const std::string off = p.has_closest ? OneDecimal(p.closest_off, csv ? Lang::En : lang)
+                                          : (csv ? "" : "—");
     if (csv)
       std::snprintf(buf, sizeof buf, "%s,%d,%d,%d,%d,%d,%s,%s,%s\n", n.c_str(), p.height, p.speed,
-                    p.angle, p.attempts, p.hits, first.c_str(), closest.c_str(), off);
+                    p.angle, p.attempts, p.hits, first.c_str(), closest.c_str(), off.c_str());
     else
       std::snprintf(buf, sizeof buf, "| %s | %d | %d | %s | %s | %s |\n", n.c_str(), p.attempts,
-                    p.hits, first.c_str(), closest.c_str(), p.has_closest ? off : "—");
+                    p.hits, first.c_str(), closest.c_str(), off.c_str());
     out += buf;
   }
   if (csv) {
     std::snprintf(buf, sizeof buf, "total,,,,%d,%d,,,\n", attempts, hits);
     return out + buf;
   }
-  std::snprintf(buf, sizeof buf, t.summary_totals, attempts, hits, solved,
-                int(summary.problems.size()));
-  out += "\n" + std::string(buf);
-  if (summary.bad_lines > 0) {
-    std::snprintf(buf, sizeof buf, t.summary_bad_lines, summary.bad_lines);
-    out += buf;
-  }
+  out += "\n" + FormatNumbers(t.summary_totals, attempts, hits, solved, int(summary.problems.size()));
+  if (summary.bad_lines > 0) out += FormatNumbers(t.summary_bad_lines, summary.bad_lines);
   return out;
 }
 

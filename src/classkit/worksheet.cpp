@@ -36,7 +36,7 @@ const char kStyle[] =
     ".key th,.key td{border:0.2mm solid #777;padding:0.6mm 1.5mm;text-align:right}"
     "@media print{.note{display:none}}";
 
-std::string Escape(const std::string& s) {
+std::string Escape(std::string_view s) {
   std::string out;
   for (char c : s) {
     switch (c) {
@@ -50,12 +50,6 @@ std::string Escape(const std::string& s) {
   return out;
 }
 
-std::string Format(const char* format, int a, int b) {
-  char buf[256];
-  std::snprintf(buf, sizeof buf, format, a, b);
-  return buf;
-}
-
 std::string QrBox(const AnswerKeyRow& r, const WorksheetOptions& o) {
   const std::string url = VariantUrl(o.url, r.n, o.lang);
   const auto qr = EncodeQr(url);
@@ -66,32 +60,34 @@ std::string QrBox(const AnswerKeyRow& r, const WorksheetOptions& o) {
 std::string Card(const AnswerKeyRow& r, const WorksheetOptions& o, int height_mm) {
   const ClassTexts& t = TextsFor(o.lang);
   const Problem& p = r.problem;
-  const std::string m = t.m, ms = t.m_s;
   std::string c = "<div class=\"card\" style=\"height:" + std::to_string(height_mm) + "mm\">";
   c += "<span class=\"scissors\">✂</span>";
   if (!o.url.empty()) c += QrBox(r, o);
-  c += "<h2>" + std::string(t.variant) + " " + std::to_string(r.n) + "</h2>";
-  c += "<p>" + std::string(t.statement) + "</p>";
-  c += "<table class=\"given\"><tr><td>h = " + std::to_string(p.height) + " " + m +
-       "</td><td>v = " + std::to_string(p.speed) + " " + ms + "</td></tr><tr><td>α = " +
+  c += "<h2>" + Escape(t.variant) + " " + std::to_string(r.n) + "</h2>";
+  c += "<p>" + Escape(t.statement) + "</p>";
+  c += "<table class=\"given\"><tr><td>" + Escape(FormatNumbers(t.given_height, p.height)) +
+       "</td><td>" + Escape(FormatNumbers(t.given_speed, p.speed)) + "</td></tr><tr><td>α = " +
        std::to_string(p.angle) + "°</td><td>s — ?</td></tr></table>";
-  c += "<p>" + std::string(t.question) + " " + Format(t.admitted, r.range_min, r.range_max) + "</p>";
-  c += "<div class=\"fill\">" + std::string(t.name_field) + "<div class=\"line\"></div>" +
-       t.answer_field + "<div class=\"line\"></div></div></div>";
+  c += "<p>" + Escape(t.question) + " " +
+       Escape(FormatNumbers(t.admitted, r.range_min, r.range_max)) + "</p>";
+  c += "<div class=\"fill\">" + Escape(t.name_field) + "<div class=\"line\"></div>" +
+       Escape(t.answer_field) + "<div class=\"line\"></div></div></div>";
   return c;
 }
 
-std::string KeyPages(const std::vector<AnswerKeyRow>& rows, const ClassTexts& t) {
-  std::string k = "<div class=\"key\"><h2>" + std::string(t.key_title) + "</h2><p>" + t.key_note +
-                  "</p><table><tr><th>" + t.variant + "</th><th>h, " + t.m + "</th><th>v, " +
-                  t.m_s + "</th><th>α, °</th><th>s, " + t.m + "</th><th>" + t.answer_field +
-                  " …</th></tr>";
+std::string KeyPages(const std::vector<AnswerKeyRow>& rows, Lang lang) {
+  const ClassTexts& t = TextsFor(lang);
+  std::string k = "<div class=\"key\"><h2>" + Escape(t.key_title) + "</h2><p>" +
+                  Escape(t.key_note) + "</p><table><tr>";
+  for (std::string_view c : {t.variant, t.h_column, t.v_column, std::string_view("α, °"), t.s_column})
+    k += "<th>" + Escape(c) + "</th>";
+  k += "<th>" + Escape(t.answer_field) + " …</th></tr>";
   char buf[256];
   for (const AnswerKeyRow& r : rows) {
     std::snprintf(buf, sizeof buf,
-                  "<tr><td>%d</td><td>%d</td><td>%d</td><td>%d</td><td>%.1f</td><td>%d–%d</td></tr>",
-                  r.n, r.problem.height, r.problem.speed, r.problem.angle, r.exact, r.hit_min,
-                  r.hit_max);
+                  "<tr><td>%d</td><td>%d</td><td>%d</td><td>%d</td><td>%s</td><td>%d–%d</td></tr>",
+                  r.n, r.problem.height, r.problem.speed, r.problem.angle,
+                  OneDecimal(r.exact, lang).c_str(), r.hit_min, r.hit_max);
     k += buf;
   }
   return k + "</table></div>";
@@ -101,23 +97,24 @@ std::string KeyPages(const std::vector<AnswerKeyRow>& rows, const ClassTexts& t)
 
 std::string VariantUrl(const std::string& base, int n, Lang lang) {
   const char join = base.find('?') == std::string::npos ? '?' : '&';
-  return base + join + "variant=" + std::to_string(n) + "&lang=" + TextsFor(lang).code;
+  return base + join + "variant=" + std::to_string(n) + "&lang=" + std::string(lang.code);
 }
 
 std::string WorksheetHtml(const std::vector<AnswerKeyRow>& rows, const WorksheetOptions& o) {
   const ClassTexts& t = TextsFor(o.lang);
+  const std::string title = Escape(t.sheet_title);
   const int per_page = o.per_page < 1 ? 1 : o.per_page;
   const int height_mm = 255 / ((per_page + 1) / 2);
-  std::string h = "<!DOCTYPE html><html lang=\"" + std::string(t.code) +
-                  "\"><head><meta charset=\"utf-8\"><title>" + t.sheet_title + "</title><style>" +
-                  kStyle + "</style></head><body><p class=\"note\">" + t.sheet_title + "</p>";
+  std::string h = "<!DOCTYPE html><html lang=\"" + std::string(o.lang.code) +
+                  "\"><head><meta charset=\"utf-8\"><title>" + title + "</title><style>" + kStyle +
+                  "</style></head><body><p class=\"note\">" + title + "</p>";
   for (size_t i = 0; i < rows.size(); i += size_t(per_page)) {
     h += "<div class=\"page\">";
     for (size_t j = i; j < rows.size() && j < i + size_t(per_page); ++j)
       h += Card(rows[j], o, height_mm);
     h += "</div>";
   }
-  return h + KeyPages(rows, t) + "</body></html>\n";
+  return h + KeyPages(rows, o.lang) + "</body></html>\n";
 }
 
 }  // namespace divebomb

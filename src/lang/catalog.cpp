@@ -26,6 +26,12 @@ std::string_view Tr(std::string_view id) {
   return s ? std::string_view(s) : id;
 }
 
+std::string_view TrIn(std::string_view code, std::string_view id) {
+  const Catalog* catalog = CatalogOf(code);
+  const char* s = catalog ? Lookup(*catalog, id) : nullptr;
+  return s ? std::string_view(s) : id;
+}
+
 std::string Fill(std::string_view format, std::initializer_list<std::string_view> values) {
   std::string out;
   auto next = values.begin();

@@ -33,6 +33,9 @@ const Catalog* CatalogOf(std::string_view code);
 const char* Lookup(const Catalog& c, std::string_view id);
 // The text in the current language.
 std::string_view Tr(std::string_view id);
+// The text in the language of a code ("de"), whatever the current one is; the
+// Russian source for Russian and for a code without a catalogue.
+std::string_view TrIn(std::string_view code, std::string_view id);
 // The text with each "%s" replaced by the next value, in order.
 std::string Fill(std::string_view format, std::initializer_list<std::string_view> values);
 

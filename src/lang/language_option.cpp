@@ -3,6 +3,10 @@
 
 namespace lang {
 
+std::string UnknownLanguage(const std::string& code) {
+  return "unknown language '" + code + "'; the languages are " + LanguageCodes();
+}
+
 LanguageChoice TakeLanguageOption(std::vector<std::string>& args) {
   LanguageChoice c;
   for (size_t i = 0; i < args.size() && args[i] != "--";) {
@@ -13,7 +17,7 @@ LanguageChoice TakeLanguageOption(std::vector<std::string>& args) {
     const std::string code = i + 1 < args.size() ? args[i + 1] : "";
     c.language = FindLanguage(code);
     if (!c.language) {
-      c.error = "unknown language '" + code + "'; the languages are " + LanguageCodes();
+      c.error = UnknownLanguage(code);
       return c;
     }
     args.erase(args.begin() + long(i), args.begin() + long(i) + 2);

@@ -13,6 +13,9 @@ struct LanguageChoice {
   std::string error;                   // one line when the code is unknown
 };
 
+// "unknown language 'xx'; the languages are ru, en, …": one line.
+std::string UnknownLanguage(const std::string& code);
+
 // Takes "--lang CODE" out of args, wherever it stands before a "--".
 LanguageChoice TakeLanguageOption(std::vector<std::string>& args);
 

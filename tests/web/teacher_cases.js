@@ -1,6 +1,7 @@
 // The browser test's cases for the teacher's page: its key against the native
-// divebomb-class, its worksheet's QR codes read back by zbarimg, axe-core, and
-// the pupil's downloaded attempt log dropped onto it and summed up.
+// divebomb-class, its worksheet's QR codes read back by zbarimg, axe-core, the
+// page and its cards in German, and the pupil's downloaded attempt log dropped
+// onto it and summed up.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -79,6 +80,53 @@ module.exports = (t) => {
     await page.context().close();
   }
 
+  // A German teacher's browser: the page's own texts in German, the chooser
+  // offering the lesson's six languages with German chosen, and a key and
+  // cards in German: the native tool's rows, decimal commas, cards whose text
+  // stays clear of the fields for the pupil. ?lang=fr wins over the browser.
+  async function teacherLanguageCase(browser, site) {
+    const page = await openTeacher(browser, site, { locale: 'de-DE' });
+    await page.addInitScript(() => Object.defineProperty(navigator, 'languages', { get: () => ['de-DE', 'de'] }));
+    await page.reload();
+    await page.waitForFunction(() => window.teacherReady === true, null, { timeout: 15000 });
+    const labels = await page.evaluate(() => [document.documentElement.lang,
+      document.getElementById('make').textContent, document.getElementById('from-label').textContent,
+      document.title]);
+    check(JSON.stringify(labels) === JSON.stringify(['de', 'Schlüssel und Karten erstellen',
+      'Varianten von', 'Sturzkampfbomber — für Lehrkräfte']),
+      `teacher (de): the page's own texts in German (${labels.join(' | ')})`);
+    const options = await page.$$eval('#lang option', (o) => o.map((x) => x.value + (x.selected ? '*' : '')));
+    check(options.join(',') === 'ru,en,uk,de*,fr,es',
+      `teacher (de): the chooser offers the six languages, German chosen (${options})`);
+    await makeKey(page, 0, 1);
+    await page.waitForFunction(() => /fertig/.test(document.getElementById('key-status').textContent),
+      null, { timeout: 60000 });
+    const want = native('key', '0-1', '--lang', 'de').trim().split('\n').slice(2)
+      .map((l) => l.split('|').slice(1, 8).map((c) => c.trim()).join(','));
+    const cells = await page.$$eval('#key-table tbody tr', (rows) =>
+      rows.map((r) => Array.from(r.cells).slice(0, 7).map((c) => c.textContent).join(',')));
+    check(JSON.stringify(cells) === JSON.stringify(want) && /,3295,\d,/.test(cells[0]),
+      `teacher (de): the key's table is divebomb-class key --lang de (${cells.join(' | ')})`);
+    const sheet = await page.frameLocator('#sheet').locator('html').evaluate((html) => {
+      const cards = Array.from(html.querySelectorAll('.card')).map((c) => {
+        const texts = Array.from(c.querySelectorAll('h2, p, .given'));
+        const bottom = Math.max(...texts.map((e) => e.getBoundingClientRect().bottom));
+        return { text: c.textContent, clear: bottom <= c.querySelector('.fill').getBoundingClientRect().top };
+      });
+      return { lang: html.lang, cards };
+    });
+    const card = sheet.cards[1] || { text: '' };
+    check(sheet.lang === 'de' && /Variante 1/.test(card.text) && /h = 5400 m/.test(card.text) &&
+      /Gesucht ist die horizontale Entfernung s/.test(card.text) && /Name, Vorname/.test(card.text),
+      `teacher (de): the cards are German ("${card.text}")`);
+    check(sheet.cards.length === 2 && sheet.cards.every((c) => c.clear),
+      'teacher (de): the cards\' text ends above the fields for the pupil');
+    await page.goto(site + '/teacher.html?lang=fr');
+    const fr = await page.evaluate(() => [document.documentElement.lang, document.getElementById('make').textContent]);
+    check(fr[0] === 'fr' && fr[1] === 'Créer le corrigé et les fiches', `teacher: ?lang=fr gives a French page (${fr})`);
+    await page.context().close();
+  }
+
   // teacher.html holds its module: opened from disk it makes a key too.
   async function teacherFromDiskCase(browser) {
     const page = await openTeacher(browser, 'file://' + path.resolve(webOut));
@@ -153,5 +201,5 @@ module.exports = (t) => {
     await page.context().close();
   }
 
-  return { teacherKeyCase, teacherFromDiskCase, attemptLogCase };
+  return { teacherKeyCase, teacherLanguageCase, teacherFromDiskCase, attemptLogCase };
 };

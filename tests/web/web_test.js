@@ -450,7 +450,7 @@ function serve(dir) {
     const cases = [menuCase, shortCase, explanationCase, variantCase, blinkModeCase, touchCase,
       allocationCase, languageCase,
       fromDiskCase, singleFileCase, reach.wordsCase, reach.phoneCase, reach.offlineCase,
-      reach.motionCase, teacher.teacherKeyCase,
+      reach.motionCase, teacher.teacherKeyCase, teacher.teacherLanguageCase,
       teacher.teacherFromDiskCase, teacher.attemptLogCase];
     for (const c of cases) {
       if (only.length && !only.includes(c.name.replace(/Case$/, ''))) continue;

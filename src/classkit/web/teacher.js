@@ -1,9 +1,11 @@
 // The teacher's page's glue: the form's range to the module's key search, a
-// row at a time so the page stays alive; the tables, the worksheet, the logs.
+// row at a time so the page stays alive; the tables, the worksheet, the logs
+// (its texts and language: teacher_lang.js).
 'use strict';
 
 (function () {
   const byId = (id) => document.getElementById(id);
+  const page = teacherPage;
   let keyCsv = '', sheetHtml = '', summaryCsv = '';
 
   // Calls an exported function; string arguments are copied into the module.
@@ -65,7 +67,7 @@
     byId('key-error').textContent = '';
     const count = call('teacher_key_begin', from + '-' + to);
     if (count < 0) {
-      byId('key-error').textContent = 'Варианты — числа от 0 до 999, первый не больше последнего.';
+      byId('key-error').textContent = page.badRange;
       return;
     }
     byId('make').disabled = true;
@@ -74,7 +76,7 @@
     while (left > 0) {
       left = call('teacher_key_step');
       if (performance.now() - slice > 40) {  // lets the page draw and take input
-        byId('key-status').textContent = `Вариантов готово: ${count - left} из ${count}…`;
+        byId('key-status').textContent = page.fill(page.progress, count - left, count);
         await new Promise((r) => setTimeout(r, 0));
         slice = performance.now();
       }
@@ -86,11 +88,11 @@
     const link = (c) => c.replace(/<code>\?variant=(\d+)<\/code>/, (m, n) =>
       `<a href="${escape(url + (url.includes('?') ? '&' : '?') + 'variant=' + n + '&lang=' + lang)}">${m}</a>`);
     byId('key-table').innerHTML = markdownHtml(text('teacher_key_text', 0, lang),
-      'Ключ ответов', (c) => link(c.replace(/`([^`]*)`/g, '<code>$1</code>')));
+      page.keyCaption, (c) => link(c.replace(/`([^`]*)`/g, '<code>$1</code>')));
     byId('sheet').srcdoc = sheetHtml;
     byId('key-result').hidden = false;
-    byId('key-status').textContent = `Ключ и карточки готовы: вариантов ${count}.`;
-    if (faults) byId('key-error').textContent = 'Ключ не сходится:\n' + faults;
+    byId('key-status').textContent = page.fill(page.keyDone, count);
+    if (faults) byId('key-error').textContent = page.keyFaults + '\n' + faults;
   }
 
   async function summarise(files) {
@@ -101,14 +103,27 @@
     const lang = byId('lang').value;
     summaryCsv = text('teacher_summary_text', 1, lang);
     byId('summary-table').innerHTML = markdownHtml(text('teacher_summary_text', 0, lang),
-      'Сводка по вариантам', (c) => c);
+      page.summaryCaption, (c) => c);
     const bad = text('teacher_summary_bad');
-    byId('summary-error').textContent = bad ? 'Пропущены строки:\n' + bad : '';
-    byId('summary-status').textContent = 'Сводка по файлам: ' + files.map((f) => f.name).join(', ');
+    byId('summary-error').textContent = bad ? page.skipped + '\n' + bad : '';
+    byId('summary-status').textContent = page.fill(page.summaryOf, files.map((f) => f.name).join(', '));
     byId('summary-result').hidden = false;
   }
 
+  // The chooser offers every language of the lesson, the page's own first chosen.
+  function fillLanguages() {
+    const select = byId('lang');
+    select.textContent = '';
+    for (const line of text('teacher_languages').split('\n').filter(Boolean)) {
+      const at = line.indexOf(' '), code = line.slice(0, at);
+      const option = new Option(line.slice(at + 1), code, false, code === page.lang);
+      option.lang = code;
+      select.add(option);
+    }
+  }
+
   function start() {
+    fillLanguages();
     byId('url').value = lessonAddress();
     byId('key-form').addEventListener('submit', makeKey);
     byId('print').addEventListener('click', () => {

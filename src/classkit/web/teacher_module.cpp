@@ -11,6 +11,7 @@
 #include "classkit/key_table.h"
 #include "classkit/log_summary.h"
 #include "classkit/worksheet.h"
+#include "lang/language.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ EMSCRIPTEN_KEEPALIVE int teacher_key_step() {
 // What divebomb-class key prints for the rows found: Markdown or CSV.
 EMSCRIPTEN_KEEPALIVE const char* teacher_key_text(int csv, const char* lang) {
   std::string t = KeyHeader(csv != 0, LangOf(lang));
-  for (const AnswerKeyRow& r : W().rows) t += KeyLine(r, csv != 0);
+  for (const AnswerKeyRow& r : W().rows) t += KeyLine(r, csv != 0, LangOf(lang));
   return Hand(std::move(t));
 }
 
@@ -82,6 +83,14 @@ EMSCRIPTEN_KEEPALIVE const char* teacher_key_faults() { return Hand(W().faults);
 EMSCRIPTEN_KEEPALIVE const char* teacher_worksheet(const char* lang, const char* url,
                                                    int per_page) {
   return Hand(WorksheetHtml(W().rows, {LangOf(lang), url, per_page}));
+}
+
+// The languages of the cards and the key, "CODE NAME" a line, the lesson's order.
+EMSCRIPTEN_KEEPALIVE const char* teacher_languages() {
+  std::string t;
+  for (const lang::Language& l : lang::Languages())
+    t += std::string(l.code) + " " + std::string(l.name) + "\n";
+  return Hand(std::move(t));
 }
 
 EMSCRIPTEN_KEEPALIVE void teacher_summary_clear() { W().summary = LogSummary{}; }

@@ -16,6 +16,7 @@
 #include "hosts/sdl/speechd_service.h"
 #include "hosts/sdl/window_options.h"
 #include "lang/desktop_language.h"
+#include "lang/language.h"
 #include "lang/language_option.h"
 #include "shell/program.h"
 #include "sim/attempt.h"
@@ -52,9 +53,12 @@ int main(int argc, char** argv) {
     std::printf("divebomb %s\n", DIVEBOMB_VERSION);
     return 0;
   }
-  // Before the host, so that it ends after it: the host holds a pointer.
+  // Before the host, so that it ends after it: the host holds a pointer. The
+  // voice speaks the lesson's language.
   std::unique_ptr<pc::ScreenSpeech> speech;
-  if (o.speak != pc::SpeakMode::Off) speech = pc::StartDesktopSpeech(o.speak == pc::SpeakMode::On, "ru");
+  if (o.speak != pc::SpeakMode::Off)
+    speech = pc::StartDesktopSpeech(o.speak == pc::SpeakMode::On,
+                                    std::string(lang::CurrentLanguage().code));
   pc::SdlHost host(pc::SdlHostOptions{o.fullscreen, o.scale, speech.get()});
   pc::Machine m(host);
   m.data_dir = pc::ChooseDataFolder({o.data_dir, pc::ExecutableDir(argv[0]), divebomb::DataFileNames()});
