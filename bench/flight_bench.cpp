@@ -39,8 +39,7 @@ struct GraphicsPc {
 void RunOnce(int16_t s) {
   GraphicsPc g(kKeys);
   pc::restorecrtmode();
-  divebomb::AnswerS = s;
-  divebomb::PlayBombingRun();
+  divebomb::PlayBombingRun({.answer = s});
   benchmark::DoNotOptimize(g.m.vga.planes[0][0]);
 }
 
@@ -60,7 +59,7 @@ void BM_FlightFrames(benchmark::State& state) {
   int64_t frames = 0;
   for (auto _ : state) {
     divebomb::FlightState f;
-    divebomb::SetUpFlight(f, int16_t(s));
+    divebomb::SetUpFlight(f, {.answer = int16_t(s)});
     do ++frames;
     while (divebomb::FlightFrame(f));
     divebomb::FreeSprites();
@@ -81,7 +80,7 @@ void BM_SweepEveryAnswer(benchmark::State& state) {
       GraphicsPc g("");
       g.host.set_idle_close_ms(UINT64_MAX);
       divebomb::FlightState f;
-      divebomb::SetUpFlight(f, int16_t(s));
+      divebomb::SetUpFlight(f, {.answer = int16_t(s)});
       while (divebomb::FlightFrame(f)) {
       }
       divebomb::FreeSprites();

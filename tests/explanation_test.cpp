@@ -64,7 +64,7 @@ TEST_F(Explanation, SteadyPromptTurnsBlueWithThePicturesColour3) {
   testing_support::TestPc t("shot:waiting wait:100 Space");
   PictureFolder folder(t.m);
   divebomb::BlinkMode = false;
-  divebomb::ShowExplanation();
+  divebomb::ShowExplanation({});
 
   EXPECT_EQ(t.m.mode, pc::VideoMode::Text);
   const auto modes = t.host.EventsOf("mode");
@@ -91,15 +91,16 @@ TEST_F(Explanation, SteadyPromptTurnsBlueWithThePicturesColour3) {
   EXPECT_EQ(stray, 0);
   // The picture's colour-3 square shows blue with the prompt; colour 9 does not.
   EXPECT_EQ(s->Index(5, 5), 3);
-  EXPECT_EQ(s->rgb[5 * 640 + 5], pc::EgaRgb(kBlue));
-  EXPECT_EQ(s->rgb[5 * 640 + 40], pc::EgaRgb(56));  // grey 85, 85, 85
+  // Blue at level 2 of 3 is 170 of 255; the map's grey 85 is level 1 throughout.
+  EXPECT_EQ(s->rgb[5 * 640 + 5], 0xFF0000AAu);
+  EXPECT_EQ(s->rgb[5 * 640 + 40], 0xFF555555u);
 }
 
 TEST_F(Explanation, BlinkModeSetsRedOrYellowOnEveryPass) {
   testing_support::TestPc t("wait:400 Space");
   PictureFolder folder(t.m);
   divebomb::BlinkMode = true;
-  divebomb::ShowExplanation();
+  divebomb::ShowExplanation({});
 
   const std::vector<int> reg3 = Register3(t.host);
   ASSERT_GE(reg3.size(), 3u);
@@ -133,7 +134,7 @@ TEST_F(Explanation, OnlyABlankEndsTheScreen) {
     testing_support::TestPc t(std::string(c.keys) + " wait:50 Space");
     PictureFolder folder(t.m);
     if (c.alt_d) pc::PushKey(0, 32);
-    divebomb::ShowExplanation();
+    divebomb::ShowExplanation({});
     const auto modes = t.host.EventsOf("mode");
     ASSERT_EQ(modes.size(), 2u);
     EXPECT_GE(modes[1].t, 50u);  // ended by the blank after the pause
@@ -149,7 +150,7 @@ TEST_F(Explanation, WithoutItsPictureStillShowsThePromptAndWaits) {
                    ("explanation_empty_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   t.m.data_dir = dir.string();
-  divebomb::ShowExplanation();
+  divebomb::ShowExplanation({});
   std::filesystem::remove_all(dir);
   const pc::Shot* s = t.host.shot("waiting");
   ASSERT_NE(s, nullptr);

@@ -189,9 +189,10 @@ struct ShortStatement : testing::Test {
     ShadeScreen();
     pc::textcolor(pc::LIGHTMAGENTA);  // colours the screen must not keep
     pc::textbackground(pc::BLUE);
-    divebomb::ShowShortStatement();
+    divebomb::ShowShortStatement(lesson);
   }
   std::unique_ptr<TestPc> pc;
+  divebomb::Lesson lesson;
 };
 
 TEST_F(ShortStatement, DataBlockAndPromptCellByCell) {
@@ -234,9 +235,9 @@ TEST_F(ShortStatement, FieldStartsAtColumn60WithCursorOn) {
 TEST_F(ShortStatement, EscLeavesWithoutRunAndKeepsAnswer) {
   pc = std::make_unique<TestPc>("type:3000 Esc");
   divebomb::ResetGlobals();
-  divebomb::AnswerS = 1234;
-  divebomb::ShowShortStatement();
-  EXPECT_EQ(divebomb::AnswerS, 1234);
+  divebomb::Lesson lesson{.answer = 1234};
+  divebomb::ShowShortStatement(lesson);
+  EXPECT_EQ(lesson.answer, 1234);
   EXPECT_TRUE(pc->host.EventsOf("mode").empty()) << "the display left text mode";
   EXPECT_TRUE(pc->host.EventsOf("sound").empty());
 }
@@ -256,7 +257,6 @@ TEST(ShortStatementRuns, TwoVisitsTwoAnswersTwoRuns) {
       "Space Down Down Enter type:700 Enter wait:12000 shot:run1 Space "
       "Enter type:6500 Enter wait:12000 shot:run2 Space Esc");
   EXPECT_EQ(run.code, 0);
-  EXPECT_EQ(divebomb::AnswerS, 6500);
   int graphics = 0;
   for (const auto& e : run.host->EventsOf("mode")) graphics += e.mode == "graphics";
   EXPECT_EQ(graphics, 2 + 2) << "start-up sets graphics twice, then one per run";

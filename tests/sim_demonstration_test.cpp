@@ -24,8 +24,9 @@ TEST(Demonstrate, StoresThe3295AndPlaysAHit) {
   int driver = pc::VGA, mode = pc::VGAHI;
   pc::initgraph(driver, mode, "");
   pc::restorecrtmode();
-  Demonstrate();
-  EXPECT_EQ(AnswerS, 3295);
+  Lesson lesson;
+  Demonstrate(lesson);
+  EXPECT_EQ(lesson.answer, 3295);
   const pc::Shot& shot = *pc.host.shot("demo");
   ASSERT_EQ(shot.mode, pc::VideoMode::Graphics);
   EXPECT_EQ(shot.Index(555, 5), sim_fixture::kWonColor);

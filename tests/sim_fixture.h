@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "pc/graph.h"
 #include "pc/machine.h"
+#include "sim/sprite_set.h"
+#include "state/globals.h"
 #include "test_support.h"
 
 namespace sim_fixture {
@@ -103,5 +106,21 @@ inline std::vector<uint8_t> Screen(const pc::Machine& m) {
     for (int x = 0; x < pc::kScreenW; ++x) px[size_t(y) * pc::kScreenW + x] = uint8_t(m.Pixel(x, y));
   return px;
 }
+
+// A machine that has initialised graphics and is back in text mode, with the
+// fixture images, ready for a flight; flights poll for keys with none to come.
+struct FlightScene {
+  explicit FlightScene(const std::string& keys = "") : pc(keys) {
+    divebomb::ResetGlobals();
+    pc.m.data_dir = images.dir();
+    pc.host.set_idle_close_ms(UINT64_MAX);
+    int driver = pc::VGA, mode = pc::VGAHI;
+    pc::initgraph(driver, mode, "");
+    pc::restorecrtmode();
+  }
+  ~FlightScene() { divebomb::FreeSprites(); }
+  ImageFolder images;
+  testing_support::TestPc pc;
+};
 
 }  // namespace sim_fixture

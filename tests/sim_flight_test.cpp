@@ -19,20 +19,7 @@
 namespace divebomb {
 namespace {
 
-// A machine that has initialised graphics, with the fixture images.
-struct FlightScene {
-  explicit FlightScene(const std::string& keys = "") : pc(keys) {
-    ResetGlobals();
-    pc.m.data_dir = images.dir();
-    pc.host.set_idle_close_ms(UINT64_MAX);  // flights poll for keys with none to come
-    int driver = pc::VGA, mode = pc::VGAHI;
-    pc::initgraph(driver, mode, "");
-    pc::restorecrtmode();
-  }
-  ~FlightScene() { FreeSprites(); }
-  sim_fixture::ImageFolder images;
-  testing_support::TestPc pc;
-};
+using sim_fixture::FlightScene;
 
 // Frame numbers count from the frame in which the dive starts.
 struct Trace {
@@ -52,7 +39,7 @@ size_t SoundsFrom(const pc::HeadlessHost& host, size_t first_event) {
 Trace Fly(FlightScene& scene, int16_t s) {
   Trace tr;
   FlightState f;
-  SetUpFlight(f, s);
+  SetUpFlight(f, {.answer = s});
   int dive_start = -1;
   for (int frame = 0;; ++frame) {
     const size_t events = scene.pc.host.events().size();
@@ -189,7 +176,7 @@ TEST(Flight, AnyImageContentIsSafe) {
 TEST(Flight, ExplosionColourCyclesEveryFrame) {
   FlightScene scene;
   FlightState f;
-  SetUpFlight(f, 3295);
+  SetUpFlight(f, {.answer = 3295});
   for (int i = 0; i < 6; ++i) FlightFrame(f);
   FreeSprites();
   std::vector<int> values;
@@ -201,7 +188,7 @@ TEST(Flight, ExplosionColourCyclesEveryFrame) {
 TEST(Flight, SceneHitAndTargetErased) {
   FlightScene scene;
   FlightState f;
-  SetUpFlight(f, 3295);
+  SetUpFlight(f, {.answer = 3295});
   const pc::Machine& m = scene.pc.m;
   // Sky, ground stripes, target in place before the first frame.
   EXPECT_EQ(m.Pixel(300, 10), pc::CYAN);
@@ -296,8 +283,7 @@ TEST(PlayBombingRun, KeyEndsTheFlightInAnyPhaseWithoutThePrompt) {
   // Level flight, dive, fall and climb-out at s = 3295 (dive from frame 82).
   for (int ms : {300, 3000, 5000, 7000}) {
     FlightScene scene("wait:" + std::to_string(ms) + " char:97");
-    AnswerS = 3295;
-    PlayBombingRun();
+    PlayBombingRun({.answer = 3295});
     EXPECT_GE(scene.pc.host.now(), uint64_t(ms)) << ms;
     EXPECT_LE(scene.pc.host.now(), uint64_t(ms) + 21) << ms;
     EXPECT_EQ(scene.pc.m.keyboard.count, 0) << ms;
@@ -319,8 +305,7 @@ TEST(PlayBombingRun, PromptIsSteadyRedOrFlickersWithBlinkMode) {
     // Keys other than Space are read at the prompt and ignored.
     FlightScene scene("wait:12000 char:13 Esc Up shot:prompt Space");
     BlinkMode = blink;
-    AnswerS = 2000;
-    PlayBombingRun();
+    PlayBombingRun({.answer = 2000});
     const pc::Shot& shot = *scene.pc.host.shot("prompt");
     ASSERT_EQ(shot.mode, pc::VideoMode::Graphics);
     EXPECT_EQ(shot.Index(555, 5), sim_fixture::kLostColor);

@@ -78,11 +78,6 @@ TEST(SpriteInit, StoresFieldsHiddenAndDrawsNothing) {
   EXPECT_EQ(Screen(scene.pc.m), before);
 }
 
-TEST(Sprite, BackgroundHoldsTheLargestSavedArea) {
-  SpriteScene scene;
-  EXPECT_LE(pc::imagesize(0, 0, 35, 37), size_t(kBackgroundBytes));
-}
-
 TEST(Sprite, DrawsThroughTheMaskAndHidingRestoresTheScene) {
   SpriteScene scene;
   LoadSprites();

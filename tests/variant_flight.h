@@ -26,7 +26,7 @@ inline Flown Fly(const divebomb::Problem& p, int s) {
   pc::initgraph(driver, mode, "");
   Flown out;
   FlightState f;
-  SetUpFlight(f, int16_t(s), p);
+  SetUpFlight(f, {.problem = p, .answer = int16_t(s)});
   for (int frame = 0;; ++frame) {
     const bool was_released = f.Released;
     const bool more = FlightFrame(f);

@@ -19,12 +19,12 @@
 #include <string_view>
 #include <vector>
 
-#include "pictures/palette.h"
+#include "hosts/headless/headless_host.h"
 #include "pc/colors.h"
 #include "pc/cp866.h"
+#include "pc/ega_palette.h"
 #include "pc/fonts.h"
 #include "pc/graph.h"
-#include "hosts/headless/headless_host.h"
 #include "pc/machine.h"
 #include "sprite_art.h"
 
@@ -336,13 +336,13 @@ bool Preview(const Artwork& a, pc::HeadlessHost& host, pc::Machine& m, const std
   for (int y = 417; y <= 458; ++y)
     for (int x = 474; x <= 514; ++x)
       if (pc::getpixel(x, y) == LIGHTGRAY || pc::getpixel(x, y) == DARKGRAY) pc::putpixel(x, y, CYAN);
-  divebomb::SetPaletteReg(9, 3, 1, 0);
+  pc::SetPaletteReg(9, 3, 1, 0);
   pc::setfillstyle(pc::SOLID_FILL, 9);
   pc::setcolor(9);
   pc::fillellipse(492, 459, 10, 10);
   host.TakeShot(m, "hit");
   // Every sprite on sky, on cloud white and on the ground's colours.
-  divebomb::SetPaletteReg(9, 0, 0, 3);
+  pc::SetPaletteReg(9, 0, 0, 3);
   pc::setfillstyle(pc::SOLID_FILL, CYAN);
   pc::bar(0, 0, 639, 479);
   pc::setfillstyle(pc::SOLID_FILL, WHITE);

@@ -1,4 +1,5 @@
-// Machine state and the mode sets of the video BIOS.
+// Machine state and the mode sets of the video BIOS: text and graphics memory,
+// the palette after a mode set, and pixels read and written in the planes.
 #include "pc/machine.h"
 
 #include <algorithm>
@@ -60,15 +61,6 @@ void Machine::SetPixel(int x, int y, int color) {
   if (x < 0 || y < 0 || x >= kScreenW || y >= kScreenH) return;
   PlotPlanes(vga, x, y, color);
   Touch();
-}
-
-uint32_t EgaRgb(uint8_t v) {
-  // Bits: 5 red low, 4 green low, 3 blue low, 2 red high, 1 green high, 0 blue high.
-  auto level = [](int hi, int lo) { return uint32_t(hi * 170 + lo * 85); };
-  const uint32_t r = level((v >> 2) & 1, (v >> 5) & 1);
-  const uint32_t g = level((v >> 1) & 1, (v >> 4) & 1);
-  const uint32_t b = level(v & 1, (v >> 3) & 1);
-  return 0xFF000000u | (r << 16) | (g << 8) | b;
 }
 
 }  // namespace pc

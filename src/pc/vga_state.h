@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "pc/ega_palette.h"  // the registers hold EGA values
+
 namespace pc {
 
 constexpr int kScreenW = 640;
@@ -42,8 +44,6 @@ inline int ReadPlanes(const VgaState& v, int x, int y) {
   return c;
 }
 
-// The standard EGA colour of a 6-bit palette value, as 0xFFRRGGBB.
-uint32_t EgaRgb(uint8_t value);
 // The palette registers after a mode set.
 extern const std::array<uint8_t, kPaletteRegs> kDefaultPalette;
 

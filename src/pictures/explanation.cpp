@@ -4,19 +4,18 @@
 
 #include <string>
 
-#include "pictures/palette.h"
-#include "pictures/pcx_display.h"
-#include "pictures/physics_sheet.h"
 #include "pc/console.h"
 #include "pc/cp866.h"
+#include "pc/ega_palette.h"
 #include "pc/graph.h"
+#include "pictures/pcx_display.h"
+#include "pictures/physics_sheet.h"
 #include "sim/variant.h"
 #include "state/globals.h"
-#include "state/problem.h"
 
 namespace divebomb {
 
-void ShowExplanation() {
+void ShowExplanation(const Lesson& lesson) {
   static const std::string kPrompt =
       pc::Cp866("                   Нажмите [ПРОБЕЛ] для продолжения...");
   constexpr int kPromptColor = 3;
@@ -24,14 +23,14 @@ void ShowExplanation() {
   pc::setgraphmode(GraphMode);
   // The fixed problem's sheet comes from its picture file; any other problem's
   // is drawn now with the same drawing code.
-  if (IsDefaultNumbers(CurrentProblem))
+  if (IsDefaultNumbers(lesson.problem))
     ShowPcx(kExplanationPicture);
   else
-    DrawPhysicsSheet(CurrentProblem);
+    DrawPhysicsSheet(lesson.problem);
   pc::setcolor(kPromptColor);
   pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
   pc::outtextxy(50, 451, kPrompt);
-  SetPaletteReg(kPromptColor, 0, 0, 2);  // blue, whatever the picture said
+  pc::SetPaletteReg(kPromptColor, 0, 0, 2);  // blue, whatever the picture said
 
   for (;;) {
     if (pc::keypressed()) {
@@ -42,9 +41,9 @@ void ShowExplanation() {
       if (key == 0) pc::readkey();
     } else if (BlinkMode) {
       if (pc::random(2) == 1)
-        SetPaletteReg(kPromptColor, 3, 0, 0);  // red
+        pc::SetPaletteReg(kPromptColor, 3, 0, 0);  // red
       else
-        SetPaletteReg(kPromptColor, 3, 3, 0);  // yellow
+        pc::SetPaletteReg(kPromptColor, 3, 3, 0);  // yellow
     }
   }
   pc::restorecrtmode();

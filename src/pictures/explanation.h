@@ -2,11 +2,14 @@
 // the prompt's colour flickering when the program was started with "b".
 #pragma once
 
+#include "sim/lesson.h"
+
 namespace divebomb {
 
 // The picture file the screen shows.
 inline constexpr char kExplanationPicture[] = "physics.pcx";
 
-void ShowExplanation();
+// The sheet of the lesson's problem, until Space.
+void ShowExplanation(const Lesson& lesson);
 
 }  // namespace divebomb

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "pictures/palette.h"
 #include "pc/dos.h"
+#include "pc/ega_palette.h"
 #include "pc/machine.h"
 #include "pc/vga.h"
 
@@ -133,7 +133,7 @@ void DecodeAndDisplay(const PcxSource& source) {
 void SetPcxPalette() {
   for (int i = 0; i < 16; ++i) {
     const uint8_t* rgb = PcxHeader.data() + kColormapOffset + 3 * i;
-    SetPaletteReg(uint8_t(i), rgb[0] / 64, rgb[1] / 64, rgb[2] / 64);
+    pc::SetPaletteReg(uint8_t(i), rgb[0] / 64, rgb[1] / 64, rgb[2] / 64);
   }
 }
 

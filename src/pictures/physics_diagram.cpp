@@ -10,6 +10,7 @@
 #include "pictures/physics_sheet.h"
 #include "pictures/sheet_pen.h"
 #include "pc/graph.h"
+#include "pc/narrow.h"
 #include "sim/variant.h"
 
 namespace divebomb {
@@ -23,7 +24,7 @@ constexpr int kOriginX = 96, kGroundY = 288;
 // 5000 m of height to 200 pixels for the fixed problem.
 constexpr double kMaxHeightPx = 200, kMaxDistancePx = 170;
 
-int Round(double v) { return int(std::lround(v)); }
+int Round(double v) { return pc::Narrow<int>(std::lround(v)); }
 
 struct Scale {
   double px_per_m;
@@ -38,8 +39,8 @@ void DrawPlane(int nose_x, int nose_y, double alpha) {
   const double bx = hy, by = -hx;                           // towards its back
   constexpr double k = 1.1;
   auto at = [&](double u, double w) {
-    return pc::PointType{int16_t(Round(nose_x - k * u * hx + k * w * bx)),
-                         int16_t(Round(nose_y - k * u * hy + k * w * by))};
+    return pc::PointType{pc::Narrow<int16_t>(Round(nose_x - k * u * hx + k * w * bx)),
+                         pc::Narrow<int16_t>(Round(nose_y - k * u * hy + k * w * by))};
   };
   auto poly = [&](std::vector<std::pair<double, double>> uw, int fill) {
     std::vector<pc::PointType> p;
@@ -63,84 +64,113 @@ void DrawTarget(int x, int ground_y) {
   pc::setfillstyle(pc::SOLID_FILL, kTarget);
   pc::bar(x - 6, ground_y - 10, x + 6, ground_y - 1);
   Frame(x - 6, ground_y - 10, x + 6, ground_y - 1, kInk);
-  const pc::PointType roof[3] = {{int16_t(x - 8), int16_t(ground_y - 10)},
-                                 {int16_t(x), int16_t(ground_y - 17)},
-                                 {int16_t(x + 8), int16_t(ground_y - 10)}};
+  using pc::Narrow;
+  const pc::PointType roof[3] = {{Narrow<int16_t>(x - 8), Narrow<int16_t>(ground_y - 10)},
+                                 {Narrow<int16_t>(x), Narrow<int16_t>(ground_y - 17)},
+                                 {Narrow<int16_t>(x + 8), Narrow<int16_t>(ground_y - 10)}};
   pc::setcolor(kInk);
   pc::setfillstyle(pc::SOLID_FILL, kGround);
   pc::fillpoly(3, roof);
 }
 
-}  // namespace
+// What the four pieces share: the problem's motion, the scale that fits the
+// path on the sheet, the point of release and the target's column.
+struct Geometry {
+  double v, h, g, alpha;
+  double vc, vs;  // the velocity's parts along the axes
+  double t_fall;
+  Scale sc;
+  int rx, ry;  // the point of release
+  int target_x;
+  int angle_deg;  // alpha as the pupil reads it
 
-void DrawPhysicsDiagram(const Problem& p) {
-  const double v = p.speed, h = p.height, g = kGravity, alpha = AngleRadians(p);
-  const double vc = v * std::cos(alpha), vs = v * std::sin(alpha);
-  const double t_fall = (std::sqrt(vs * vs + 2 * g * h) - vs) / g;
-  const Scale sc{std::min(kMaxHeightPx / h, kMaxDistancePx / (vc * t_fall))};
-  const int rx = kOriginX, ry = kGroundY - int(h * sc.px_per_m);  // the point of release
-  const int target_x = sc.X(vc * t_fall);
+  static Geometry Of(const Problem& p) {
+    Geometry d{};
+    d.v = p.speed;
+    d.h = p.height;
+    d.g = kGravity;
+    d.alpha = AngleRadians(p);
+    d.vc = d.v * std::cos(d.alpha);
+    d.vs = d.v * std::sin(d.alpha);
+    d.t_fall = (std::sqrt(d.vs * d.vs + 2 * d.g * d.h) - d.vs) / d.g;
+    d.sc = Scale{std::min(kMaxHeightPx / d.h, kMaxDistancePx / (d.vc * d.t_fall))};
+    d.rx = kOriginX;
+    d.ry = kGroundY - pc::Narrow<int>(d.h * d.sc.px_per_m);
+    d.target_x = d.sc.X(d.vc * d.t_fall);
+    d.angle_deg = p.angle;
+    return d;
+  }
+  // The bomb's point at time t of its fall.
+  int PathX(double t) const { return sc.X(vc * t); }
+  int PathY(double t) const { return sc.Y(h - vs * t - g * t * t / 2); }
+};
 
-  // Ground with hatching, and the axes from the origin under the release point.
+// Ground with hatching, and the axes from the origin under the release point;
+// the height, left of the y axis.
+void DrawGroundAndAxes(const Geometry& d) {
   pc::setcolor(kGround);
   pc::line(8, kGroundY, 292, kGroundY);
   pc::line(8, kGroundY + 1, 292, kGroundY + 1);
   pc::setcolor(kLight);
   for (int x = 10; x < 290; x += 7) pc::line(x, kGroundY + 7, x + 5, kGroundY + 2);
-  Arrow(rx, kGroundY, 290, kGroundY, kGrey, false);
+  Arrow(d.rx, kGroundY, 290, kGroundY, kGrey, false);
   Text(282, kGroundY - 12, "x", kInk);
-  Arrow(rx, kGroundY, rx, 58, kGrey, false);
-  Text(rx + 6, 56, "y", kInk);
-  Text(rx - 12, kGroundY + 5, "0", kInk);
+  Arrow(d.rx, kGroundY, d.rx, 58, kGrey, false);
+  Text(d.rx + 6, 56, "y", kInk);
+  Text(d.rx - 12, kGroundY + 5, "0", kInk);
 
-  // The height, left of the y axis.
-  DashedLine(rx - 52, ry, rx - 2, ry, kGrey);
-  Dimension(rx - 40, ry + 1, rx - 40, kGroundY - 1, kInk);
-  Text(rx - 54, (ry + kGroundY) / 2 - 4, "h", kInk);
+  DashedLine(d.rx - 52, d.ry, d.rx - 2, d.ry, kGrey);
+  Dimension(d.rx - 40, d.ry + 1, d.rx - 40, kGroundY - 1, kInk);
+  Text(d.rx - 54, (d.ry + kGroundY) / 2 - 4, "h", kInk);
+}
 
-  // The bomb's path from the equations of motion, the target at its end.
+// The bomb's path from the equations of motion, the target at its end, and
+// the bomb on its way, falling with the acceleration g.
+void DrawBombPath(const Geometry& d) {
   pc::setcolor(kPath);
-  int px = rx, py = ry;
+  int px = d.rx, py = d.ry;
   for (int k = 1; k <= 400; ++k) {
-    const double t = t_fall * k / 400;
-    const int x = sc.X(vc * t), y = sc.Y(h - vs * t - g * t * t / 2);
+    const double t = d.t_fall * k / 400;
+    const int x = d.PathX(t), y = d.PathY(t);
     pc::line(px, py, x, y);
     pc::line(px + 1, py, x + 1, y);
     px = x;
     py = y;
   }
-  DrawTarget(target_x, kGroundY);
-  {
-    // The bomb on its way, falling with the acceleration g.
-    const double t = t_fall * 0.6;
-    const int bx = sc.X(vc * t) + 1, by = sc.Y(h - vs * t - g * t * t / 2);
-    pc::setcolor(kInk);
-    pc::setfillstyle(pc::SOLID_FILL, kInk);
-    pc::fillellipse(bx, by, 3, 3);
-    Arrow(bx - 12, by - 4, bx - 12, by + 20, kGrey, false);
-    Text(bx - 24, by + 10, "g", kInk);
-  }
+  DrawTarget(d.target_x, kGroundY);
+  const double t = d.t_fall * 0.6;
+  const int bx = d.PathX(t) + 1, by = d.PathY(t);
+  pc::setcolor(kInk);
+  pc::setfillstyle(pc::SOLID_FILL, kInk);
+  pc::fillellipse(bx, by, 3, 3);
+  Arrow(bx - 12, by - 4, bx - 12, by + 20, kGrey, false);
+  Text(bx - 24, by + 10, "g", kInk);
+}
 
-  // The distance s along the ground.
+// The distance s along the ground.
+void DrawDistance(const Geometry& d) {
   pc::setcolor(kGrey);
-  pc::line(rx, kGroundY + 3, rx, kGroundY + 14);
-  pc::line(target_x, kGroundY + 3, target_x, kGroundY + 14);
-  Dimension(rx + 1, kGroundY + 11, target_x - 1, kGroundY + 11, kInk);
+  pc::line(d.rx, kGroundY + 3, d.rx, kGroundY + 14);
+  pc::line(d.target_x, kGroundY + 3, d.target_x, kGroundY + 14);
+  Dimension(d.rx + 1, kGroundY + 11, d.target_x - 1, kGroundY + 11, kInk);
   pc::setfillstyle(pc::SOLID_FILL, kPaper);
-  const int sx = (rx + target_x) / 2 - 4;
+  const int sx = (d.rx + d.target_x) / 2 - 4;
   pc::bar(sx - 2, kGroundY + 7, sx + 9, kGroundY + 15);
   Text(sx, kGroundY + 8, "s", kInk);
+}
 
-  // The dive: the plane's path before the release, the plane, the velocity of
-  // plane and bomb at the release, and its parts along the axes. Distances
-  // along the dive are given as their horizontal parts at 45 degrees.
-  const double ca = std::cos(alpha), sa = std::sin(alpha);
+// The dive: the plane's path before the release, the plane, the velocity of
+// plane and bomb at the release, and its parts along the axes. Distances
+// along the dive are given as their horizontal parts at 45 degrees.
+void DrawDive(const Geometry& d) {
+  const int rx = d.rx, ry = d.ry;
+  const double ca = std::cos(d.alpha), sa = std::sin(d.alpha);
   const auto along = [&](double at45) { return at45 * std::numbers::sqrt2; };
   DashedLine(rx - Round(along(112) * ca), ry - Round(along(112) * sa), rx - Round(along(60) * ca),
              ry - Round(along(60) * sa), kGrey);
-  DrawPlane(rx - Round(along(9) * ca), ry - Round(along(9) * sa), alpha);
+  DrawPlane(rx - Round(along(9) * ca), ry - Round(along(9) * sa), d.alpha);
   // The velocity arrow keeps clear of the ground.
-  const int len = std::min(90, int((kGroundY - 14 - ry) / sa));
+  const int len = std::min(90, pc::Narrow<int>((kGroundY - 14 - ry) / sa));
   const int vx = rx + Round(len * ca);
   const int vy = ry + Round(len * sa);
   DashedLine(rx, ry, vx + 24, ry, kGrey);
@@ -150,7 +180,7 @@ void DrawPhysicsDiagram(const Problem& p) {
   // "v" above the arrow's middle; left of it where a steep arrow would put it
   // on the vertical part.
   const int mid_x = rx + Round(len * ca / 2), mid_y = ry + Round(len * sa / 2);
-  if (p.angle <= 50)
+  if (d.angle_deg <= 50)
     Text(mid_x + 15, mid_y - 12, "v", kVelocity);
   else
     Text(mid_x - 14, mid_y - 4, "v", kVelocity);
@@ -158,10 +188,20 @@ void DrawPhysicsDiagram(const Problem& p) {
   Text(rx + 12, ry - 13, "v·cos α", kParts);
   // The angle α between the horizon and the velocity.
   for (int k = 0; k <= 90; ++k) {
-    const double a = alpha * k / 90;
+    const double a = d.alpha * k / 90;
     pc::putpixel(rx + Round(24 * std::cos(a)), ry + Round(24 * std::sin(a)), kInk);
   }
   Text(rx + 27, ry + 3, "α", kInk);
+}
+
+}  // namespace
+
+void DrawPhysicsDiagram(const Problem& p) {
+  const Geometry d = Geometry::Of(p);
+  DrawGroundAndAxes(d);
+  DrawBombPath(d);
+  DrawDistance(d);
+  DrawDive(d);
 }
 
 }  // namespace divebomb

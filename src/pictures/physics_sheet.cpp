@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "pictures/palette.h"
-#include "pictures/sheet_pen.h"
+#include "pc/ega_palette.h"
 #include "pc/graph.h"
+#include "pictures/sheet_pen.h"
 #include "sim/variant.h"
 
 namespace divebomb {
@@ -30,7 +30,7 @@ void SetSheetPalette() {
       {kPath, 2, 0, 2},     {kPlane, 0, 1, 2},    {kHighlight, 3, 3, 1}, {kGlass, 1, 3, 3},
       {kTarget, 3, 1, 1},   {13, 2, 2, 2},        {14, 2, 2, 2},        {15, 2, 2, 2},
   };
-  for (const Reg& r : regs) SetPaletteReg(uint8_t(r.reg), r.r, r.g, r.b);
+  for (const Reg& r : regs) pc::SetPaletteReg(uint8_t(r.reg), r.r, r.g, r.b);
 }
 
 // x to at most `decimals` places with a decimal comma, trailing zeros dropped.
@@ -103,10 +103,8 @@ SheetNumbers SheetNumbersOf(const Problem& p) {
 
 namespace {
 
-// The reasoning on the right, the formula, the numbers and the answer across the
-// foot of the sheet. Rows 445 to 460 stay empty for the prompt of the
-// explanation screen.
-void DrawSolution(const SheetNumbers& n) {
+// The reasoning on the right of the sheet, from the given data to s = x(t).
+void DrawReasoning(const SheetNumbers& n) {
   const int x = 306;
   Text(x + (334 - TextWidth("Как решить задачу", 2)) / 2, 8, "Как решить задачу", kInk, true, 2);
 
@@ -141,9 +139,12 @@ void DrawSolution(const SheetNumbers& n) {
   y += 28;
   line("За это время бомба сместится по");
   line("горизонтали на s = x(t) = v·cos α·t:");
+}
 
-  // The formula across the sheet, on a highlight.
-  y = 326;
+// The formula across the sheet on a highlight, the numbers, and the answer in
+// the colour that changes with the prompt.
+void DrawFormulaAndAnswer(const SheetNumbers& n) {
+  int y = 326;
   {
     const std::string_view root = "·(√[tg²α + 2gh/(v²·cos²α)] - tg α)";
     const int w = TextWidth("s = ") + TextWidth("v²·cos²α") + 4 + TextWidth(root);
@@ -154,7 +155,6 @@ void DrawSolution(const SheetNumbers& n) {
     Text(Fraction(Text(left, y, "s = ", kInk), y, "v²·cos²α", "g", kInk), y, root, kInk);
   }
 
-  // The numbers, and the answer in the colour that changes with the prompt.
   const int nx = kNumbersX;
   y = 362;
   Text(nx, y, n.numbers1, kInk);
@@ -171,6 +171,13 @@ void DrawSolution(const SheetNumbers& n) {
   const int ax = 628 - aw - 12;
   Frame(ax - 12, y - 5, ax + aw + 10, y + 19, kAnswer);
   Text(ax, y, answer, kAnswer, true, 2);
+}
+
+// The reasoning, the formula, the numbers and the answer. Rows 445 to 460 stay
+// empty for the prompt of the explanation screen.
+void DrawSolution(const SheetNumbers& n) {
+  DrawReasoning(n);
+  DrawFormulaAndAnswer(n);
 }
 
 }  // namespace

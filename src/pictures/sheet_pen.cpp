@@ -9,10 +9,17 @@
 
 #include "pc/cp866.h"
 #include "pc/graph.h"
+#include "pc/narrow.h"
 
 namespace divebomb::sheet {
 
 namespace {
+
+// The pixel nearest to v, as the integer type the drawing call takes.
+template <typename To>
+To Px(double v) {
+  return pc::Narrow<To>(std::lround(v));
+}
 
 // The 8x8 font has the Cyrillic letters; α, ≈, the superscript 2 and a small
 // multiplication dot, which code page 866 lacks or has too wide, are drawn here.
@@ -144,8 +151,8 @@ void DashedLine(int x1, int y1, int x2, int y2, int color, int dash, int gap) {
   pc::setcolor(color);
   for (double d = 0; d < len; d += dash + gap) {
     const double e = std::min(len, d + dash - 1);
-    pc::line(int(std::lround(x1 + ux * d)), int(std::lround(y1 + uy * d)),
-             int(std::lround(x1 + ux * e)), int(std::lround(y1 + uy * e)));
+    pc::line(Px<int>(x1 + ux * d), Px<int>(y1 + uy * d), Px<int>(x1 + ux * e),
+             Px<int>(y1 + uy * e));
   }
 }
 
@@ -156,9 +163,9 @@ void ArrowHead(int x, int y, double dx, double dy, int color, double size) {
   const double bx = x - ux * size, by = y - uy * size;
   const double half = size * 0.38;
   const pc::PointType p[3] = {
-      {int16_t(x), int16_t(y)},
-      {int16_t(std::lround(bx - uy * half)), int16_t(std::lround(by + ux * half))},
-      {int16_t(std::lround(bx + uy * half)), int16_t(std::lround(by - ux * half))}};
+      {pc::Narrow<int16_t>(x), pc::Narrow<int16_t>(y)},
+      {Px<int16_t>(bx - uy * half), Px<int16_t>(by + ux * half)},
+      {Px<int16_t>(bx + uy * half), Px<int16_t>(by - ux * half)}};
   pc::setcolor(color);
   pc::setfillstyle(pc::SOLID_FILL, color);
   pc::fillpoly(3, p);

@@ -7,10 +7,8 @@
 #include "pc/colors.h"
 #include "pc/console.h"
 #include "pc/cp866.h"
-#include "sim/variant.h"
-#include "state/globals.h"
-#include "state/problem.h"
 #include "sim/bombing_run.h"
+#include "sim/variant.h"
 #include "textui/answer_field.h"
 #include "textui/cursor.h"
 
@@ -36,11 +34,11 @@ void WriteGiven(const char* name, long value, const char* unit) {
 
 }  // namespace
 
-void ShowShortStatement() {
+void ShowShortStatement(Lesson& lesson) {
   textcolor(WHITE);
   textbackground(BLACK);
   clrscr();
-  const Problem& p = CurrentProblem;
+  const Problem& p = lesson.problem;
   WriteGiven(" h = ", p.height, " м  ");
   WriteGiven(" v = ", p.speed, " м/с");
   WriteGiven(" Є = ", p.angle, " °  ");
@@ -63,8 +61,8 @@ void ShowShortStatement() {
   int16_t s = 0;
   ReadAnswer(s, range.min, range.max);
   if (s == 0) return;
-  AnswerS = s;
-  PlayBombingRun();
+  lesson.answer = s;
+  PlayBombingRun(lesson);
 }
 
 }  // namespace divebomb

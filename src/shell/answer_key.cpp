@@ -21,7 +21,7 @@ Outcome FlyToOutcome(const Problem& p, int16_t s) {
   int driver = pc::VGA, mode = pc::VGAHI;
   pc::initgraph(driver, mode, "");
   FlightState f;
-  SetUpFlight(f, s, p);
+  SetUpFlight(f, {.problem = p, .answer = s});
   while (FlightFrame(f) && f.Result == Outcome::None) {
   }
   FreeSprites();

@@ -17,7 +17,6 @@
 #include "screens/short_statement.h"
 #include "sim/variant.h"
 #include "state/globals.h"
-#include "state/problem.h"
 #include "sim/demonstration.h"
 #include "textui/alpha_glyph.h"
 #include "textui/cursor.h"
@@ -55,15 +54,15 @@ void ToggleSound() {
   MenuItems[6] = SoundOn ? kSoundYes : kSoundNo;
 }
 
-void RunEntry(int entry) {
+void RunEntry(int entry, Lesson& lesson) {
   Machine& m = machine();
   std::memcpy(ScreenSave.data(), m.text.vram.data(), ScreenSave.size());
   switch (entry) {
     case 1: ShowTitle(); break;
     case 2: ShowFullStatement(); break;
-    case 3: ShowShortStatement(); break;
-    case 4: Demonstrate(); break;
-    case 5: ShowExplanation(); break;
+    case 3: ShowShortStatement(lesson); break;
+    case 4: Demonstrate(lesson); break;
+    case 5: ShowExplanation(lesson); break;
     case 6: ShowHelp(); break;
     case 7: ToggleSound(); break;
     default: break;
@@ -129,10 +128,10 @@ void ShowHint() {
   textcolor(WHITE);
 }
 
-void MainMenu() {
+void MainMenu(Lesson& lesson) {
   MenuItems = InitialItems();
   HelpLines[3] = Cp866("  Сброс бомбы точно в цель (s=") +
-                 std::to_string(RoundedAnswer(CurrentProblem)) + ")";
+                 std::to_string(RoundedAnswer(lesson.problem)) + ")";
   MenuItems[6] = SoundOn ? kSoundYes : kSoundNo;
   restorecrtmode();
   // Direct writes to text memory need no retrace wait on a VGA: nothing to do.
@@ -153,7 +152,7 @@ void MainMenu() {
         if (Selected == 8)
           leave = true;
         else
-          RunEntry(Selected);
+          RunEntry(Selected, lesson);
         break;
       case 0: {
         const uint8_t scan = readkey();

@@ -7,6 +7,7 @@
 
 #include "shell/answer_key.h"
 #include "shell/lesson_options.h"
+#include "sim/lesson.h"
 #include "state/problem.h"
 
 namespace divebomb {
@@ -16,6 +17,8 @@ namespace divebomb {
 int ProgramMain(const std::vector<std::string>& args);
 // The same, posing the given problem.
 int ProgramMainFor(const Problem& problem, const std::vector<std::string>& args);
+// The same with the lesson's problem, answer and flight listener as given.
+int ProgramMainFor(const Lesson& lesson, const std::vector<std::string>& args);
 
 // The names of the data files the program reads from its data folder.
 std::vector<std::string> DataFileNames();

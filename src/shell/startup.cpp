@@ -7,7 +7,6 @@
 #include "state/globals.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
-#include "state/problem.h"
 
 namespace divebomb {
 
@@ -16,8 +15,12 @@ int ProgramMain(const std::vector<std::string>& args) {
 }
 
 int ProgramMainFor(const Problem& problem, const std::vector<std::string>& args) {
+  return ProgramMainFor(Lesson{.problem = problem}, args);
+}
+
+int ProgramMainFor(const Lesson& given, const std::vector<std::string>& args) {
   ResetGlobals();
-  CurrentProblem = problem;
+  Lesson lesson = given;  // the menu keeps the pupil's answers in it
   BlinkMode = args.size() == 1 && args[0] == "b";
 
   int driver = GraphDriver = 9;
@@ -28,7 +31,7 @@ int ProgramMainFor(const Problem& problem, const std::vector<std::string>& args)
     return 1;
   }
   ShowTitle();
-  MainMenu();
+  MainMenu(lesson);
   pc::closegraph();
   pc::textmode(3);
   return 0;

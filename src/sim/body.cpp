@@ -6,13 +6,13 @@
 #include <cmath>
 
 #include "pc/graph.h"
+#include "pc/narrow.h"
 #include "sim/scene.h"
+#include "sim/scene_layout.h"
 
 namespace divebomb {
 
 namespace {
-
-constexpr int16_t kClipWidth = 20;
 
 // X, Y at time T, each as (v T + start) + (a T) T / 2 in this order.
 void PositionAtT(Body& b) {
@@ -24,30 +24,32 @@ void PositionAtT(Body& b) {
   b.Y = q + p;
 }
 
+// The sprite's corner for the body's point.
+int16_t SpriteLeft(const Body& b) { return pc::Narrow<int16_t>(WorldToScreenX(b.X) + b.OffsetX); }
+int16_t SpriteTop(const Body& b) { return pc::Narrow<int16_t>(WorldToScreenY(b.Y) + b.OffsetY); }
+
 void PlaceSprite(Body& b) {
-  b.Sprite.Left = int16_t(WorldToScreenX(b.X) + b.OffsetX);
-  b.Sprite.Top = int16_t(WorldToScreenY(b.Y) + b.OffsetY);
+  b.Sprite.Left = SpriteLeft(b);
+  b.Sprite.Top = SpriteTop(b);
 }
 
 }  // namespace
 
-void BodyInit(Body& b, Real x0, Real y0, Real v, Real angle, Real ax, Real ay, bool visible,
-              uint8_t image, uint8_t trail_color, int16_t offset_x, int16_t offset_y) {
-  b.X0 = x0;
-  b.Y0 = y0;
-  b.Angle = angle;
-  b.AX = ax;
-  b.AY = ay;
-  b.TrailColor = trail_color;
+void BodyInit(Body& b, const BodySetUp& s) {
+  b.X0 = s.x0;
+  b.Y0 = s.y0;
+  b.Angle = s.angle;
+  b.AX = s.ax;
+  b.AY = s.ay;
+  b.TrailColor = s.trail_color;
   b.T = 0;
-  b.Visible = visible;
-  b.VX = std::cos(angle) * v;
-  b.VY = std::sin(angle) * v;
+  b.Visible = s.visibility == Visibility::Visible;
+  b.VX = std::cos(s.angle) * s.speed;
+  b.VY = std::sin(s.angle) * s.speed;
   PositionAtT(b);
-  b.OffsetX = offset_x;
-  b.OffsetY = offset_y;
-  SpriteInit(b.Sprite, image, int16_t(WorldToScreenX(b.X) + offset_x),
-             int16_t(WorldToScreenY(b.Y) + offset_y), kClipWidth);
+  b.OffsetX = s.offset_x;
+  b.OffsetY = s.offset_y;
+  SpriteInit(b.Sprite, s.image, SpriteLeft(b), SpriteTop(b), layout::kBodyClipWidth);
   SpriteClip(b.Sprite);  // the body stays as visible as asked even when moved
   if (b.TrailColor != 0) pc::moveto(b.Sprite.Left, b.Sprite.Top);
   if (b.Visible) SpriteShow(b.Sprite);

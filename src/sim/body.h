@@ -26,11 +26,27 @@ struct Body {
   divebomb::Sprite Sprite;
 };
 
-// Sets up the body at (x0, y0) with start velocity v * (cos angle, sin angle)
-// and acceleration (ax, ay); places its sprite (clip width 20), starts the
-// trail at the sprite's corner and shows the sprite if visible.
-void BodyInit(Body& b, Real x0, Real y0, Real v, Real angle, Real ax, Real ay, bool visible,
-              uint8_t image, uint8_t trail_color, int16_t offset_x, int16_t offset_y);
+enum class Visibility : uint8_t { Hidden, Visible };
+
+// How a body starts: where, how fast and which way, its acceleration, whether
+// it moves from the start, and how it is drawn.
+struct BodySetUp {
+  Real x0 = 0, y0 = 0;  // start position, m
+  // Signed speed, m/s: the start velocity is speed * (cos angle, sin angle), so
+  // a negative speed points against the angle's direction.
+  Real speed = 0;
+  Real angle = 0;       // rad, from +X towards +Y
+  Real ax = 0, ay = 0;  // acceleration, m/s^2
+  Visibility visibility = Visibility::Hidden;
+  uint8_t image = 0;        // the AND mask's entry in the image set
+  uint8_t trail_color = 0;  // 0: no trail
+  int16_t offset_x = 0;     // from the body's screen point to its sprite's corner
+  int16_t offset_y = 0;
+};
+
+// Sets up the body; places its sprite (clip width 20), starts the trail at the
+// sprite's corner and shows the sprite if visible.
+void BodyInit(Body& b, const BodySetUp& s);
 // One TimeStep for a visible body: new position, sprite corner moved (not
 // redrawn), trail drawn to the new corner; a body whose sprite leaves the
 // allowed area becomes invisible. The sprite must be hidden.

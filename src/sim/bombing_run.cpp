@@ -2,13 +2,14 @@
 // the explosion flickering and the siren sweeping until Space.
 #include "sim/bombing_run.h"
 
-#include "pictures/palette.h"
 #include "pc/console.h"
 #include "pc/cp866.h"
+#include "pc/ega_palette.h"
 #include "pc/graph.h"
-#include "state/globals.h"
 #include "sim/flight.h"
+#include "sim/scene_layout.h"
 #include "sim/sprite_set.h"
+#include "state/globals.h"
 
 namespace divebomb {
 
@@ -19,14 +20,14 @@ constexpr uint8_t kSpace = 32;
 
 void ShowPrompt() {
   if (!BlinkMode) {
-    SetPaletteReg(kPromptColor, 3, 0, 0);  // steady red
+    pc::SetPaletteReg(kPromptColor, 3, 0, 0);  // steady red
     pc::setcolor(kPromptColor);
   } else {
     pc::setcolor(9);  // flickers with the explosion
   }
   pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 2);
   static const std::string kPrompt = pc::Cp866("      Нажмите [ПРОБЕЛ]...");
-  pc::outtextxy(100, 224, kPrompt);
+  pc::outtextxy(layout::kPromptLeft, layout::kPromptTop, kPrompt);
 }
 
 // No pause here: the colour cycle and the siren go as fast as the loop does.
@@ -41,9 +42,9 @@ void WaitForSpace(FlightState& f) {
 
 }  // namespace
 
-void PlayBombingRun() {
+void PlayBombingRun(const Lesson& lesson) {
   FlightState f;
-  SetUpFlight(f, AnswerS);
+  SetUpFlight(f, lesson);
   while (FlightFrame(f)) {
   }
   SpriteHide(Bodies[kClimbingPlane].Sprite);

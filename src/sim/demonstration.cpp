@@ -4,14 +4,12 @@
 
 #include "sim/bombing_run.h"
 #include "sim/variant.h"
-#include "state/globals.h"
-#include "state/problem.h"
 
 namespace divebomb {
 
-void Demonstrate() {
-  AnswerS = RoundedAnswer(CurrentProblem);
-  PlayBombingRun();
+void Demonstrate(Lesson& lesson) {
+  lesson.answer = RoundedAnswer(lesson.problem);
+  PlayBombingRun(lesson);
 }
 
 }  // namespace divebomb

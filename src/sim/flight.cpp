@@ -5,23 +5,26 @@
 
 #include <cmath>
 
-#include "pictures/palette.h"
 #include "pc/colors.h"
 #include "pc/console.h"
+#include "pc/ega_palette.h"
 #include "pc/graph.h"
-#include "state/globals.h"
+#include "sim/flight_report.h"
 #include "sim/run_constants.h"
 #include "sim/scene.h"
+#include "sim/scene_layout.h"
 #include "sim/siren.h"
 #include "sim/sprite_set.h"
 #include "sim/target.h"
-#include "sim/variant.h"
+#include "state/globals.h"
 
 namespace divebomb {
 
 std::array<Body, kBodyCount + 1> Bodies;
 
 namespace {
+
+using namespace layout;
 
 constexpr Real kSpeedSign = -1;  // X decreases: the bodies fly to the right
 constexpr Real kGravityY = -kGravity;
@@ -32,38 +35,40 @@ void DrawScene() {
   pc::setfillstyle(pc::SOLID_FILL, pc::CYAN);
   pc::setcolor(pc::CYAN);
   pc::bar(0, 0, pc::getmaxx(), pc::getmaxy());
-  for (int k = 0; k <= 5; ++k) {
-    const int x = 10 + 100 * k + pc::random(25);
-    const int y = 50 + pc::random(250);
+  for (int k = 0; k < kCloudCount; ++k) {
+    const int x = kCloudLeft + kCloudSpacing * k + pc::random(kCloudLeftSpread);
+    const int y = kCloudTop + pc::random(kCloudTopSpread);
     pc::putimage(x, y, SpriteBlock(kCloudImage), pc::COPY_PUT);
   }
   pc::setfillstyle(pc::SOLID_FILL, pc::BROWN);
-  pc::bar(0, 469, 639, 479);
+  pc::bar(0, kSoilTop, kRight, kSoilBottom);
   pc::setfillstyle(pc::INTERLEAVE_FILL, pc::LIGHTGREEN);
-  pc::bar(0, 459, 639, 468);
+  pc::bar(0, kGrassTop, kRight, kGrassBottom);
   pc::setfillstyle(pc::SOLID_FILL, pc::BLACK);
-  pc::putimage(WorldToScreenX(0) - 15, WorldToScreenY(0) - 42, SpriteBlock(kTargetImage),
-               pc::COPY_PUT);
+  pc::putimage(kTargetLeft, kTargetTop, SpriteBlock(kTargetImage), pc::COPY_PUT);
 }
 
-void CreateBodies(const Problem& p, int16_t answer) {
-  const Real s = answer;
+void CreateBodies(const FlightState& f, const Problem& p) {
   const Real alpha = AngleRadians(p);
   const Real speed = kSpeedSign * p.speed;
-  const RunHeights heights = HeightsOf(p);
   // The bomb's trail starts at its start point: nothing moves the current
   // point between its creation and its first step.
-  BodyInit(Bodies[kBomb], s, heights.release, speed, alpha, 0, kGravityY, false, kBombImage,
-           kTrailColor, 0, 0);
+  BodyInit(Bodies[kBomb], {.x0 = f.S, .y0 = f.Heights.release, .speed = speed, .angle = alpha,
+                           .ay = kGravityY, .image = kBombImage, .trail_color = kTrailColor});
   // Diving at alpha from the cruise height, the plane reaches the release
   // height above X = s.
-  BodyInit(Bodies[kDivingPlane], DiveStartX(p, s), heights.cruise, speed, alpha, 0, 0, false,
-           kPlaneDiveImage, 0, -7, -11);
+  BodyInit(Bodies[kDivingPlane],
+           {.x0 = DiveStartX(p, f.Heights, f.S), .y0 = f.Heights.cruise, .speed = speed,
+            .angle = alpha, .image = kPlaneDiveImage, .offset_x = kPlaneOffsetX,
+            .offset_y = kPlaneOffsetY});
   // Its start is set at the pull-out.
-  BodyInit(Bodies[kClimbingPlane], 0, 200, speed, -alpha, 0, 0, false, kPlaneClimbImage, 0, -7,
-           -11);
-  BodyInit(Bodies[kLevelPlane], kLevelStartX, heights.cruise, speed, 0, 0, 0, true,
-           kPlaneLevelImage, 0, 0, -11);
+  BodyInit(Bodies[kClimbingPlane],
+           {.x0 = 0, .y0 = 200, .speed = speed, .angle = -alpha, .image = kPlaneClimbImage,
+            .offset_x = kPlaneOffsetX, .offset_y = kPlaneOffsetY});
+  BodyInit(Bodies[kLevelPlane],
+           {.x0 = kLevelStartX, .y0 = f.Heights.cruise, .speed = speed,
+            .visibility = Visibility::Visible, .image = kPlaneLevelImage,
+            .offset_x = kLevelPlaneOffsetX, .offset_y = kPlaneOffsetY});
 }
 
 // The bomb is at the ground: hit or miss, result picture and explosion.
@@ -74,57 +79,80 @@ void DecideOutcome(FlightState& f) {
   pc::setcolor(kExplosionColor);
   if (std::abs(bomb.X - kHitCentre) <= kHitReach && std::abs(bomb.Y - kHitCentre) <= kHitReach) {
     f.Result = Outcome::Hit;
-    pc::putimage(550, 0, SpriteBlock(kYouWonImage), pc::COPY_PUT);
-    EraseTarget(int16_t(WorldToScreenX(0) - 15), int16_t(WorldToScreenY(0) - 42),
-                int16_t(WorldToScreenX(0) + 25), int16_t(WorldToScreenY(0) - 1));
+    pc::putimage(kResultLeft, kResultTop, SpriteBlock(kYouWonImage), pc::COPY_PUT);
+    EraseTarget(kTargetLeft, kTargetTop, kTargetRight, kTargetBottom);
   } else {
     f.Result = Outcome::Miss;
-    pc::putimage(550, 0, SpriteBlock(kYouLostImage), pc::COPY_PUT);
+    pc::putimage(kResultLeft, kResultTop, SpriteBlock(kYouLostImage), pc::COPY_PUT);
     f.Lost = true;
   }
-  pc::fillellipse(WorldToScreenX(bomb.X) + 5, WorldToScreenY(bomb.Y) + 5, 10, 10);
+  pc::fillellipse(WorldToScreenX(bomb.X) + kExplosionOffset,
+                  WorldToScreenY(bomb.Y) + kExplosionOffset, kExplosionRadius, kExplosionRadius);
+  ReportGroundTest(f, f.Result == Outcome::Hit ? GroundOutcome::Hit : GroundOutcome::Miss);
 }
 
-}  // namespace
-
-void SetUpFlight(FlightState& f, int16_t s, const Problem& p) {
-  pc::randomize();  // the clouds differ from run to run
-  pc::setgraphmode(GraphMode);
-  LoadSprites();
-  DrawScene();
-  CreateBodies(p, s);
-  f.Released = false;
-  f.ReleaseHeight = HeightsOf(p).release;
-  f.PullOutHeight = HeightsOf(p).pull_out;
-}
-
-bool FlightFrame(FlightState& f) {
-  if (pc::keypressed()) return false;
+// With every sprite off the screen, the roles change by their flags alone.
+void ChangeRoles(FlightState& f) {
   Body& dive = Bodies[kDivingPlane];
-  Body& bomb = Bodies[kBomb];
   Body& climb = Bodies[kClimbingPlane];
   Body& level = Bodies[kLevelPlane];
-
-  // The bomb starts at (s, h) wherever the plane is at this moment.
-  if (dive.Y <= f.ReleaseHeight && !f.Released) {
-    BodySetVisible(bomb, true);
-    f.Released = true;
-  }
-  for (int i = kBodyCount; i >= 1; --i)
-    if (Bodies[i].Visible) SpriteHide(Bodies[i].Sprite);
-  // With every sprite off the screen, the roles change by their flags alone.
-  if (dive.Y <= f.PullOutHeight && dive.Visible) {
+  if (dive.Y <= f.Heights.pull_out && dive.Visible) {
     dive.Visible = false;
     climb.X0 = dive.X;
     climb.Y0 = dive.Y;
     climb.Visible = true;
+    ReportPullOut(f);
   }
   if (level.X <= dive.X && level.Visible) {
     level.Visible = false;
     dive.Visible = true;
   }
-  for (int i = 1; i <= kBodyCount; ++i) BodyStep(Bodies[i]);
+}
+
+// Steps every visible body by one time step, the flight's clock with them.
+MovedBodies MoveBodies(FlightState& f) {
+  MovedBodies moved{};
+  for (int i = 1; i <= kBodyCount; ++i) {
+    moved[size_t(i)] = Bodies[i].Visible;
+    BodyStep(Bodies[i]);
+  }
+  f.Time = f.Time + TimeStep;
+  return moved;
+}
+
+}  // namespace
+
+void SetUpFlight(FlightState& f, const Lesson& lesson) {
+  pc::randomize();  // the clouds differ from run to run
+  pc::setgraphmode(GraphMode);
+  LoadSprites();
+  DrawScene();
+  f.Heights = HeightsOf(lesson.problem);
+  f.S = lesson.answer;
+  f.Observer = lesson.observer;
+  CreateBodies(f, lesson.problem);
+  f.Released = false;
+}
+
+bool FlightFrame(FlightState& f) {
+  if (pc::keypressed()) {
+    if (f.Result == Outcome::None) ReportGroundTest(f, GroundOutcome::KeyEnded);
+    return false;
+  }
+  Body& bomb = Bodies[kBomb];
+  // The bomb starts at (s, h) wherever the plane is at this moment.
+  if (Bodies[kDivingPlane].Y <= f.Heights.release && !f.Released) {
+    BodySetVisible(bomb, true);
+    f.Released = true;
+    ReportRelease(f);
+  }
+  for (int i = kBodyCount; i >= 1; --i)
+    if (Bodies[i].Visible) SpriteHide(Bodies[i].Sprite);
+  ChangeRoles(f);
+  const MovedBodies moved = MoveBodies(f);
   if (bomb.Y - kGroundLevel <= kGroundMargin && bomb.Visible) DecideOutcome(f);
+  ReportFrame(f, moved);
+  ++f.Frame;
   bool any_visible = false;
   for (int i = 1; i <= kBodyCount; ++i)
     if (Bodies[i].Visible) {
@@ -137,7 +165,7 @@ bool FlightFrame(FlightState& f) {
 }
 
 void CycleExplosion(FlightState& f) {
-  SetPaletteReg(kExplosionColor, 3, f.CycleStep, 0);
+  pc::SetPaletteReg(kExplosionColor, 3, f.CycleStep, 0);
   if (++f.CycleStep > 3) f.CycleStep = 0;
   if (f.Lost) SirenTick();
 }

@@ -6,13 +6,12 @@
 #include <cstdint>
 
 #include "sim/body.h"
-#include "state/problem.h"
+#include "sim/flight_observer.h"
+#include "sim/lesson.h"
+#include "sim/variant.h"
 
 namespace divebomb {
 
-// The bodies by role; a higher index is drawn later, on top.
-enum BodyRole : int { kDivingPlane = 1, kBomb = 2, kClimbingPlane = 3, kLevelPlane = 4 };
-constexpr int kBodyCount = 4;
 // Slot 0 is unused; rebuilt at the start of every flight.
 extern std::array<Body, kBodyCount + 1> Bodies;
 
@@ -23,14 +22,17 @@ struct FlightState {
   bool Lost = false;        // the bomb missed: the siren sounds
   uint8_t CycleStep = 0;    // green level 0..3 of the cycling colour 9
   Outcome Result = Outcome::None;
-  Real ReleaseHeight = 5000;  // the problem's h
-  Real PullOutHeight = 4500;
+  RunHeights Heights{};     // the problem's, worked out once at set-up
+  Real S = 0;               // the answer: the bomb starts at X = S
+  int Frame = 0;            // frames begun
+  Real Time = 0;            // the flight's clock, s: the sum of the frames' steps
+  FlightObserver* Observer = nullptr;
 };
 
 // Seeds the random source, enters graphics, loads the images, draws the sky,
-// clouds, ground and target and creates the bodies for the distance s and the
-// problem's height, speed and angle.
-void SetUpFlight(FlightState& f, int16_t s, const Problem& p = CurrentProblem);
+// clouds, ground and target and creates the bodies for the lesson's answer and
+// problem; the lesson's observer, if any, hears the flight.
+void SetUpFlight(FlightState& f, const Lesson& lesson);
 // One frame. False when the flight is over: a key was waiting at its start
 // (not read) or no body is visible any more at its end.
 bool FlightFrame(FlightState& f);

@@ -3,13 +3,21 @@
 #include "sim/sprite.h"
 
 #include "pc/graph.h"
+#include "pc/narrow.h"
+#include "sim/scene_layout.h"
 #include "sim/sprite_set.h"
 
 namespace divebomb {
 
 namespace {
-constexpr int16_t kMaxTop = 476;
-constexpr int16_t kMaxRight = 639;
+constexpr int16_t kMaxTop = layout::kSpriteMaxTop;
+constexpr int16_t kMaxRight = layout::kRight;
+
+// Background holds the block of the largest saved area, a plane's: its two
+// size words and its rows of two pixels a byte.
+constexpr int kLargestAreaW = kPlaneExtentW + 1, kLargestAreaH = kPlaneExtentH + 1;
+static_assert(kBombExtentW <= kPlaneExtentW && kBombExtentH <= kPlaneExtentH);
+static_assert(4 + (kLargestAreaW + 1) / 2 * kLargestAreaH <= kBackgroundBytes);
 
 bool IsSpriteMask(uint16_t image) { return image >= 1 && image < kSpriteCount; }
 }  // namespace
@@ -46,7 +54,7 @@ bool SpriteClip(Sprite& s) {
     moved = true;
   }
   if (s.Left > kMaxRight - s.ClipWidth) {
-    s.Left = int16_t(kMaxRight - s.ClipWidth);
+    s.Left = pc::Narrow<int16_t>(kMaxRight - s.ClipWidth);
     moved = true;
   }
   if (s.Top < 0) {

@@ -1,4 +1,5 @@
-// Loading and releasing the image set.
+// Loading and releasing the image set: each file read whole into its own block,
+// its length kept, every block released at the end of a run.
 #include "sim/sprite_set.h"
 
 #include "pc/dos.h"
@@ -14,18 +15,18 @@ std::array<std::unique_ptr<uint8_t[]>, kSpriteCount + 1> SpriteImages;
 
 std::array<SpriteSize, kSpriteCount + 1> SpriteSizes = {{
     {0, 0, 0},
-    {35, 37, 0},  // airplane.and
-    {35, 37, 0},  // airplane.xor
-    {20, 20, 0},  // bomb.and
-    {20, 20, 0},  // bomb.xor
-    {35, 37, 0},  // airplan2.and
-    {35, 37, 0},  // airplan2.xor
-    {0, 0, 0},    // youwon.pxe
-    {0, 0, 0},    // youlost.pxe
-    {35, 37, 0},  // airplan3.and
-    {35, 37, 0},  // airplan3.xor
-    {0, 0, 0},    // cloud.pxe
-    {0, 0, 0},    // target.pxe
+    {kPlaneExtentW, kPlaneExtentH, 0},  // airplane.and
+    {kPlaneExtentW, kPlaneExtentH, 0},  // airplane.xor
+    {kBombExtentW, kBombExtentH, 0},    // bomb.and
+    {kBombExtentW, kBombExtentH, 0},    // bomb.xor
+    {kPlaneExtentW, kPlaneExtentH, 0},  // airplan2.and
+    {kPlaneExtentW, kPlaneExtentH, 0},  // airplan2.xor
+    {0, 0, 0},                          // youwon.pxe
+    {0, 0, 0},                          // youlost.pxe
+    {kPlaneExtentW, kPlaneExtentH, 0},  // airplan3.and
+    {kPlaneExtentW, kPlaneExtentH, 0},  // airplan3.xor
+    {0, 0, 0},                          // cloud.pxe
+    {0, 0, 0},                          // target.pxe
 }};
 
 namespace {

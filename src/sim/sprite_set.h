@@ -25,6 +25,10 @@ enum SpriteIndex : uint16_t {
   kTargetImage = 12,
 };
 
+// The extents (W, H below) of the planes' and the bomb's saved areas.
+constexpr uint16_t kPlaneExtentW = 35, kPlaneExtentH = 37;
+constexpr uint16_t kBombExtentW = 20, kBombExtentH = 20;
+
 // W and H: the saved area of a sprite with this mask is (W + 1) x (H + 1)
 // pixels. Size: the byte length of the loaded block, 0 when there is none.
 struct SpriteSize {

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <cstdint>
 
+#include "pc/narrow.h"
 #include "sim/body.h"
 #include "sim/run_constants.h"
 
@@ -36,8 +37,8 @@ constexpr int kRangeStep = 100;
 // Short misses a numbered variant leaves below its hit window, at the least.
 constexpr Real kShortMissRoom = 100;
 
-int FloorTo(Real x, int step) { return int(std::floor(x / step)) * step; }
-int CeilTo(Real x, int step) { return int(std::ceil(x / step)) * step; }
+int FloorTo(Real x, int step) { return pc::Narrow<int>(std::floor(x / step)) * step; }
+int CeilTo(Real x, int step) { return pc::Narrow<int>(std::ceil(x / step)) * step; }
 
 }  // namespace
 
@@ -69,17 +70,16 @@ Real ExactAnswer(const Problem& p) {
   return (n + f) * v * v * e / kGravity;
 }
 
-int16_t RoundedAnswer(const Problem& p) { return int16_t(RoundReal(ExactAnswer(p))); }
+int16_t RoundedAnswer(const Problem& p) { return pc::Narrow<int16_t>(RoundReal(ExactAnswer(p))); }
 
 RunHeights HeightsOf(const Problem& p) {
   const Real rise = RoundReal(kDiveRun * TanOf(AngleRadians(p)));
   const Real cruise = std::min(kMaxCruise, p.height + rise);
-  return {Real(p.height), cruise, p.height - kPullOutDrop};
+  return {.release = Real(p.height), .cruise = cruise, .pull_out = p.height - kPullOutDrop};
 }
 
-Real DiveStartX(const Problem& p, Real s) {
+Real DiveStartX(const Problem& p, const RunHeights& hs, Real s) {
   const Real t = TanOf(AngleRadians(p));
-  const RunHeights hs = HeightsOf(p);
   // Kept on purpose: at 45 degrees the dive has always started at
   // (s / tan + 3000) / tan, which is s + 3000 there; the same arithmetic keeps
   // every frame of those runs as it was.
@@ -102,11 +102,11 @@ Real GroundTestTravel(const Problem& p) {
 }
 
 AnswerRange AdmissibleRange(const Problem& p) {
-  const Real lead = DiveStartX(p, 0);
+  const Real lead = DiveStartX(p, HeightsOf(p), 0);
   const int lo = std::max(kSmallestAnswer,
                           CeilTo(GroundTestTravel(p) + kBombRightLimitX + kLandingMargin, kRangeStep));
   const int hi = FloorTo(kLevelStartX - kLevelFlightMin - lead, kRangeStep);
-  return {int16_t(lo), int16_t(hi)};
+  return {pc::Narrow<int16_t>(lo), pc::Narrow<int16_t>(hi)};
 }
 
 bool CanMissShort(const Problem& p) {

@@ -31,15 +31,15 @@ int16_t RoundedAnswer(const Problem& p);
 // above the release height, at most at 8000 m (row 48, where the screen's top
 // still shows the level plane whole); the plane pulls out 500 m below the release.
 struct RunHeights {
-  Real release;   // h
-  Real cruise;    // level flight and start of the dive
-  Real pull_out;  // the diving plane gives way to the climbing one
+  Real release = 0;   // h
+  Real cruise = 0;    // level flight and start of the dive
+  Real pull_out = 0;  // the diving plane gives way to the climbing one
 };
 RunHeights HeightsOf(const Problem& p);
 
 // X where the dive starts, so that the plane diving at alpha from the cruise
-// height passes the release height above X = s.
-Real DiveStartX(const Problem& p, Real s);
+// height passes the release height above X = s; hs are the problem's heights.
+Real DiveStartX(const Problem& p, const RunHeights& hs, Real s);
 
 // The answers that the entry field admits, both bounds included.
 struct AnswerRange {

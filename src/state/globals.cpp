@@ -1,4 +1,5 @@
-// Global data of the program and its start values.
+// Global data of the program and its start values, to which ResetGlobals
+// brings them back.
 #include "state/globals.h"
 
 namespace divebomb {
@@ -7,7 +8,6 @@ bool BlinkMode = false;
 int16_t GraphDriver = 9;
 int16_t GraphMode = 2;
 bool SoundOn = true;
-int16_t AnswerS = 0;
 uint16_t SirenFreq = 500;
 uint16_t SirenStep = 25;
 
@@ -16,7 +16,6 @@ void ResetGlobals() {
   GraphDriver = 9;
   GraphMode = 2;
   SoundOn = true;
-  AnswerS = 0;
   SirenFreq = 500;
   SirenStep = 25;
 }

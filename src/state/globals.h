@@ -1,5 +1,5 @@
 // The few things that outlive a screen: the command-line switch, the graphics
-// driver and mode, the sound switch, the next run's distance and the siren.
+// driver and mode, the sound switch and the siren.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,6 @@ extern bool BlinkMode;
 extern int16_t GraphDriver;
 extern int16_t GraphMode;
 extern bool SoundOn;
-extern int16_t AnswerS;
 extern uint16_t SirenFreq;
 extern uint16_t SirenStep;
 

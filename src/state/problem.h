@@ -1,5 +1,5 @@
 // The problem being posed: release height, speed and dive angle as the pupil
-// reads them, and the variant's number; set at start-up, read by every screen.
+// reads them, and the variant's number; chosen at start-up, passed by hand.
 #pragma once
 
 namespace divebomb {
@@ -22,8 +22,5 @@ constexpr int kHeightMin = 1000, kHeightMax = 6000;
 constexpr int kSpeedMin = 100, kSpeedMax = 300;
 constexpr int kAngleMin = 30, kAngleMax = 70;
 constexpr int kVariantMin = 1, kVariantMax = 999;
-
-// The problem of this run of the program; the default until start-up sets it.
-extern Problem CurrentProblem;
 
 }  // namespace divebomb

@@ -1,0 +1,72 @@
+// What a flight tells whoever listens: each frame's bodies and the target in
+// the problem's own frame, and the release, the pull-out and the ground test.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "state/real.h"
+
+namespace divebomb {
+
+// The bodies by role; a higher index is drawn later, on top.
+enum BodyRole : int { kDivingPlane = 1, kBomb = 2, kClimbingPlane = 3, kLevelPlane = 4 };
+constexpr int kBodyCount = 4;
+
+// A point or velocity in the problem's frame: metres (m/s), the origin on the
+// ground below the point of release, x towards the target, y up.
+struct PhysVec {
+  Real x = 0;
+  Real y = 0;
+};
+
+// One body after its step in a frame.
+struct BodyReport {
+  BodyRole role = kLevelPlane;
+  Real t = 0;  // the body's own clock, s: the sum of its steps
+  PhysVec position{};
+  PhysVec velocity{};
+};
+
+// One frame of the flight. Frames count from 0; the flight's clock is the sum
+// of the frames' time steps (TimeStep each) up to the end of this one.
+struct FrameReport {
+  int frame = 0;
+  Real time = 0;
+  std::span<const BodyReport> bodies;  // those that moved this frame, in drawing order
+  PhysVec target{};
+};
+
+// The moment of the release (the bomb at its start) or of the pull-out (the
+// climbing plane at the diving plane's last point), before that frame's step.
+struct FlightMoment {
+  int frame = 0;
+  Real time = 0;  // the flight's clock at the start of the frame
+  PhysVec position{};
+  PhysVec velocity{};
+};
+
+enum class GroundOutcome : uint8_t { Hit, Miss, KeyEnded };
+
+// The ground test: hit or miss with the bomb's x when it fired; or a key that
+// ended the flight before the bomb came down (no landing then).
+struct GroundTestReport {
+  int frame = 0;
+  Real time = 0;
+  GroundOutcome outcome = GroundOutcome::KeyEnded;
+  std::optional<Real> landing_x;
+};
+
+// Listens to a flight. It only reads: a flight with a listener is the same,
+// pixel for pixel and sound for sound, as one without.
+class FlightObserver {
+ public:
+  virtual ~FlightObserver() = default;
+  virtual void Released(const FlightMoment&) {}
+  virtual void PulledOut(const FlightMoment&) {}
+  virtual void GroundTested(const GroundTestReport&) {}
+  virtual void Frame(const FrameReport&) {}
+};
+
+}  // namespace divebomb
