@@ -16,6 +16,7 @@
 #include "sim/siren.h"
 #include "sim/sprite_set.h"
 #include "sim/target.h"
+#include "sim/turned_sprites.h"
 #include "state/globals.h"
 
 namespace divebomb {
@@ -126,6 +127,7 @@ void SetUpFlight(FlightState& f, const Lesson& lesson) {
   pc::randomize();  // the clouds differ from run to run
   pc::setgraphmode(GraphMode);
   LoadSprites();
+  TurnSpritesTo(lesson.problem.angle);
   DrawScene();
   f.Heights = HeightsOf(lesson.problem);
   f.S = lesson.answer;
