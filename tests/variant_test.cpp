@@ -152,6 +152,39 @@ TEST(VariantFlight, AdmissibleExtremesGiveCompleteFlights) {
   }
 }
 
+TEST(VariantProblem, PullOutNoLowerThanTheTargetAllows) {
+  // A dive step at 200 m/s and 30 degrees: 17 m.
+  const std::pair<int, Real> cases[] = {{5000, 4500}, {1900, 1400}, {1600, 1400}, {1417, 1400},
+                                        {1400, 1383}, {1000, 983}};
+  for (auto [h, pull_out] : cases) EXPECT_NEAR(HeightsOf(P(h, 200, 30)).pull_out, pull_out, 1e-9) << h;
+}
+
+// Every frame of low releases, diving and climbing: the planes' pictures stay
+// above the ground, and above the target's top once the release allows it.
+TEST(VariantFlight, PlanesClearTheGroundAndTheTarget) {
+  const Problem cases[] = {VariantProblem(138), P(1000, 100, 70), P(1000, 300, 30),
+                           P(1400, 100, 70), P(1800, 250, 55)};
+  for (const Problem& p : cases) {
+    SCOPED_TRACE(Name(p));
+    sim_fixture::FlightScene scene;
+    FlightState f;
+    SetUpFlight(f, {.problem = p, .answer = RoundedAnswer(p)});
+    int lowest = 0;  // the lowest row a plane's picture took
+    bool more = true;
+    while (more) {
+      more = FlightFrame(f);
+      for (BodyRole r : {kDivingPlane, kClimbingPlane})
+        if (Bodies[r].Visible) lowest = std::max(lowest, Bodies[r].Sprite.Top + int(kPlaneExtentH));
+    }
+    EXPECT_TRUE(f.Released);
+    EXPECT_NE(f.Result, Outcome::None);
+    EXPECT_LT(lowest, 459);
+    if (p.height >= 1450) {  // 1400 m and the longest dive step
+      EXPECT_LT(lowest, 417);
+    }
+  }
+}
+
 // The key's checks of a row: a flight without an outcome, a gap among the
 // hits and an exact answer outside them are faults.
 TEST(AnswerKey, RowsAndFaults) {
@@ -173,6 +206,12 @@ TEST(AnswerKey, RowsAndFaults) {
   none.hits = 0;
   for (const AnswerKeyRow* bad : {&incomplete, &broken, &beside, &none})
     EXPECT_NE(AnswerKeyFault(0, *bad), "");
+  // Numbers whose smallest admitted answer already hits carry a mark.
+  AnswerKeyRow steep = r;
+  steep.problem = P(1000, 100, 70);
+  ASSERT_FALSE(CanMissShort(steep.problem));
+  EXPECT_NE(AnswerKeyLine(0, steep, false).find("| 2906–3705 (no short miss) |"), std::string::npos);
+  EXPECT_EQ(AnswerKeyLine(0, steep, true).find("short"), std::string::npos);
 }
 
 }  // namespace

@@ -69,11 +69,13 @@ std::string AnswerKeyHeader(bool csv) {
 
 std::string AnswerKeyLine(int n, const AnswerKeyRow& r, bool csv) {
   const Problem& p = r.problem;
-  char buf[160];
+  // Teacher's numbers may leave no answer short of the window that misses.
+  const char* mark = !csv && !CanMissShort(p) ? " (no short miss)" : "";
+  char buf[192];
   std::snprintf(buf, sizeof buf,
-                csv ? "%d,%d,%d,%d,%s,%d,%d,%d,%d\n" : "| %d | %d | %d | %d | %s | %d–%d | %d–%d |\n",
+                csv ? "%d,%d,%d,%d,%s,%d,%d,%d,%d%s\n" : "| %d | %d | %d | %d | %s | %d–%d | %d–%d%s |\n",
                 n, p.height, p.speed, p.angle, Decimal1(r.exact).c_str(), r.range_min, r.range_max,
-                r.hit_min, r.hit_max);
+                r.hit_min, r.hit_max, mark);
   return buf;
 }
 

@@ -106,6 +106,7 @@ LessonOptions TakeLessonOptions(std::vector<std::string>& args, bool answer_key)
     return o;
   }
   if (variant) o.problem = VariantProblem(o.problem.variant);
+  if (numbers && !CanMissShort(o.problem)) o.warning = ShortMissWarning(o.problem);
   args = std::move(rest);
   return o;
 }

@@ -15,6 +15,9 @@ struct LessonOptions {
   int key_from = 0, key_to = 0;  // variants, 0 for the default problem
   bool csv = false;
   std::string error;  // non-empty when an option was malformed or out of range
+  // Non-empty when the teacher's numbers leave no answer short of the hit
+  // window that misses; the lesson still runs.
+  std::string warning;
 };
 
 // Removes --height H, --speed V, --angle A and --variant N from args, wherever

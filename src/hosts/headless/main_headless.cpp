@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "divebomb-headless: %s\n", o.error.c_str());
     return 2;
   }
+  if (!o.warning.empty()) std::fprintf(stderr, "divebomb-headless: warning: %s\n", o.warning.c_str());
   if (o.answer_key) return AnswerKey(argc > 0 ? argv[0] : nullptr, o, args);
   std::vector<char*> rest{argv[0]};
   for (std::string& a : args) rest.push_back(a.data());

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
                  divebomb::kProblemUsage);
     return 2;
   }
+  if (!lesson.warning.empty()) std::fprintf(stderr, "divebomb: warning: %s\n", lesson.warning.c_str());
   const pc::WindowOptions o = pc::ParseWindowOptions(args);
   if (!o.error.empty()) {
     std::fprintf(stderr, "divebomb: %s\n%s%s", o.error.c_str(), pc::kWindowUsage,

@@ -1,6 +1,7 @@
 // divebomb in a web page: the program on the web host. The page passes its
 // query string as the one argument; keys and the frame's layout come in
 // through the exported functions below.
+#include <cstdio>
 #include <emscripten.h>
 
 #include <memory>
@@ -85,5 +86,6 @@ int main(int argc, char** argv) {
     page.ShowMessage(BadAddressMessage(o.error));
     return 2;
   }
+  if (!o.warning.empty()) std::fprintf(stderr, "divebomb: warning: %s\n", o.warning.c_str());
   return pc::RunProgram(*machine, [&] { return divebomb::ProgramMainFor(o.problem, args); });
 }
