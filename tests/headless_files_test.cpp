@@ -111,15 +111,45 @@ TEST_F(RunnerFiles, EventsLogsOnlyTheKindsAsked) {
 }
 
 // A pipe without a reader in place of the event log ends the run before the
-// program starts; one in place of a shot's file costs that file only.
+// program starts; one in place of a shot's file fails the run, and the pipe
+// is left as it was.
 TEST_F(RunnerFiles, PipesAmongTheOutFilesDoNotHang) {
   ASSERT_EQ(mkfifo((dir_ / "out" / "events.jsonl").c_str(), 0600), 0);
   EXPECT_EQ(Main({"--out", Out(), "--data", Data(), "--keys", "Esc"}), 2);
   fs::remove(dir_ / "out" / "events.jsonl");
   ASSERT_EQ(mkfifo((dir_ / "out" / "menu.png").c_str(), 0600), 0);
-  EXPECT_EQ(Main({"--out", Out(), "--data", Data(), "--keys", "Space shot:menu Esc"}), 0);
-  EXPECT_NE(MenuRow5().find("М Е Н Ю"), std::string::npos);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(Main({"--out", Out(), "--data", Data(), "--keys", "Space shot:menu Esc"}), pc::kOutputFailedCode);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("menu.png: another file is in the way"),
+            std::string::npos);
   EXPECT_TRUE(fs::is_fifo(dir_ / "out" / "menu.png"));
+}
+
+// On a full disk (the file size limit stands in for it) the run fails and
+// names the reason, and every file under its real name is whole.
+TEST_F(RunnerFiles, AFullDiskFailsTheRunAndLeavesNoCutFile) {
+  testing::internal::CaptureStderr();
+  int code = 0;
+  {
+    testing_support::FileSizeLimit limit(64 << 10);
+    code = Main({"--out", Out(), "--data", Data(), "--keys", "shot:title Space shot:menu Esc"});
+  }
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, pc::kOutputFailedCode);
+  EXPECT_NE(err.find("title.idx: no space left on the disk (File too large)"), std::string::npos) << err;
+  EXPECT_FALSE(fs::exists(dir_ / "out" / "title.idx"));
+  EXPECT_EQ(fs::file_size(dir_ / "out" / "menu.cells"), 4000u);
+  EXPECT_NE(Lines("events.jsonl").back().find(R"("event":"exit")"), std::string::npos);
+  for (const auto& e : fs::directory_iterator(dir_ / "out"))
+    EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+  // An event log that outgrows the disk is not left cut: no events.jsonl.
+  fs::remove(dir_ / "out" / "events.jsonl");
+  {
+    testing_support::FileSizeLimit limit(100);
+    code = Main({"--out", Out(), "--data", Data(), "--keys", "Space Down Down Esc"});
+  }
+  EXPECT_EQ(code, pc::kOutputFailedCode);
+  EXPECT_FALSE(fs::exists(dir_ / "out" / "events.jsonl"));
 }
 
 // What the runner does: shots and events go to files only, nothing is kept.

@@ -134,6 +134,37 @@ TEST(Screenshot, GoesIntoThePicturesFolderAsTheHeadlessShot) {
   fs::remove_all(root);
 }
 
+// No pictures folder named: $HOME, as xdg-user-dir has it. A full disk (the
+// file size limit) leaves no file and says so in the title.
+TEST(Screenshot, FallsBackToHomeAndLeavesNothingOnAFullDisk) {
+  const fs::path root = fs::temp_directory_path() / ("divebomb_screenshot_home_" + std::to_string(getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "config");
+  fs::create_directories(root / "home");
+  const std::string old_home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+  setenv("HOME", (root / "home").c_str(), 1);
+  unsetenv("XDG_PICTURES_DIR");
+  EXPECT_EQ(pc::PicturesFolder(), root / "home");
+  testing_support::TestPc pc;
+  for (int i = 0; i < 4000; i += 2) pc.m.text.vram[size_t(i)] = uint8_t(i * 7);  // a PNG of some size
+  pc::HostKeys keys;
+  testing::internal::CaptureStderr();  // into a file: the limit leaves it room
+  {
+    testing_support::FileSizeLimit limit(1024);
+    keys.Apply(HostAction::Screenshot, pc.m, 0);
+  }
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("no space left"), std::string::npos) << err;
+  EXPECT_EQ(keys.Title("T", 0), "T - снимок не сохранён");
+  EXPECT_TRUE(fs::is_empty(root / "home"));
+  keys.Apply(HostAction::Screenshot, pc.m, 0);
+  EXPECT_NE(keys.Title("T", 0).find("снимок: " + (root / "home").string() + "/divebomb-"), std::string::npos);
+  setenv("HOME", old_home.c_str(), 1);
+  unsetenv("XDG_CONFIG_HOME");
+  fs::remove_all(root);
+}
+
 TEST(SdlHost, OneLineForEachUnreadableDataFile) {
   pc::SdlHost host;
   pc::Machine m(host);

@@ -39,4 +39,18 @@ std::vector<uint8_t> Block(int w, int h, const std::function<int(int, int)>& col
 ProgramRun RunProgramWith(const std::string& keys, std::vector<std::string> args = {},
                           const std::string& data_dir = "");
 
+// While it lives, regular files cannot grow beyond the given size (writes
+// past it fail with EFBIG, SIGXFSZ ignored): a full disk without a mount.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(uint64_t bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  uint64_t old_soft_ = 0;
+  void (*old_handler_)(int) = nullptr;
+};
+
 }  // namespace testing_support

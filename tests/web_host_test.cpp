@@ -64,6 +64,8 @@ TEST(WebKeys, KeyboardEventsGiveThePcKeysOfTheWindow) {
       {{"Clear"}, std::nullopt},
       {{"€"}, std::nullopt},
       {{"😀"}, std::nullopt},
+      {{"\xD0"}, std::nullopt},            // a cut sequence
+      {{"\xD0\x96\x96"}, std::nullopt},    // one character and a stray byte
       {{""}, std::nullopt},
       {{"r", false, true}, std::nullopt},
       {{"Enter", false, false, true}, std::nullopt},

@@ -26,7 +26,8 @@ TEST(WindowOptions, TakesOutTheWindowsOptionsAndPassesTheRest) {
       {{"b", "--fullscreen"}, {"b"}, true},
       {{"--scale", "3", "b"}, {"b"}, false, 3},
       {{"--data", "/opt/db", "--scale", "1", "b"}, {"b"}, false, 1, "/opt/db"},
-      {{"B", "-b", "bb", "--other"}, {"B", "-b", "bb", "--other"}},
+      {{"B", "-b", "bb", "-"}, {"B", "-b", "bb", "-"}},
+      {{"--data", "/a", "b", "--data", "/b"}, {"b"}, false, 0, "/b"},
       {{"--", "--fullscreen", "--"}, {"--fullscreen", "--"}},
       {{"--fullscreen", "--", "b"}, {"b"}, true},
       {{"--data", "", "b"}, {"b"}, false, 0, ""},
@@ -50,7 +51,8 @@ TEST(WindowOptions, HelpAndVersion) {
 
 TEST(WindowOptions, MalformedOptionsAreErrors) {
   const Args cases[] = {{"--scale"}, {"--scale", "0"}, {"--scale", "9"}, {"--scale", "x"},
-                        {"--scale", "12"}, {"--scale", "-1"}, {"--data"}};
+                        {"--scale", "12"}, {"--scale", "-1"}, {"--data"},
+                        {"--bogus"}, {"b", "--fulscreen"}, {"--data", "/a", "--Help"}};
   for (const auto& c : cases)
     EXPECT_NE(pc::ParseWindowOptions(c).error, "") << testing::PrintToString(c);
 }

@@ -59,6 +59,11 @@ out=$("$WINDOW" --version) && [[ "$out" == divebomb\ * ]] && pass "--version: $o
 "$WINDOW" --help | grep -q -- "--fullscreen" && pass "--help" || fail "--help"
 "$WINDOW" --scale x >/dev/null 2>&1; rc=$?
 [ $rc -eq 2 ] && pass "--scale x is refused" || fail "--scale x gave code $rc"
+for bad in --bogus --fulscreen; do
+  timeout 5 "$WINDOW" "$bad" >/dev/null 2>"$TMP/bad.err"; rc=$?
+  [ $rc -eq 2 ] && [ "$(wc -l <"$TMP/bad.err")" -eq 1 ] && grep -q -- "$bad" "$TMP/bad.err" &&
+    pass "$bad is refused with code 2: $(cat "$TMP/bad.err")" || fail "$bad gave code $rc: $(cat "$TMP/bad.err")"
+done
 
 # ---- A virtual X server ----
 exec 3>"$TMP/display"
@@ -259,6 +264,18 @@ if start_app --scale 1; then
   wait_exit 5; rc=$?
   [ $rc -eq 0 ] && pass "closing the window on the title ends it with code 0" ||
     fail "closing on the title: code $rc"
+fi
+
+# ---- A window destroyed by another client ends the program as closing it does ----
+if start_app; then
+  sleep 0.5
+  timeout 5 xdotool windowclose "$WID"
+  wait_exit 5; rc=$?
+  [ $rc -eq 0 ] && ! grep -q "X Error" "$TMP/app.err" &&
+    pass "a window destroyed by another client ends it with code 0" ||
+    fail "a destroyed window: code $rc, $(grep -m1 "X Error" "$TMP/app.err")"
+  grep -q "ALSA lib" "$TMP/app.err" && fail "the audio library's own lines: $(grep -c "ALSA lib" "$TMP/app.err")" ||
+    pass "no lines of the audio library's own on standard error"
 fi
 
 # ---- Full screen, Alt+Enter, and closing from the menu (waiting in readkey) ----

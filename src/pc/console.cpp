@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "pc/keys.h"
 #include "pc/machine.h"
 
 namespace pc {
@@ -40,15 +41,15 @@ void PutChar(uint8_t ch) {
   TextState& t = m.text;
   const ConsoleState& c = m.console;
   switch (ch) {
-    case 7:  // bell: the console stays silent
+    case kCharBell:  // the console stays silent
       return;
-    case 8:
+    case kCharBackspace:
       if (t.cursor_col > c.win_left - 1) --t.cursor_col;
       return;
-    case 10:
+    case kCharLineFeed:
       LineFeed();
       return;
-    case 13:
+    case kCharEnter:  // carriage return
       t.cursor_col = c.win_left - 1;
       return;
     default:
@@ -121,7 +122,7 @@ void clreol() {
 
 void textcolor(int color) {
   uint8_t& a = Con().attr;
-  a = uint8_t((a & 0x70) | (color & 0x0F) | (color >= 16 ? 0x80 : 0));
+  a = uint8_t((a & 0x70) | (color & 0x0F) | (color >= 16 ? kBlinkBit : 0));
 }
 
 void textbackground(int color) {

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "pc/utf8.h"
+
 namespace pc {
 namespace {
 
@@ -28,19 +30,6 @@ constexpr std::array<uint16_t, 32> kLow = {
     0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC};
 constexpr uint16_t kHouse = 0x2302;
 
-void AppendUtf8(std::string& out, uint32_t cp) {
-  if (cp < 0x80) {
-    out += char(cp);
-  } else if (cp < 0x800) {
-    out += char(0xC0 | (cp >> 6));
-    out += char(0x80 | (cp & 0x3F));
-  } else {
-    out += char(0xE0 | (cp >> 12));
-    out += char(0x80 | ((cp >> 6) & 0x3F));
-    out += char(0x80 | (cp & 0x3F));
-  }
-}
-
 }  // namespace
 
 int Cp866Of(uint32_t cp) {
@@ -57,33 +46,9 @@ std::string Cp866(std::string_view s) {
   std::string out;
   out.reserve(s.size());
   for (size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    uint32_t cp = b;
-    int len = 1;
-    if (b >= 0xF0) {
-      len = 4;
-      cp = b & 0x07;
-    } else if (b >= 0xE0) {
-      len = 3;
-      cp = b & 0x0F;
-    } else if (b >= 0xC0) {
-      len = 2;
-      cp = b & 0x1F;
-    }
-    bool valid = (b < 0x80 || b >= 0xC0) && i + size_t(len) <= s.size();
-    for (int k = 1; valid && k < len; ++k) {
-      const auto cont = static_cast<unsigned char>(s[i + size_t(k)]);
-      valid = (cont & 0xC0) == 0x80;
-      cp = (cp << 6) | (cont & 0x3F);
-    }
-    if (!valid) {  // a broken sequence stands for one unknown character
-      out += '?';
-      ++i;
-      while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
-      continue;
-    }
-    i += size_t(len);
-    const int c = Cp866Of(cp);
+    // A bad sequence stands for one unknown character, as one the code page lacks.
+    const std::optional<char32_t> cp = NextCodePoint(s, i);
+    const int c = cp ? Cp866Of(*cp) : -1;
     out += c < 0 ? '?' : char(c);
   }
   return out;

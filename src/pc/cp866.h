@@ -8,7 +8,8 @@
 
 namespace pc {
 
-// Characters with no code page 866 form become '?'.
+// Characters with no code page 866 form, and each bad UTF-8 sequence (as
+// pc::NextCodePoint splits them), become '?'.
 std::string Cp866(std::string_view utf8);
 // One code page 866 byte as UTF-8, control codes as their screen glyphs
 // (16 gives the right-pointing triangle, 24 and 25 the arrows).

@@ -16,9 +16,11 @@ enum Scan : uint8_t {
   kScanIns = 82, kScanDel = 83,
 };
 
-// Character codes of the control keys.
+// Character codes of the control keys; written to the console, 7 rings the
+// bell, 8 steps back, 10 feeds a line and 13 returns to the line's start.
 enum KeyChar : uint8_t {
-  kCharBackspace = 8, kCharTab = 9, kCharEnter = 13, kCharEsc = 27, kCharSpace = 32,
+  kCharBell = 7, kCharBackspace = 8, kCharTab = 9, kCharLineFeed = 10, kCharEnter = 13,
+  kCharEsc = 27, kCharSpace = 32,
 };
 
 struct KeyStroke {

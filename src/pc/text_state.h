@@ -14,6 +14,7 @@ constexpr int kTextVramSize = 32768;  // the colour text buffer at B800h
 constexpr int kCellLines = 16;        // scan lines of a character cell in this mode
 constexpr uint8_t kBlankAttr = 7;     // light grey on black, as a mode set leaves it
 constexpr uint8_t kCursorOffBit = 0x20;  // in the cursor start register
+constexpr uint8_t kBlinkBit = 0x80;      // of an attribute: the cell blinks
 
 struct TextState {
   std::array<uint8_t, kTextVramSize> vram{};

@@ -31,10 +31,10 @@ void int10_loadfont(const uint8_t* table, uint16_t count, uint16_t first, uint8_
                     uint8_t block) {
   if (block != 0 || table == nullptr) return;  // only font block 0 is shown
   Machine& m = machine();
-  const int lines = std::min<int>(bytes_per_char, 16);
+  const int lines = std::min<int>(bytes_per_char, kCellLines);
   for (int i = 0; i < count; ++i) {
     const int ch = (first + i) & 0xFF;
-    for (int l = 0; l < lines; ++l) m.text.font[ch * 16 + l] = table[i * bytes_per_char + l];
+    for (int l = 0; l < lines; ++l) m.text.font[ch * kCellLines + l] = table[i * bytes_per_char + l];
   }
   m.Touch();
 }

@@ -8,6 +8,7 @@
 #include "pc/cp866.h"
 #include "pc/ega_palette.h"
 #include "pc/graph.h"
+#include "pc/space_wait.h"
 #include "pictures/pcx_display.h"
 #include "pictures/physics_sheet.h"
 #include "sim/variant.h"
@@ -32,20 +33,16 @@ void ShowExplanation(const Lesson& lesson) {
   pc::outtextxy(50, 451, kPrompt);
   pc::SetPaletteReg(kPromptColor, 0, 0, 2);  // blue, whatever the picture said
 
-  for (;;) {
-    if (pc::keypressed()) {
-      const uint8_t key = pc::readkey();
-      if (key == ' ') break;
-      // An extended key comes as 0 and its scan code: both are dropped, so a
-      // scan code of 32 (Alt+D) is not taken for a blank.
-      if (key == 0) pc::readkey();
-    } else if (BlinkMode) {
-      if (pc::random(2) == 1)
-        pc::SetPaletteReg(kPromptColor, 3, 0, 0);  // red
-      else
-        pc::SetPaletteReg(kPromptColor, 3, 3, 0);  // yellow
-    }
-  }
+  // Kept on purpose: the explanation screen alone drops an extended key's two
+  // codes together, so no extended key ends it (Alt+D ends the title). It polls
+  // also without blink mode, where nothing moves between the polls.
+  pc::WaitForSpace(pc::ExtendedKey::kBothDropped, [] {
+    if (!BlinkMode) return;
+    if (pc::random(2) == 1)
+      pc::SetPaletteReg(kPromptColor, 3, 0, 0);  // red
+    else
+      pc::SetPaletteReg(kPromptColor, 3, 3, 0);  // yellow
+  });
   pc::restorecrtmode();
 }
 

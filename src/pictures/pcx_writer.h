@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "pc/vga_state.h"
+
 namespace divebomb {
 
 struct PcxPicture {
@@ -22,6 +24,6 @@ std::vector<uint8_t> EncodePcx(const PcxPicture& picture);
 
 // The bound machine's graphics screen (its top-left width x height pixels)
 // with the colours its palette registers show.
-PcxPicture ScreenPicture(int width = 640, int height = 480);
+PcxPicture ScreenPicture(int width = pc::kScreenW, int height = pc::kScreenH);
 
 }  // namespace divebomb

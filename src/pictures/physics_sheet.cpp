@@ -10,6 +10,7 @@
 
 #include "pc/ega_palette.h"
 #include "pc/graph.h"
+#include "pc/vga_state.h"
 #include "pictures/sheet_pen.h"
 #include "sim/variant.h"
 
@@ -148,7 +149,7 @@ void DrawFormulaAndAnswer(const SheetNumbers& n) {
   {
     const std::string_view root = "·(√[tg²α + 2gh/(v²·cos²α)] - tg α)";
     const int w = TextWidth("s = ") + TextWidth("v²·cos²α") + 4 + TextWidth(root);
-    const int left = (640 - w) / 2;
+    const int left = (pc::kScreenW - w) / 2;
     pc::setfillstyle(pc::SOLID_FILL, kHighlight);
     pc::bar(left - 14, y - 16, left + w + 14, y + 22);
     Frame(left - 14, y - 16, left + w + 14, y + 22, kGrey);

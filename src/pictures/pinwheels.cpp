@@ -4,6 +4,7 @@
 #include "pictures/trig_tables.h"
 #include "pc/colors.h"
 #include "pc/console.h"
+#include "pc/space_wait.h"
 #include "state/real.h"
 
 namespace divebomb {
@@ -87,18 +88,15 @@ void AdvancePinwheel(Pinwheel& p) {
 
 void SpinPinwheels() {
   ResetPinwheels();
-  for (;;) {
-    if (pc::keypressed()) {
-      // Kept on purpose: an extended key arrives as two codes, each read on its own pass and
-      // compared like a character: a scan code of 32 (Alt+D) ends it too.
-      if (pc::readkey() == ' ') break;
-      continue;
-    }
+  // Kept on purpose: the title screen reads an extended key's two codes on two
+  // passes, with no frame between them, and compares each like a character: a
+  // scan code of 32 (Alt+D) ends it too.
+  pc::WaitForSpace(pc::ExtendedKey::kEachCodeCompared, [] {
     for (uint8_t i = 1; i <= 3; ++i) DrawPinwheel(i, true);
     pc::delay(50);
     for (uint8_t i = 1; i <= 3; ++i) DrawPinwheel(i, false);
     for (Pinwheel& p : Pinwheels) AdvancePinwheel(p);
-  }
+  });
 }
 
 }  // namespace divebomb

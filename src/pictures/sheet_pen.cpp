@@ -9,6 +9,7 @@
 
 #include "pc/cp866.h"
 #include "pc/graph.h"
+#include "pc/utf8.h"
 #include "pc/narrow.h"
 
 namespace divebomb::sheet {
@@ -25,6 +26,10 @@ To Px(double v) {
 // multiplication dot, which code page 866 lacks or has too wide, are drawn here.
 
 constexpr int kCell = 8;
+// A bad UTF-8 sequence is read as this non-character, which has neither a
+// glyph here nor a code: it is written as a '?', like any character the code
+// page lacks.
+constexpr uint32_t kNoCharacter = 0xFFFF;
 
 struct Glyph {
   int width;  // advance in pixels at size 1
@@ -44,16 +49,6 @@ void DrawGlyph(int x, int y, const Glyph& g, int size) {
         const int px = x + c * size, py = y + (g.top + r) * size;
         pc::bar(px, py, px + size - 1, py + size - 1);
       }
-}
-
-// The next code point of UTF-8 text.
-uint32_t NextCodePoint(std::string_view s, size_t& i) {
-  const auto b = uint8_t(s[i++]);
-  if (b < 0x80) return b;
-  const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : 1;
-  uint32_t cp = b & (0x3F >> extra);
-  for (int k = 0; k < extra && i < s.size(); ++k) cp = cp << 6 | (uint8_t(s[i++]) & 0x3F);
-  return cp;
 }
 
 const Glyph* DrawnGlyph(uint32_t cp) {
@@ -84,7 +79,7 @@ int Text(int x, int y, std::string_view s, int color, bool draw, int size) {
   size_t i = 0;
   int root_start = -1;
   while (i < s.size()) {
-    const uint32_t cp = NextCodePoint(s, i);
+    const uint32_t cp = pc::NextCodePoint(s, i).value_or(kNoCharacter);
     if (cp == kRootCp && i < s.size() && s[i] == '[') {
       ++i;
       if (draw) {

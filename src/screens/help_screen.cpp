@@ -2,11 +2,7 @@
 #include "screens/help_screen.h"
 
 #include "pc/colors.h"
-#include "pc/console.h"
-#include "pc/cp866.h"
-#include "screens/prompt_wait.h"
-#include "textui/cursor.h"
-#include "textui/text_window.h"
+#include "screens/window_screen.h"
 
 namespace divebomb {
 
@@ -14,36 +10,21 @@ using namespace pc;
 
 namespace {
 
-struct Line {
-  int col, row;
-  const char* text;
-};
-
 // The arrows are the display's characters 24 and 25.
-constexpr Line kKeyLines[] = {
-    {11, 10, "             [↑], [↓] - Перемещение по меню"},
-    {11, 11, "               [ENTER] - Выбор пункта меню"},
-    {11, 12, "        [ПРОБЕЛ] - Переход от одной картинки к другой"},
-    {11, 13, "           [ESC] - В меню - выход из программы"},
+constexpr WindowLine kLines[] = {
+    {11, 10, WHITE, "             [↑], [↓] - Перемещение по меню"},
+    {11, 11, WHITE, "               [ENTER] - Выбор пункта меню"},
+    {11, 12, WHITE, "        [ПРОБЕЛ] - Переход от одной картинки к другой"},
+    {11, 13, WHITE, "           [ESC] - В меню - выход из программы"},
+    {11, 15, YELLOW, "                   Версия 2.1 от 20/05/96"},
 };
-constexpr Line kVersionLine = {11, 15, "                   Версия 2.1 от 20/05/96"};
 
-void WriteLine(const Line& line) {
-  gotoxy(line.col, line.row);
-  write(Cp866(line.text));
-}
+constexpr WindowScreen kScreen = {
+    .x1 = 10, .y1 = 8, .x2 = 70, .y2 = 18, .background = BROWN, .lines = kLines,
+    .prompt_col = 24, .prompt_row = 18, .prompt_color = WHITE};
 
 }  // namespace
 
-void ShowHelp() {
-  OpenWindow(10, 8, 70, 18, BROWN);
-  HideCursor();
-  textcolor(WHITE);
-  textbackground(BROWN);
-  for (const Line& line : kKeyLines) WriteLine(line);
-  textcolor(YELLOW);
-  WriteLine(kVersionLine);
-  PromptAndWaitForSpace(24, 18, WHITE, Cp866("Нажмите [ПРОБЕЛ] для продолжения..."));
-}
+void ShowHelp() { ShowWindowScreen(kScreen); }
 
 }  // namespace divebomb

@@ -23,8 +23,8 @@ int ProgramMainFor(const Lesson& given, const std::vector<std::string>& args) {
   Lesson lesson = given;  // the menu keeps the pupil's answers in it
   BlinkMode = args.size() == 1 && args[0] == "b";
 
-  int driver = GraphDriver = 9;
-  int mode = GraphMode = 2;
+  int driver = GraphDriver = pc::VGA;
+  int mode = GraphMode = pc::VGAHI;
   pc::initgraph(driver, mode, "");
   if (pc::graphresult() != pc::grOk) {
     pc::writeln(pc::Cp866("Невожможно найти графический драйвер 'EGAVGA.BGI'"));

@@ -6,6 +6,7 @@
 #include "pc/cp866.h"
 #include "pc/ega_palette.h"
 #include "pc/graph.h"
+#include "pc/space_wait.h"
 #include "sim/flight.h"
 #include "sim/scene_layout.h"
 #include "sim/sprite_set.h"
@@ -16,7 +17,6 @@ namespace divebomb {
 namespace {
 
 constexpr uint8_t kPromptColor = 11;
-constexpr uint8_t kSpace = 32;
 
 void ShowPrompt() {
   if (!BlinkMode) {
@@ -31,13 +31,10 @@ void ShowPrompt() {
 }
 
 // No pause here: the colour cycle and the siren go as fast as the loop does.
+// Kept on purpose: the run's closing prompt compares each code of an extended
+// key like a character, so Alt+D (scan code 32) ends it too.
 void WaitForSpace(FlightState& f) {
-  for (;;) {
-    if (!pc::keypressed())
-      CycleExplosion(f);
-    else if (pc::readkey() == kSpace)
-      return;
-  }
+  pc::WaitForSpace(pc::ExtendedKey::kEachCodeCompared, [&f] { CycleExplosion(f); });
 }
 
 }  // namespace

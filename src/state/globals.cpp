@@ -2,19 +2,21 @@
 // brings them back.
 #include "state/globals.h"
 
+#include "pc/graph.h"
+
 namespace divebomb {
 
 bool BlinkMode = false;
-int16_t GraphDriver = 9;
-int16_t GraphMode = 2;
+int16_t GraphDriver = pc::VGA;
+int16_t GraphMode = pc::VGAHI;
 bool SoundOn = true;
 uint16_t SirenFreq = 500;
 uint16_t SirenStep = 25;
 
 void ResetGlobals() {
   BlinkMode = false;
-  GraphDriver = 9;
-  GraphMode = 2;
+  GraphDriver = pc::VGA;
+  GraphMode = pc::VGAHI;
   SoundOn = true;
   SirenFreq = 500;
   SirenStep = 25;

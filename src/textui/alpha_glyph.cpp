@@ -5,9 +5,9 @@
 
 namespace divebomb {
 
-const std::array<uint8_t, 16> AlphaGlyph = {0x00, 0x00, 0x00, 0x00, 0x31, 0x4A, 0x84, 0x84,
+const std::array<uint8_t, pc::kCellLines> AlphaGlyph = {0x00, 0x00, 0x00, 0x00, 0x31, 0x4A, 0x84, 0x84,
                                             0x84, 0x84, 0x4D, 0x32, 0x00, 0x00, 0x00, 0x00};
 
-void LoadAlphaGlyph() { pc::int10_loadfont(AlphaGlyph.data(), 1, 242, 16, 0); }
+void LoadAlphaGlyph() { pc::int10_loadfont(AlphaGlyph.data(), 1, 242, pc::kCellLines, 0); }
 
 }  // namespace divebomb

@@ -5,9 +5,11 @@
 #include <array>
 #include <cstdint>
 
+#include "pc/text_state.h"
+
 namespace divebomb {
 
-extern const std::array<uint8_t, 16> AlphaGlyph;
+extern const std::array<uint8_t, pc::kCellLines> AlphaGlyph;
 void LoadAlphaGlyph();
 
 }  // namespace divebomb

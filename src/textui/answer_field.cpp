@@ -5,6 +5,7 @@
 #include <string>
 
 #include "pc/console.h"
+#include "pc/keys.h"
 
 namespace divebomb {
 
@@ -13,9 +14,6 @@ using namespace pc;
 namespace {
 
 constexpr size_t kMaxDigits = 4;
-constexpr uint8_t kBackspace = 8;
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kEsc = 27;
 
 // The refusal of an Enter: the only sign the pupil gets, so it ignores SoundOn.
 void Beep() {
@@ -48,7 +46,7 @@ void ReadAnswer(int16_t& result, int16_t min, int16_t max) {
         gotoxy(x0, y0);
         write(digits);
       }
-    } else if (ch == kBackspace) {
+    } else if (ch == kCharBackspace) {
       if (!digits.empty()) {
         // Blank the last digit on the screen, then show the shorter text, which
         // leaves the cursor just after it.
@@ -58,14 +56,14 @@ void ReadAnswer(int16_t& result, int16_t min, int16_t max) {
         gotoxy(x0, y0);
         write(digits);
       }
-    } else if (ch == kEnter) {
+    } else if (ch == kCharEnter) {
       const int value = ValueOf(digits);
       if (value >= min && value <= max && value > 0) {  // 0 stands for Esc
         result = int16_t(value);
         return;
       }
       Beep();
-    } else if (ch == kEsc) {
+    } else if (ch == kCharEsc) {
       result = 0;
       return;
     }

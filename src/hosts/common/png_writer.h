@@ -3,14 +3,24 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
+#include <vector>
+
+#include "hosts/common/file_writer.h"
 
 namespace pc {
 
-bool WritePng(const std::string& path, const uint32_t* pixels, int width, int height);
-// Into a file open for writing, which stays open.
-bool WritePng(std::FILE* f, const uint32_t* pixels, int width, int height);
-bool WritePngRgba(const std::string& path, const uint32_t* pixels, int width, int height);
+enum class PngChannels { kRgb, kRgba };
+
+// The whole PNG file in memory; empty when libpng fails.
+std::vector<unsigned char> PngBytes(const uint32_t* pixels, int width, int height,
+                                    PngChannels channels = PngChannels::kRgb);
+
+// Through the file writer: the file is whole or not there. False with *error
+// (when given) naming the reason.
+bool WritePng(const std::string& path, const uint32_t* pixels, int width, int height,
+              WriteError* error = nullptr);
+bool WritePngRgba(const std::string& path, const uint32_t* pixels, int width, int height,
+                  WriteError* error = nullptr);
 
 }  // namespace pc

@@ -64,7 +64,12 @@ fs::path PicturesFolder() {
     all << f.rdbuf();
     text = all.str();
   }
-  const fs::path found = PicturesFolderFrom(text, home ? home : "", std::getenv("XDG_PICTURES_DIR"));
+  fs::path found = PicturesFolderFrom(text, home ? home : "", std::getenv("XDG_PICTURES_DIR"));
+  // Mended: with no pictures folder the current folder was used, which is "/"
+  // for a program started from a menu; xdg-user-dir falls back to $HOME.
+  if (found.empty() && home && *home == '/') found = home;
+  std::error_code ec;
+  if (found.empty()) found = fs::current_path(ec);
   return found.empty() ? fs::path(".") : found;
 }
 
@@ -77,18 +82,21 @@ std::string ScreenshotFileName(const std::tm& local, int n) {
   return s + ".png";
 }
 
-fs::path SaveScreenshot(const Machine& m, const fs::path& folder, std::time_t now) {
+fs::path SaveScreenshot(const Machine& m, const fs::path& folder, std::time_t now, WriteError* error) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   std::tm local{};
   localtime_r(&now, &local);
-  for (int n = 1; n < 100; ++n) {
-    const fs::path path = folder / ScreenshotFileName(local, n);
-    if (fs::exists(path, ec)) continue;
-    const ScreenImage s = RenderScreen(m);
-    return WritePng(path.string(), s.rgb.data(), s.width, s.height) ? path : fs::path();
-  }
-  return {};
+  const ScreenImage s = RenderScreen(m);
+  const std::vector<unsigned char> png = PngBytes(s.rgb.data(), s.width, s.height);
+  // Mended: the name was checked and then opened with "wb", so two windows
+  // saving in the same second wrote one file; the file is now created only
+  // where no file of its name exists, and a taken name moves on to the next.
+  WriteError e{WriteFault::kOther, 0, "cannot write a screenshot: the PNG encoder failed"};
+  const auto path = png.empty() ? std::nullopt : WriteNewFile(
+      folder, [&](int n) { return ScreenshotFileName(local, n); }, 99, png.data(), png.size(), &e);
+  if (error) *error = e;
+  return path ? *path : fs::path();
 }
 
 }  // namespace pc

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "hosts/common/file_writer.h"
+
 namespace pc {
 
 class Machine;
@@ -27,7 +29,7 @@ ScreenImage RenderScreen(const Machine& m);
 std::filesystem::path PicturesFolderFrom(std::string_view user_dirs, std::string_view home,
                                          const char* env_value);
 // The same from $XDG_CONFIG_HOME/user-dirs.dirs (default ~/.config) and the
-// environment; the current folder when there is none.
+// environment; else $HOME, else the current folder (as an absolute path).
 std::filesystem::path PicturesFolder();
 
 // divebomb-YYYYMMDD-HHMMSS.png, with -N before .png for N > 1.
@@ -35,7 +37,8 @@ std::string ScreenshotFileName(const std::tm& local, int n);
 
 // Writes the screen into a new file in the folder (made when missing), named
 // by the local time `now` and never over an existing file. The path written,
-// or empty when it could not be.
-std::filesystem::path SaveScreenshot(const Machine& m, const std::filesystem::path& folder, std::time_t now);
+// or empty with *error (when given) saying why when it could not be.
+std::filesystem::path SaveScreenshot(const Machine& m, const std::filesystem::path& folder, std::time_t now,
+                                     WriteError* error = nullptr);
 
 }  // namespace pc

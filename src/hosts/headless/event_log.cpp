@@ -4,7 +4,6 @@
 
 #include <charconv>
 
-#include "hosts/headless/out_file.h"
 
 namespace pc {
 namespace {
@@ -105,30 +104,27 @@ bool ParseEventKinds(std::string_view list, uint32_t* kinds, std::string* error)
   return true;
 }
 
+// A log left open (a host dropped without its exit) keeps what it has.
 EventLog::~EventLog() { Close(); }
 
 bool EventLog::Open(const std::string& path) {
-  Close();
-  failed_ = false;
-  file_ = OpenOutFile(path);
-  return file_ != nullptr;
+  file_.Abandon();
+  return file_.Open(path);
 }
 
 void EventLog::Record(const Event& e) {
   if (!(kinds_ & EventKindBit(e.event))) return;
   if (keep_) events_.push_back(e);
-  if (!file_) return;
+  if (!file_.is_open()) return;
   line_.clear();
   e.AppendJson(line_);
   line_ += '\n';
-  if (std::fwrite(line_.data(), 1, line_.size(), file_) != line_.size()) failed_ = true;
+  file_.Write(line_);
 }
 
 bool EventLog::Close() {
-  if (!file_) return !failed_;
-  if (std::fclose(file_) != 0) failed_ = true;
-  file_ = nullptr;
-  return !failed_;
+  if (file_.is_open()) file_.Commit();
+  return !file_.failed();
 }
 
 }  // namespace pc

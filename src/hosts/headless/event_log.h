@@ -3,10 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "hosts/common/file_writer.h"
 
 namespace pc {
 
@@ -42,19 +43,21 @@ class EventLog {
 
   void set_kinds(uint32_t kinds) { kinds_ = kinds; }
   void set_keep(bool keep) { keep_ = keep; }
-  // Streams every further event to the file; false when it cannot be written.
+  // Streams every further event to the file, under a temporary name until
+  // Close; false (with error()) when it cannot be written.
   bool Open(const std::string& path);
   void Record(const Event& e);
-  // Flushes and closes the file; false when a line could not be written.
+  // Finishes the file under its real name; false (with error()) when a line
+  // could not be written, and then no file of that name is left.
   bool Close();
+  const WriteError& error() const { return file_.error(); }
 
   const std::vector<Event>& events() const { return events_; }
 
  private:
   uint32_t kinds_ = kAllEventKinds;
   bool keep_ = true;
-  bool failed_ = false;
-  std::FILE* file_ = nullptr;
+  FileWriter file_;
   std::string line_;
   std::vector<Event> events_;
 };

@@ -10,7 +10,9 @@
 
 namespace pc {
 
-HeadlessHost::HeadlessHost(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
+HeadlessHost::HeadlessHost(std::vector<Token> tokens) : script_(std::move(tokens)) {}
+
+HeadlessHost::HeadlessHost(KeyScript script) : script_(std::move(script)) {}
 
 const Shot* HeadlessHost::shot(std::string_view name) const {
   for (auto it = shots_.rbegin(); it != shots_.rend(); ++it)
@@ -25,15 +27,23 @@ std::vector<Event> HeadlessHost::EventsOf(std::string_view kind) const {
   return out;
 }
 
-bool HeadlessHost::StreamEvents() {
-  return !out_dir_.empty() && log_.Open(out_dir_ + "/events.jsonl");
+bool HeadlessHost::StreamEvents(std::string* error) {
+  if (out_dir_.empty()) return false;
+  if (log_.Open(out_dir_ + "/events.jsonl")) return true;
+  if (error) *error = log_.error().message;
+  return false;
+}
+
+void HeadlessHost::OutputFailed(const std::string& message) {
+  output_failed_ = true;
+  std::fprintf(stderr, "divebomb-headless: %s\n", message.c_str());
 }
 
 void HeadlessHost::TakeShot(Machine& m, const std::string& name) {
   if (!keep_ && out_dir_.empty()) return;  // nobody would see it
   Shot s = TakeShotOf(m, name, now_);
-  if (!out_dir_.empty() && !WriteShot(s, out_dir_))
-    std::fprintf(stderr, "divebomb-headless: cannot write %s/%s.*\n", out_dir_.c_str(), name.c_str());
+  WriteError error;
+  if (!out_dir_.empty() && !WriteShot(s, out_dir_, &error)) OutputFailed(error.message);
   if (keep_) shots_.push_back(std::move(s));
 }
 
@@ -41,11 +51,11 @@ void HeadlessHost::RunTokens(Machine& m) {
   // The script goes on only once the program has taken the key it was given,
   // so a shot after a key shows the screen that the key led to.
   if (m.keyboard.count > 0 || m.keyboard.scan_pending) return;
-  while (next_ < tokens_.size()) {
-    const Token& t = tokens_[next_];
+  while (const Token* token = script_.Peek()) {
+    const Token t = *token;
     switch (t.kind) {
       case Token::Kind::Shot:
-        ++next_;
+        script_.Pop();
         TakeShot(m, t.name);
         continue;
       case Token::Kind::Wait:
@@ -55,16 +65,16 @@ void HeadlessHost::RunTokens(Machine& m) {
         }
         if (now_ < wait_until_) return;
         waiting_ = false;
-        ++next_;
+        script_.Pop();
         continue;
       case Token::Kind::Close:
-        ++next_;
+        script_.Pop();
         Close(m);
       case Token::Kind::Key:
         // One key for each time the program asks, and only into an empty buffer,
         // so that scripted keys arrive as a typing user's would.
         PushKey(t.ch, t.scan);
-        ++next_;
+        script_.Pop();
         return;
     }
   }
@@ -81,7 +91,7 @@ void HeadlessHost::WaitForInput(Machine& m) {
     now_ = wait_until_;  // the program sleeps in readkey until the pause is over
     return;
   }
-  if (next_ >= tokens_.size()) Close(m);
+  if (script_.done()) Close(m);
 }
 
 void HeadlessHost::Idle(Machine& m) {
@@ -141,12 +151,12 @@ void HeadlessHost::Exited(Machine&, int code, bool closed) {
   e.code = code;
   e.closed = closed;
   log_.Record(e);
-  if (!log_.Close()) std::fprintf(stderr, "divebomb-headless: cannot write %s/events.jsonl\n", out_dir_.c_str());
+  if (!log_.Close()) OutputFailed(log_.error().message);
 }
 
 bool HeadlessHost::OpenDisplay() { return !no_display_; }
 
-bool HeadlessHost::AllocationFails() { return fail_alloc_ > 0 && ++allocs_ == fail_alloc_; }
+bool HeadlessHost::AllocationFails() { return alloc_fault_.Fails(); }
 
 void HeadlessHost::Close(Machine&) { throw ProgramExit{0, true}; }
 

@@ -12,6 +12,7 @@
 #include "hosts/headless/event_log.h"
 #include "hosts/headless/key_script.h"
 #include "hosts/headless/shot.h"
+#include "hosts/common/alloc_fault.h"
 #include "hosts/common/data_folder.h"
 #include "pc/host.h"
 #include "pc/machine.h"
@@ -21,12 +22,16 @@ namespace pc {
 class HeadlessHost : public Host {
  public:
   explicit HeadlessHost(std::vector<Token> tokens = {});
+  explicit HeadlessHost(KeyScript script);
 
   // Shots are written into dir as they are taken.
   void set_out_dir(std::string dir) { out_dir_ = std::move(dir); }
   // Streams the events to dir/events.jsonl as they happen (the out folder must
-  // be set); false when that file cannot be written.
-  bool StreamEvents();
+  // be set); false, with the reason in *error, when that file cannot be written.
+  bool StreamEvents(std::string* error = nullptr);
+  // Whether a shot or the event log could not be written (each failure is
+  // named on standard error as it happens).
+  bool output_failed() const { return output_failed_; }
   // Whether shots and events are also kept in memory for shot(), events() and
   // EventsOf() (the default); the runner keeps nothing, so its memory stays
   // flat however long the script.
@@ -38,7 +43,7 @@ class HeadlessHost : public Host {
   void set_event_kinds(uint32_t kinds) { log_.set_kinds(kinds); }
   void set_no_display(bool v) { no_display_ = v; }
   // The nth block allocation (1-based) fails; 0 for never.
-  void set_fail_alloc(int n) { fail_alloc_ = n; }
+  void set_fail_alloc(int n) { alloc_fault_ = AllocFault(n); }
   // Once the tokens are used up, a keypressed poll acts as close after this
   // much virtual time (polling loops such as the title animation end too).
   void set_idle_close_ms(uint64_t ms) { idle_close_ms_ = ms; }
@@ -70,9 +75,9 @@ class HeadlessHost : public Host {
  private:
   void RunTokens(Machine& m);
   [[noreturn]] void Close(Machine& m);
+  void OutputFailed(const std::string& message);
 
-  std::vector<Token> tokens_;
-  size_t next_ = 0;
+  KeyScript script_;
   uint64_t now_ = 0;
   uint64_t wait_until_ = 0;
   bool waiting_ = false;
@@ -82,9 +87,9 @@ class HeadlessHost : public Host {
   uint32_t tone_ = 0;
   std::string out_dir_;
   bool no_display_ = false;
-  int fail_alloc_ = 0;
-  int allocs_ = 0;
+  AllocFault alloc_fault_;
   bool keep_ = true;
+  bool output_failed_ = false;
   std::vector<Shot> shots_;
   EventLog log_;
   std::string echoed_;

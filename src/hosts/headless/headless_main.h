@@ -8,6 +8,9 @@
 
 namespace pc {
 
+// The runner's exit code when a shot or the event log could not be written.
+constexpr int kOutputFailedCode = 3;
+
 // The program to run: its arguments in, its exit code out.
 using ProgramEntry = std::function<int(const std::vector<std::string>&)>;
 

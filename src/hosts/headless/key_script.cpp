@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <sstream>
 
 #include "pc/cp866.h"
 #include "pc/keys.h"
@@ -35,60 +34,118 @@ bool ParseUint(std::string_view s, uint64_t max, uint64_t* out) {
   return true;
 }
 
+namespace {
+
+// Appends the tokens of one word of the script; false with a message.
+bool ParseWord(std::string_view w, std::vector<Token>* out, std::string* error) {
+  auto fail = [&](const std::string& msg) {
+    if (error) *error = msg;
+    return false;
+  };
+  Token t;
+  if (const auto key = KeyNamed(w)) {
+    t.ch = key->ch;
+    t.scan = key->scan;
+    out->push_back(t);
+    return true;
+  }
+  const auto colon = w.find(':');
+  const std::string_view head = w.substr(0, colon);
+  const std::string_view arg = colon == std::string_view::npos ? "" : w.substr(colon + 1);
+  const bool has_arg = colon != std::string_view::npos;
+  if (w == "close") {
+    t.kind = Token::Kind::Close;
+  } else if (head == "type" && has_arg) {
+    const std::string bytes = Cp866(std::string(arg));
+    const auto marks = [](std::string_view x) { return std::count(x.begin(), x.end(), '?'); };
+    if (arg.empty() || marks(bytes) != marks(arg))
+      return fail("token " + Quoted(w) + ": TEXT must be non-empty code page 866 characters");
+    for (char c : bytes) {
+      Token k;
+      k.ch = static_cast<uint8_t>(c);
+      out->push_back(k);
+    }
+    return true;
+  } else if (head == "char" && has_arg) {
+    uint64_t n = 0;
+    if (!ParseUint(arg, 255, &n)) return fail("token " + Quoted(w) + ": char takes a code from 0 to 255");
+    t.ch = uint8_t(n);
+  } else if (head == "wait" && has_arg) {
+    uint64_t n = 0;
+    if (!ParseUint(arg, 86400000, &n)) return fail("token " + Quoted(w) + ": wait takes milliseconds");
+    t.kind = Token::Kind::Wait;
+    t.ms = uint32_t(n);
+  } else if (head == "shot" && has_arg) {
+    if (!ValidShotName(arg))
+      return fail("token " + Quoted(w) + ": a shot name is letters, digits, '_', '-' and '.'");
+    t.kind = Token::Kind::Shot;
+    t.name = std::string(arg);
+  } else {
+    return fail("unknown token " + Quoted(w));
+  }
+  out->push_back(t);
+  return true;
+}
+
+// The next word of the script from *pos on (blanks and line ends separate
+// them); empty at the end.
+std::string_view NextWord(std::string_view script, size_t* pos) {
+  constexpr std::string_view kBlanks = " \t\n\r\v\f";
+  const size_t start = script.find_first_not_of(kBlanks, *pos);
+  if (start == std::string_view::npos) {
+    *pos = script.size();
+    return {};
+  }
+  const size_t end = std::min(script.find_first_of(kBlanks, start), script.size());
+  *pos = end;
+  return script.substr(start, end - start);
+}
+
+}  // namespace
+
+std::string Quoted(std::string_view word) {
+  constexpr size_t kMax = 40;
+  if (word.size() <= kMax) return "'" + std::string(word) + "'";
+  size_t cut = kMax;  // not inside a UTF-8 character
+  while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
+  return "'" + std::string(word.substr(0, cut)) + "...' (" + std::to_string(word.size()) + " bytes)";
+}
+
 std::optional<std::vector<Token>> ParseKeys(std::string_view script, std::string* error) {
   std::vector<Token> out;
-  std::istringstream in{std::string(script)};
-  std::string w;
-  auto fail = [&](const std::string& msg) -> std::optional<std::vector<Token>> {
-    if (error) *error = msg;
-    return std::nullopt;
-  };
-  while (in >> w) {
-    Token t;
-    if (const auto key = KeyNamed(w)) {
-      t.ch = key->ch;
-      t.scan = key->scan;
-      out.push_back(t);
-      continue;
-    }
-    const auto colon = w.find(':');
-    const std::string head = w.substr(0, colon);
-    const std::string arg = colon == std::string::npos ? "" : w.substr(colon + 1);
-    if (w == "close") {
-      t.kind = Token::Kind::Close;
-      out.push_back(t);
-    } else if (head == "type" && colon != std::string::npos) {
-      const std::string bytes = Cp866(arg);
-      const auto marks = [](const std::string& x) { return std::count(x.begin(), x.end(), '?'); };
-      if (arg.empty() || marks(bytes) != marks(arg))
-        return fail("token '" + w + "': TEXT must be non-empty code page 866 characters");
-      for (char c : bytes) {
-        Token k;
-        k.ch = static_cast<uint8_t>(c);
-        out.push_back(k);
-      }
-    } else if (head == "char" && colon != std::string::npos) {
-      uint64_t n = 0;
-      if (!ParseUint(arg, 255, &n)) return fail("token '" + w + "': char takes a code from 0 to 255");
-      t.ch = uint8_t(n);
-      out.push_back(t);
-    } else if (head == "wait" && colon != std::string::npos) {
-      uint64_t n = 0;
-      if (!ParseUint(arg, 86400000, &n)) return fail("token '" + w + "': wait takes milliseconds");
-      t.kind = Token::Kind::Wait;
-      t.ms = uint32_t(n);
-      out.push_back(t);
-    } else if (head == "shot" && colon != std::string::npos) {
-      if (!ValidShotName(arg))
-        return fail("token '" + w + "': a shot name is letters, digits, '_', '-' and '.'");
-      t.kind = Token::Kind::Shot;
-      t.name = arg;
-      out.push_back(t);
-    } else {
-      return fail("unknown token '" + w + "'");
-    }
-  }
+  size_t pos = 0;
+  for (std::string_view w = NextWord(script, &pos); !w.empty(); w = NextWord(script, &pos))
+    if (!ParseWord(w, &out, error)) return std::nullopt;
   return out;
+}
+
+bool CheckKeys(std::string_view script, std::string* error) {
+  std::vector<Token> word;
+  size_t pos = 0;
+  for (std::string_view w = NextWord(script, &pos); !w.empty(); w = NextWord(script, &pos)) {
+    word.clear();
+    if (!ParseWord(w, &word, error)) return false;
+  }
+  return true;
+}
+
+KeyScript::KeyScript(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
+
+std::optional<KeyScript> KeyScript::FromText(std::string text, std::string* error) {
+  if (!CheckKeys(text, error)) return std::nullopt;
+  KeyScript s;
+  s.text_ = std::move(text);
+  return s;
+}
+
+const Token* KeyScript::Peek() {
+  while (next_ >= tokens_.size() && pos_ < text_.size()) {
+    tokens_.clear();
+    next_ = 0;
+    const std::string_view w = NextWord(text_, &pos_);
+    if (!w.empty()) ParseWord(w, &tokens_, nullptr);  // checked already
+  }
+  return next_ < tokens_.size() ? &tokens_[next_] : nullptr;
 }
 
 }  // namespace pc

@@ -20,6 +20,34 @@ struct Token {
 // Parses the --keys script; nullopt with a message in *error when malformed.
 std::optional<std::vector<Token>> ParseKeys(std::string_view script, std::string* error);
 
+// Checks the script as ParseKeys does, keeping no tokens.
+bool CheckKeys(std::string_view script, std::string* error);
+
+// A word of the script for a message: whole when short, else its start and
+// its length, so a megabyte token is not echoed whole.
+std::string Quoted(std::string_view word);
+
+// The tokens one at a time: from a list, or read from the script's text as
+// they are reached, so a long key file costs its own size and no more.
+class KeyScript {
+ public:
+  KeyScript() = default;
+  explicit KeyScript(std::vector<Token> tokens);
+  // The text, checked first; nullopt with a message when malformed.
+  static std::optional<KeyScript> FromText(std::string text, std::string* error);
+
+  // The next token, or null when they are used up.
+  const Token* Peek();
+  void Pop() { ++next_; }
+  bool done() { return Peek() == nullptr; }
+
+ private:
+  std::vector<Token> tokens_;  // the list, or the tokens of the current word
+  size_t next_ = 0;
+  std::string text_;
+  size_t pos_ = 0;
+};
+
 // True for a number of at most 12 decimal digits no greater than max.
 bool ParseUint(std::string_view s, uint64_t max, uint64_t* out);
 

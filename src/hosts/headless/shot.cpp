@@ -6,24 +6,9 @@
 #include "hosts/common/png_writer.h"
 #include "hosts/common/render.h"
 #include "hosts/common/screenshot.h"
-#include "hosts/headless/out_file.h"
 #include "pc/cp866.h"
 
 namespace pc {
-namespace {
-
-bool WriteBytes(const std::string& path, const void* data, size_t n) {
-  return WriteOutFile(path, data, n);
-}
-
-bool WritePngFile(const std::string& path, const Shot& s) {
-  std::FILE* f = OpenOutFile(path);
-  if (!f) return false;
-  const bool ok = WritePng(f, s.rgb.data(), s.width, s.height);
-  return (std::fclose(f) == 0) && ok;
-}
-
-}  // namespace
 
 std::string Shot::Row(int row) const {
   std::string s;
@@ -55,17 +40,30 @@ Shot TakeShotOf(const Machine& m, const std::string& name, uint64_t t) {
   return s;
 }
 
-bool WriteShot(const Shot& s, const std::string& dir) {
+bool WriteShot(const Shot& s, const std::string& dir, WriteError* error) {
   const std::string base = dir + "/" + s.name;
-  bool ok = WritePngFile(base + ".png", s);
+  const std::vector<unsigned char> png = PngBytes(s.rgb.data(), s.width, s.height);
+  struct Part {
+    std::string suffix;
+    const void* data;
+    size_t n;
+  };
+  std::vector<Part> parts{{".png", png.data(), png.size()}};
   if (s.mode == VideoMode::Text) {
-    ok &= WriteBytes(base + ".txt", s.text.data(), s.text.size());
-    ok &= WriteBytes(base + ".cells", s.cells.data(), s.cells.size());
+    parts.push_back({".txt", s.text.data(), s.text.size()});
+    parts.push_back({".cells", s.cells.data(), s.cells.size()});
   } else {
-    ok &= WriteBytes(base + ".idx", s.indices.data(), s.indices.size());
+    parts.push_back({".idx", s.indices.data(), s.indices.size()});
   }
-  ok &= WriteBytes(base + ".pal", s.palette.data(), s.palette.size());
-  return ok;
+  parts.push_back({".pal", s.palette.data(), s.palette.size()});
+  WriteError e;
+  if (png.empty()) e = {WriteFault::kOther, 0, "cannot write " + base + ".png: the PNG encoder failed"};
+  // Stops at the first failure: each file is whole or absent, and the rest
+  // would most likely fail for the same reason.
+  for (size_t i = 0; i < parts.size() && !e; ++i)
+    e = WriteWholeFile(base + parts[i].suffix, parts[i].data, parts[i].n);
+  if (error) *error = e;
+  return !e;
 }
 
 }  // namespace pc

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "hosts/common/file_writer.h"
 #include "pc/machine.h"
 
 namespace pc {
@@ -33,7 +34,8 @@ struct Shot {
 // The screen of the machine now, taken at virtual time t.
 Shot TakeShotOf(const Machine& m, const std::string& name, uint64_t t);
 // Writes NAME.png, NAME.pal and NAME.txt and NAME.cells (text) or NAME.idx
-// (graphics) into dir; false when a file could not be written.
-bool WriteShot(const Shot& s, const std::string& dir);
+// (graphics) into dir, each whole or not at all; false with *error (when
+// given) naming the first file that could not be written and why.
+bool WriteShot(const Shot& s, const std::string& dir, WriteError* error = nullptr);
 
 }  // namespace pc

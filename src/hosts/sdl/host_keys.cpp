@@ -2,6 +2,7 @@
 // the host's state and its title.
 #include "hosts/sdl/host_keys.h"
 
+#include <cstdio>
 #include <ctime>
 
 #include "hosts/common/screenshot.h"
@@ -27,7 +28,9 @@ void HostKeys::Apply(HostAction action, const Machine& m, int64_t now_us) {
       frozen_ = !frozen_;
       break;
     case HostAction::Screenshot: {
-      const auto path = SaveScreenshot(m, PicturesFolder(), std::time(nullptr));
+      WriteError error;
+      const auto path = SaveScreenshot(m, PicturesFolder(), std::time(nullptr), &error);
+      if (path.empty()) std::fprintf(stderr, "divebomb: %s\n", error.message.c_str());
       Note(path.empty() ? "снимок не сохранён" : "снимок: " + path.string(), now_us);
       break;
     }

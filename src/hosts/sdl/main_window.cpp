@@ -22,8 +22,7 @@ int main(int argc, char** argv) {
   if (!lesson.warning.empty()) std::fprintf(stderr, "divebomb: warning: %s\n", lesson.warning.c_str());
   const pc::WindowOptions o = pc::ParseWindowOptions(args);
   if (!o.error.empty()) {
-    std::fprintf(stderr, "divebomb: %s\n%s%s", o.error.c_str(), pc::kWindowUsage,
-                 divebomb::kProblemUsage);
+    std::fprintf(stderr, "divebomb: %s\n", o.error.c_str());
     return 2;
   }
   if (o.help) {

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <thread>
 
+#include "hosts/sdl/alsa_quiet.h"
+
 namespace pc {
 
 SdlSpeaker::~SdlSpeaker() { Close(); }
@@ -14,6 +16,9 @@ SdlSpeaker::~SdlSpeaker() { Close(); }
 bool SdlSpeaker::Open() {
   if (device_) return true;
   if (!subsystem_) {
+    // Mended: without a sound card ALSA printed eight lines of its own before
+    // the program's one "no sound" line; the program's line says it all.
+    QuietAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       error_ = SDL_GetError();
       return false;

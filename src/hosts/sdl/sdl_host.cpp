@@ -96,6 +96,10 @@ SdlHost::SdlHost(SdlHostOptions options)
 SdlHost::~SdlHost() {
   speaker_.Close();
   CloseWindow();
+  // A window destroyed by another client: SDL's video shut-down would put
+  // Xlib's default error handler back and then make requests about it, whose
+  // errors end the process with code 1. The process ends anyway; leave it be.
+  if (X11Events::WindowGone()) return;
   if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   SDL_Quit();
 }
@@ -148,10 +152,11 @@ bool SdlHost::OpenDisplay() {
 }
 
 void SdlHost::CloseWindow() {
-  x11_.Close();
   presenter_.Close();
   if (window_) SDL_DestroyWindow(window_);
   window_ = nullptr;
+  x11_.SyncErrors();
+  x11_.Close();
 }
 
 void SdlHost::UpdateRefresh() {
@@ -176,6 +181,7 @@ void SdlHost::Pump(Machine& m) {
   if (!window_) return;
   SDL_Event e;
   while (SDL_PollEvent(&e)) Handle(m, e);
+  if (X11Events::WindowGone()) WindowClosed();
   events_seen_us_ = NowUs();
   if (keys_.frozen()) HoldWhileFrozen(m);
   UpdateTitle();

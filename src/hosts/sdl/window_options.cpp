@@ -1,6 +1,8 @@
 // Parsing of --fullscreen, --scale, --data, --help and --version.
 #include "hosts/sdl/window_options.h"
 
+#include "hosts/common/data_folder.h"
+
 namespace pc {
 
 const char kWindowUsage[] =
@@ -17,8 +19,9 @@ const char kWindowKeysHelp[] =
     "  Ctrl+F8         mute or unmute the speaker\n"
     "  Pause, Alt+P    freeze the program; the same key goes on\n";
 
-WindowOptions ParseWindowOptions(const std::vector<std::string>& args) {
+WindowOptions ParseWindowOptions(std::vector<std::string> args) {
   WindowOptions o;
+  if (!TakeDataOption(args, &o.data_dir, &o.error)) return o;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--") {
@@ -38,12 +41,11 @@ WindowOptions ParseWindowOptions(const std::vector<std::string>& args) {
         return o;
       }
       o.scale = n[0] - '0';
-    } else if (a == "--data") {
-      if (i + 1 >= args.size()) {
-        o.error = "--data needs a folder";
-        return o;
-      }
-      o.data_dir = args[++i];
+    } else if (a.size() > 2 && a.rfind("--", 0) == 0) {
+      // Mended: an option the window does not know (a typo such as
+      // --fulscreen) went to the program and the window opened as if unasked.
+      o.error = "unknown option '" + a + "' (see divebomb --help)";
+      return o;
     } else {
       o.program_args.push_back(a);
     }

@@ -22,8 +22,9 @@ struct WindowOptions {
 
 // args: the command line without the program name. --fullscreen, --scale N,
 // --data DIR, --help and --version are the window's, wherever they stand; a
-// "--" ends them and everything after it goes to the program as it is.
-WindowOptions ParseWindowOptions(const std::vector<std::string>& args);
+// "--" ends them and everything after it goes to the program as it is. Any
+// other "--NAME" before it is an unknown option (error).
+WindowOptions ParseWindowOptions(std::vector<std::string> args);
 
 // The usage line and the window's options; the window's own keys.
 extern const char kWindowUsage[];

@@ -3,12 +3,70 @@
 #include "hosts/sdl/x11_events.h"
 
 #include <SDL_syswm.h>
+#include <dlfcn.h>
 #include <poll.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace pc {
+
+namespace {
+
+std::atomic<bool> window_gone{false};
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+using ErrorHandler = int (*)(Display*, XErrorEvent*);
+using IoErrorHandler = int (*)(Display*);
+ErrorHandler previous_handler = nullptr;
+
+// A window or its drawable that no longer exists: another client destroyed
+// it. Every other error goes to the handler that was there before.
+int OnXError(Display* d, XErrorEvent* e) {
+  if (e->error_code == BadWindow || e->error_code == BadDrawable) {
+    window_gone = true;
+    return 0;
+  }
+  return previous_handler ? previous_handler(d, e) : 0;
+}
+
+// The connection itself was cut (xkill, or the server went away): Xlib
+// allows no return from here, so the program ends as a closed window does.
+int OnXIoError(Display*) {
+  std::fflush(nullptr);
+  std::_Exit(0);
+}
+
+// Xlib is the one SDL loaded; its handlers are set through it, so the window
+// program links no X library of its own.
+void InstallHandlers() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+  if (!x11) return;
+  auto set_error = reinterpret_cast<ErrorHandler (*)(ErrorHandler)>(dlsym(x11, "XSetErrorHandler"));
+  auto set_io = reinterpret_cast<IoErrorHandler (*)(IoErrorHandler)>(dlsym(x11, "XSetIOErrorHandler"));
+  if (set_error) previous_handler = set_error(OnXError);
+  if (set_io) set_io(OnXIoError);
+}
+#endif
+
+}  // namespace
+
+bool X11Events::WindowGone() { return window_gone; }
+
+void X11Events::SyncErrors() const {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (!display_ || !window_gone) return;
+  void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+  auto sync = x11 ? reinterpret_cast<int (*)(Display*, Bool)>(dlsym(x11, "XSync")) : nullptr;
+  if (sync) sync(static_cast<Display*>(display_), False);
+#endif
+}
 
 bool X11Events::Open(SDL_Window* window) {
   Close();
@@ -18,6 +76,9 @@ bool X11Events::Open(SDL_Window* window) {
   if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11 && info.info.x11.display) {
     display_ = info.info.x11.display;
     fd_ = ConnectionNumber(info.info.x11.display);
+    // Mended: a window destroyed by another client ended the program through
+    // Xlib's default handler, with its raw message and the exit code 1.
+    InstallHandlers();
   }
 #else
   (void)window;

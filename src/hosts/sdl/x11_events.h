@@ -18,6 +18,12 @@ class X11Events {
   // has sent something. True when events may be waiting: in the socket, or
   // already read into the X library's queue.
   bool WaitUntil(int64_t deadline_ns) const;
+  // Whether another client destroyed the window (X errors about it came in);
+  // the host ends as if the window had been closed.
+  static bool WindowGone();
+  // After the window is destroyed here too: takes in the errors about it while
+  // the handler above is in place (SDL puts Xlib's default back as it quits).
+  void SyncErrors() const;
   // Whether events may be waiting, without sleeping.
   bool Ready() const { return WaitUntil(0); }
 

@@ -189,8 +189,6 @@ void WebHost::Exited(Machine& m, int code, bool) {
   page_.Ended(code);
 }
 
-bool WebHost::AllocationFails() {
-  return options_.fail_alloc > 0 && ++allocs_ == options_.fail_alloc;
-}
+bool WebHost::AllocationFails() { return alloc_fault_.Fails(); }
 
 }  // namespace pc

@@ -11,6 +11,7 @@
 #include "hosts/web/web_keys.h"
 #include "pc/host.h"
 #include "pc/keys.h"
+#include "hosts/common/alloc_fault.h"
 #include "hosts/common/data_folder.h"
 #include "hosts/common/render.h"
 
@@ -62,7 +63,7 @@ class WebHost : public Host {
   WebHostOptions options_;
   bool open_ = false;
   std::deque<KeyStroke> typed_;
-  int allocs_ = 0;
+  AllocFault alloc_fault_{options_.fail_alloc};
   MissingFiles missing_;
 
   double last_present_ms_ = -1e9;

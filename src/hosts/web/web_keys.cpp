@@ -6,6 +6,7 @@
 
 #include "pc/keys.h"
 #include "pc/text_keys.h"
+#include "pc/utf8.h"
 
 namespace pc {
 namespace {
@@ -23,14 +24,6 @@ constexpr DomName kDomNames[] = {
     {"PageUp", "PgUp"},  {"PageDown", "PgDn"},   {"Insert", "Ins"},      {"Delete", "Del"},
     {"Del", "Del"},
 };
-// The length of a UTF-8 sequence from its first byte.
-size_t Utf8Length(uint8_t b0) {
-  if (b0 < 0x80) return 1;
-  if ((b0 & 0xE0) == 0xC0) return 2;
-  if ((b0 & 0xF0) == 0xE0) return 3;
-  if ((b0 & 0xF8) == 0xF0) return 4;
-  return 0;
-}
 
 }  // namespace
 
@@ -41,9 +34,10 @@ std::optional<KeyStroke> StrokeOf(const DomKey& k) {
   for (const DomName& d : kDomNames)
     if (d.dom == k.key) name = d.pc;
   if (const auto key = KeyNamed(name)) return key;
-  // One printable character, one code point long: the names of the other keys
-  // ("Shift", "Dead", "Unidentified") are words.
-  if (k.key.empty() || k.key.size() != Utf8Length(uint8_t(k.key[0]))) return std::nullopt;
+  // One printable character, one well-formed code point long: the names of the
+  // other keys ("Shift", "Dead", "Unidentified") are words.
+  size_t end = 0;
+  if (k.key.empty() || !NextCodePoint(k.key, end) || end != k.key.size()) return std::nullopt;
   const std::string typed = KeysOfText(k.key);
   if (typed.size() != 1) return std::nullopt;
   return KeyStroke{uint8_t(typed[0]), 0};

@@ -16,7 +16,7 @@ struct DomKey {
 
 // The stroke for a key press, or nothing for keys the PC keyboard does not
 // give (modifiers alone, Ctrl and Alt combinations, characters outside code
-// page 866). The page suppresses the browser's own action for the keys that
+// page 866, a key text that is not one well-formed UTF-8 character). The page suppresses the browser's own action for the keys that
 // give a stroke, but for the function keys.
 std::optional<KeyStroke> StrokeOf(const DomKey& k);
 

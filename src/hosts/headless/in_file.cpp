@@ -1,6 +1,6 @@
-// Opening the runner's files: O_NONBLOCK so a pipe never makes the open wait,
-// fstat to take regular files only (whose reads and writes O_NONBLOCK leaves be).
-#include "hosts/headless/out_file.h"
+// Reading the runner's key file: O_NONBLOCK so a pipe never makes the open
+// wait, fstat to take regular files only (whose reads O_NONBLOCK leaves be).
+#include "hosts/headless/in_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -26,27 +26,6 @@ int OpenRegular(const std::string& path, int flags) {
 }
 
 }  // namespace
-
-std::FILE* OpenOutFile(const std::string& path) {
-  // O_TRUNC only after the check: a FIFO or device is never truncated first,
-  // and ftruncate would fail on it anyway.
-  const int fd = OpenRegular(path, O_WRONLY | O_CREAT);
-  if (fd < 0) return nullptr;
-  if (::ftruncate(fd, 0) != 0) {
-    ::close(fd);
-    return nullptr;
-  }
-  std::FILE* f = ::fdopen(fd, "wb");
-  if (!f) ::close(fd);
-  return f;
-}
-
-bool WriteOutFile(const std::string& path, const void* data, size_t n) {
-  std::FILE* f = OpenOutFile(path);
-  if (!f) return false;
-  const bool ok = std::fwrite(data, 1, n, f) == n;
-  return (std::fclose(f) == 0) && ok;
-}
 
 bool ReadInFile(const std::string& path, size_t max_bytes, std::string* content,
                 std::string* error) {
