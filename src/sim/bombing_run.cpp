@@ -8,6 +8,7 @@
 #include "pc/graph.h"
 #include "pc/space_wait.h"
 #include "sim/flight.h"
+#include "sim/flight_report.h"
 #include "sim/scene_layout.h"
 #include "sim/sprite_set.h"
 #include "state/globals.h"
@@ -44,6 +45,7 @@ void PlayBombingRun(const Lesson& lesson) {
   SetUpFlight(f, lesson);
   while (FlightFrame(f)) {
   }
+  ReportEnd(f);
   SpriteHide(Bodies[kClimbingPlane].Sprite);
   FreeSprites();
   if (pc::keypressed()) {

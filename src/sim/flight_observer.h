@@ -63,6 +63,10 @@ struct GroundTestReport {
 class FlightObserver {
  public:
   virtual ~FlightObserver() = default;
+  // The scene is drawn and the bodies made, for the answer s; before frame 0.
+  virtual void Began(Real /*s*/) {}
+  // No frame follows: no body is visible any more, or a key ended the flight.
+  virtual void Ended() {}
   virtual void Released(const FlightMoment&) {}
   virtual void PulledOut(const FlightMoment&) {}
   virtual void GroundTested(const GroundTestReport&) {}

@@ -61,6 +61,13 @@ std::optional<KeyScript> ScriptOf(const HeadlessOptions& o) {
 
 int HeadlessMain(int argc, char** argv, const ProgramEntry& program,
                  const std::vector<std::string>& data_files, const char* program_options) {
+  return HeadlessMain(
+      argc, argv, [&](const std::vector<std::string>& args, LabSink&) { return program(args); },
+      data_files, program_options);
+}
+
+int HeadlessMain(int argc, char** argv, const LabProgramEntry& program,
+                 const std::vector<std::string>& data_files, const char* program_options) {
   const HeadlessOptions o = ParseHeadlessOptions(argc, argv);
   if (!o.error.empty()) return Usage(o.error);
   if (o.help) return Help(program_options ? program_options : "");
@@ -77,9 +84,10 @@ int HeadlessMain(int argc, char** argv, const ProgramEntry& program,
   if (!o.out_dir.empty() && !host.StreamEvents(&error)) return Usage(error);
   host.set_no_display(o.display == DisplayTest::kFails);
   host.set_fail_alloc(int(o.fail_alloc));
+  host.set_telemetry(o.telemetry);
   Machine m(host);
   m.data_dir = ChooseDataFolder({o.data_dir, ExecutableDir(argc > 0 ? argv[0] : nullptr), data_files});
-  const int code = RunProgram(m, [&] { return program(o.program_args); });
+  const int code = RunProgram(m, [&] { return program(o.program_args, host.lab()); });
   const std::string echoed = ToUtf8(host.echoed());
   std::fwrite(echoed.data(), 1, echoed.size(), stdout);
   // Mended: a shot or event log that could not be written was named on

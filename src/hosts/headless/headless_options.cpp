@@ -9,7 +9,7 @@ namespace pc {
 
 const char kHeadlessUsage[] =
     "usage: divebomb-headless [--out DIR] [--data DIR] [--keys \"TOKENS\" | --keys-file FILE] "
-    "[--events KINDS] [--no-display] [--fail-alloc N] [-- PROGRAM-ARGS...]\n";
+    "[--events KINDS] [--telemetry FILE] [--no-display] [--fail-alloc N] [-- PROGRAM-ARGS...]\n";
 
 namespace {
 
@@ -35,6 +35,12 @@ bool TakeOption(const std::vector<std::string>& args, size_t* i, HeadlessOptions
   if (a == "--events") {
     const std::string* v = value("--events needs a comma list of kinds");
     return v && ParseEventKinds(*v, &o->event_kinds, &o->error);
+  }
+  if (a == "--telemetry") {
+    const std::string* v = value("--telemetry needs a file");
+    if (v && v->empty()) o->error = "--telemetry needs a file";
+    if (v) o->telemetry = *v;
+    return v && o->error.empty();
   }
   if (a == "--fail-alloc") {
     const std::string* v = value("--fail-alloc needs a count");

@@ -12,6 +12,7 @@
 #include "hosts/headless/child_jobs.h"
 #include "hosts/headless/fresh_machine.h"
 #include "hosts/headless/headless_main.h"
+#include "shell/lab_forwarder.h"
 #include "shell/program.h"
 
 namespace {
@@ -77,8 +78,11 @@ int main(int argc, char** argv) {
   static const std::string options =
       std::string(divebomb::kProblemUsage) + divebomb::kAnswerKeyUsage;
   return pc::HeadlessMain(int(rest.size()) - 1, rest.data(),
-                          [&](const std::vector<std::string>& program_args) {
-                            return divebomb::ProgramMainFor(o.problem, program_args);
+                          [&](const std::vector<std::string>& program_args, pc::LabSink& lab) {
+                            divebomb::LabForwarder forwarder(o.problem, lab);
+                            return divebomb::ProgramMainFor(
+                                divebomb::Lesson{.problem = o.problem, .observer = &forwarder},
+                                program_args);
                           },
                           divebomb::DataFileNames(), options.c_str());
 }
