@@ -47,6 +47,7 @@ void HeadlessHost::OutputFailed(const std::string& message) {
 void HeadlessHost::TakeShot(Machine& m, const std::string& name) {
   if (!keep_ && out_dir_.empty()) return;  // nobody would see it
   Shot s = TakeShotOf(m, name, now_);
+  s.lab_frames = lab_.frames();
   // The picture is what the window shows, the lab's layer on it; the screen's
   // own colour numbers stay as they are.
   if (lab_.showing() && s.mode == VideoMode::Graphics && s.width == 640 && s.height == 480)
