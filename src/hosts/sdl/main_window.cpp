@@ -9,6 +9,7 @@
 #include "hosts/common/runner.h"
 #include "hosts/sdl/sdl_host.h"
 #include "hosts/sdl/window_options.h"
+#include "shell/lab_forwarder.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {
@@ -39,5 +40,9 @@ int main(int argc, char** argv) {
   pc::SdlHost host(pc::SdlHostOptions{o.fullscreen, o.scale});
   pc::Machine m(host);
   m.data_dir = pc::ChooseDataFolder({o.data_dir, pc::ExecutableDir(argv[0]), divebomb::DataFileNames()});
-  return pc::RunProgram(m, [&] { return divebomb::ProgramMainFor(lesson.problem, o.program_args); });
+  divebomb::LabForwarder forwarder(lesson.problem, host.lab());
+  return pc::RunProgram(m, [&] {
+    return divebomb::ProgramMainFor(
+        divebomb::Lesson{.problem = lesson.problem, .observer = &forwarder}, o.program_args);
+  });
 }

@@ -23,6 +23,7 @@ constexpr int64_t kBatchUs = 4000;          // polling passes run this far ahead
 bool SdlHost::Stale(const Machine& m, int64_t now_us) const {
   if (!window_) return false;
   if (force_present_ || m.generation != shown_generation_) return true;
+  if (lab_.showing() != shown_lab_ || (shown_lab_ && lab_.revision() != shown_lab_revision_)) return true;
   const FramePainter& p = presenter_.painter();
   const BlinkPhase phase = BlinkAt(uint64_t(now_us / 1000));
   return (p.blinking_chars() && phase.chars_on != shown_phase_.chars_on) ||
@@ -59,6 +60,9 @@ void SdlHost::PresentNow(Machine& m) {
 
 void SdlHost::Present(Machine& m, int64_t now_us) {
   const BlinkPhase phase = BlinkAt(uint64_t(now_us / 1000));
+  shown_lab_ = lab_.showing();
+  shown_lab_revision_ = lab_.revision();
+  presenter_.lab_layer().Set(shown_lab_ ? lab_.flight() : nullptr, shown_lab_revision_);
   if (presenter_.Present(m, phase)) {
     trace_.Presented(m.generation);
     last_present_us_ = now_us;
@@ -137,7 +141,7 @@ void SdlHost::WaitForInput(Machine& m) {
 void SdlHost::Idle(Machine& m) {
   int64_t now = NowUs();
   if (now - pass_due_us_ > kBehindUs || now - last_pass_us_ > kBehindUs) pass_due_us_ = now;
-  pass_due_us_ += kPassUs;
+  pass_due_us_ += lab_.speed().StretchUs(kPassUs / 1000);
   const bool changed = m.generation != pass_generation_ || m.speaker.hz != pass_hz_;
   pass_generation_ = m.generation;
   pass_hz_ = m.speaker.hz;
@@ -158,7 +162,9 @@ void SdlHost::Idle(Machine& m) {
 }
 
 void SdlHost::Delay(Machine& m, uint32_t ms) {
-  int64_t deadline = ProgramNowUs() + int64_t(ms) * 1000;
+  if (step_to_frame_ != 0 && lab_.frames() >= step_to_frame_) EndStep(m);
+  if (keys_.frozen()) HoldWhileFrozen(m);
+  int64_t deadline = ProgramNowUs() + lab_.speed().StretchUs(ms);
   last_pass_us_ = -1000000;  // a polling loop ends here
   for (;;) {
     PresentIfDue(m, false);
