@@ -5,15 +5,18 @@
 
 namespace pc {
 
-std::vector<LabSample> LabFlight::Latest() const {
-  std::vector<LabSample> out;
-  for (auto it = rows.rbegin(); it != rows.rend() && it->t == t; ++it) out.insert(out.begin(), it->sample);
-  return out;
-}
-
 std::optional<LabEvent> LabFlight::Landing() const {
   if (ground && ground->kind != LabEventKind::kKeyEnded) return ground;
   return std::nullopt;
+}
+
+const LabRow* LabFlight::Shown() const {
+  const LabRow* shown = nullptr;
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+    if (it->sample.body == LabBody::kBomb) return &*it;
+    if (!shown && it->t == t) shown = &*it;
+  }
+  return shown;
 }
 
 const char* LabBodyName(LabBody b) {

@@ -26,10 +26,11 @@ struct LabFlight {
   bool ended = false;
   double t = 0;  // the clock at the last frame told
 
-  // The rows of the last frame told (empty before the first).
-  std::vector<LabSample> Latest() const;
   // Hit or miss with the landing x; nullopt while falling or cut short.
   std::optional<LabEvent> Landing() const;
+  // The row a readout shows: the bomb's last once it has been let go, else
+  // the plane's of the last frame; null before the first frame.
+  const LabRow* Shown() const;
 };
 
 // "t_s,body,x_m,y_m,vx_ms,vy_ms": the target's row, then one row per body and frame.

@@ -14,7 +14,10 @@ namespace pc {
 
 class LabCanvas {
  public:
-  LabCanvas(const PaintTarget& t, const FrameRect& frame, const PixelLayout& layout);
+  // With `only`, a shape is drawn only where it meets one of those rectangles
+  // of the target (the rest of the layer is on the picture already).
+  LabCanvas(const PaintTarget& t, const FrameRect& frame, const PixelLayout& layout,
+            const std::vector<DirtyRect>* only = nullptr);
 
   // The target's pixel of a point of the 640x480 picture.
   int X(double sx) const;
@@ -31,18 +34,22 @@ class LabCanvas {
   // picture pixels is 8 per character.
   void Text(double x, double y, std::string_view cp866, uint32_t rgb);
 
-  // The rectangles drawn on, in the target's pixels.
+  // The rectangles of every shape, in the target's pixels, and of those drawn.
+  const std::vector<DirtyRect>& covered() const { return covered_; }
   const std::vector<DirtyRect>& drawn() const { return drawn_; }
 
  private:
   void Plot(int x, int y, uint32_t packed);
-  void Mark(int x0, int y0, int x1, int y1);  // inclusive corners, clipped
+  // Keeps the shape's rectangle (inclusive corners, clipped); false when the
+  // shape need not be drawn.
+  bool Mark(int x0, int y0, int x1, int y1);
 
   PaintTarget t_;
   FrameRect frame_;
   PixelLayout layout_;
   int text_scale_ = 1;
-  std::vector<DirtyRect> drawn_;
+  const std::vector<DirtyRect>* only_ = nullptr;
+  std::vector<DirtyRect> covered_, drawn_;
 };
 
 }  // namespace pc

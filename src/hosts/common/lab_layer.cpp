@@ -26,16 +26,20 @@ void LabLayer::AfterPaint(const PaintTarget& t, const FrameRect& frame, const Pi
     drawn_ = false;
     return;
   }
-  bool redraw = changed();
-  for (size_t i = 0; i < dirty.size() && !redraw; ++i)
+  const bool whole = changed();
+  bool meets = whole;
+  for (size_t i = 0; i < dirty.size() && !meets; ++i)
     for (const DirtyRect& r : rects_)
       if (Overlaps(dirty[i], r)) {
-        redraw = true;
+        meets = true;
         break;
       }
-  if (!redraw) return;
-  rects_ = DrawLabOverlay(*flight_, t, frame, layout);
-  dirty.insert(dirty.end(), rects_.begin(), rects_.end());
+  if (!meets) return;
+  // The same layer is drawn again only where the painter painted over it.
+  const std::vector<DirtyRect> painted = dirty;
+  OverlayRects drawn = DrawLabOverlay(*flight_, t, frame, layout, whole ? nullptr : &painted);
+  rects_ = std::move(drawn.covered);
+  dirty.insert(dirty.end(), drawn.drawn.begin(), drawn.drawn.end());
   drawn_ = true;
   drawn_revision_ = revision_;
 }

@@ -19,8 +19,9 @@ constexpr uint32_t kPlaneMarkRgb = 0x0000AA;
 constexpr uint32_t kArrowRgb = 0xFFFFFF, kVxRgb = 0xFF5555, kVyRgb = 0x5555FF;
 constexpr uint32_t kBoxRgb = 0x1C1C30, kBoxRimRgb = 0xFFFF55, kTextRgb = 0xFFFFFF;
 constexpr uint32_t kLandingRgb = 0xFF55FF;
-// The readout's corner and size, in picture pixels: bottom left, over the sky.
-constexpr double kBoxX = 6, kBoxY = 340, kBoxW = 224, kBoxLine = 10;
+// The readout's corner and size, in picture pixels: bottom left, over the sky and
+// clear of the explosion's rows at the ground (449 to 469), which flicker.
+constexpr double kBoxX = 6, kBoxY = 328, kBoxW = 224, kBoxLine = 10;
 
 struct Point {
   double x, y;
@@ -119,26 +120,18 @@ void Readout(LabCanvas& c, const LabFlight& f, const LabRow* row, const std::str
 
 }  // namespace
 
-std::vector<DirtyRect> DrawLabOverlay(const LabFlight& f, const PaintTarget& t,
-                                      const FrameRect& frame, const PixelLayout& layout) {
-  LabCanvas c(t, frame, layout);
+OverlayRects DrawLabOverlay(const LabFlight& f, const PaintTarget& t, const FrameRect& frame,
+                            const PixelLayout& layout, const std::vector<DirtyRect>* only) {
+  LabCanvas c(t, frame, layout, only);
   MarkPath(c, f, LabBody::kPlaneLevel, kPlaneMarkRgb);
   MarkPath(c, f, LabBody::kPlaneDive, kPlaneMarkRgb);
   MarkPath(c, f, LabBody::kBomb, kMarkRgb);
-  // The bomb's last row once it has been let go, else the plane's.
-  const LabRow* shown = nullptr;
-  for (auto it = f.rows.rbegin(); it != f.rows.rend(); ++it) {
-    if (!shown && it->t == f.t) shown = &*it;
-    if (it->sample.body == LabBody::kBomb) {
-      shown = &*it;
-      break;
-    }
-  }
+  const LabRow* shown = f.Shown();
   if (shown && shown->sample.body == LabBody::kBomb && !f.Landing()) Arrow(c, f.start, shown->sample);
   std::string landing;
   if (const auto g = f.Landing()) landing = LandingLine(c, f, *g);
   Readout(c, f, shown, landing);
-  return c.drawn();
+  return {c.covered(), c.drawn()};
 }
 
 }  // namespace pc

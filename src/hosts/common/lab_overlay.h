@@ -14,10 +14,17 @@ namespace pc {
 // The velocity arrow's scale: screen pixels (of 640x480) per m/s.
 constexpr double kArrowPxPerMs = 0.1;
 
+// Where a layer lies on the target and what of it was drawn, in its pixels.
+struct OverlayRects {
+  std::vector<DirtyRect> covered, drawn;
+};
+
 // Draws the layer for the flight into t, where the 640x480 picture fills
-// `frame`, lines and text at the target's own resolution. Returns the
-// rectangles of t drawn on, for the painter to restore when the layer changes.
-std::vector<DirtyRect> DrawLabOverlay(const LabFlight& f, const PaintTarget& t,
-                                      const FrameRect& frame, const PixelLayout& layout = {});
+// `frame`, lines and text at the target's own resolution; with `only`, just
+// its shapes that meet those rectangles. The painter restores `covered` when
+// the layer changes or goes.
+OverlayRects DrawLabOverlay(const LabFlight& f, const PaintTarget& t, const FrameRect& frame,
+                            const PixelLayout& layout = {},
+                            const std::vector<DirtyRect>* only = nullptr);
 
 }  // namespace pc

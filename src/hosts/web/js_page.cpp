@@ -16,6 +16,9 @@ EM_JS(void, js_speaker, (double hz), { Module.divebomb.speaker(hz); });
 EM_JS(double, js_time_of_day_ms, (), { return Module.divebomb.timeOfDayMs(); });
 EM_JS(void, js_ended, (int code), { Module.divebomb.ended(code); });
 EM_JS(void, js_message, (const char* utf8), { Module.divebomb.message(UTF8ToString(utf8)); });
+EM_JS(void, js_lab_state, (const char* json), { Module.divebomb.labState(UTF8ToString(json)); });
+EM_JS(void, js_lab_flight, (const char* json, const char* csv),
+      { Module.divebomb.labFlight(UTF8ToString(json), UTF8ToString(csv)); });
 EM_JS(int, js_test_fail_alloc, (), { return Module.divebomb.testFailAlloc(); });
 
 }  // namespace
@@ -29,6 +32,10 @@ void JsPage::Present(const uint8_t* rgba, int w, int h, int y0, int y1) {
 void JsPage::Speaker(double hz) { js_speaker(hz); }
 uint32_t JsPage::TimeOfDayMs() { return uint32_t(js_time_of_day_ms()); }
 void JsPage::Ended(int code) { js_ended(code); }
+void JsPage::LabState(const std::string& json) { js_lab_state(json.c_str()); }
+void JsPage::LabFlightEnded(const std::string& json, const std::string& csv) {
+  js_lab_flight(json.c_str(), csv.c_str());
+}
 void JsPage::ShowMessage(const std::string& utf8) { js_message(utf8.c_str()); }
 int JsPage::TestFailAlloc() { return js_test_fail_alloc(); }
 

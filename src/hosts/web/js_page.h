@@ -17,6 +17,8 @@ class JsPage : public BrowserPage {
   void Speaker(double hz) override;
   uint32_t TimeOfDayMs() override;
   void Ended(int code) override;
+  void LabState(const std::string& json) override;
+  void LabFlightEnded(const std::string& json, const std::string& csv) override;
 
   // A message in place of the program, in the page's end notice.
   void ShowMessage(const std::string& utf8);

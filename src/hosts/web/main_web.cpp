@@ -14,6 +14,7 @@
 #include "hosts/web/web_host.h"
 #include "hosts/web/web_keys.h"
 #include "pc/machine.h"
+#include "shell/lab_forwarder.h"
 #include "shell/lesson_options.h"
 #include "shell/program.h"
 #include "state/problem.h"
@@ -62,6 +63,9 @@ EMSCRIPTEN_KEEPALIVE int divebomb_pending_keys() {
   return int(g_host->typed()) + k.count + (k.scan_pending ? 1 : 0);
 }
 
+// A button of the page's lab panel (LabAction): 1 when it was one.
+EMSCRIPTEN_KEEPALIVE int divebomb_lab(int action) { return g_host && g_host->lab().Act(action) ? 1 : 0; }
+
 // The 4:3 frame in an area of w x h device pixels: x, y, w, h.
 EMSCRIPTEN_KEEPALIVE const int* divebomb_fit_frame(int w, int h) {
   static int out[4];
@@ -87,5 +91,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!o.warning.empty()) std::fprintf(stderr, "divebomb: warning: %s\n", o.warning.c_str());
-  return pc::RunProgram(*machine, [&] { return divebomb::ProgramMainFor(o.problem, args); });
+  divebomb::LabForwarder forwarder(o.problem, host.lab().lab());
+  return pc::RunProgram(*machine, [&] {
+    return divebomb::ProgramMainFor(divebomb::Lesson{.problem = o.problem, .observer = &forwarder},
+                                    args);
+  });
 }

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "hosts/common/blink.h"
+#include "hosts/common/lab_overlay.h"
 #include "pc/console.h"
 #include "pc/machine.h"
 
@@ -55,6 +56,8 @@ bool WebHost::OpenDisplay() {
 bool WebHost::Stale(const Machine& m, double now_ms) {
   if (!open_) return false;
   if (force_present_ || m.generation != shown_generation_) return true;
+  const FlightLab& lab = lab_.lab();
+  if (lab.showing() != shown_lab_ || (shown_lab_ && lab.revision() != shown_lab_revision_)) return true;
   if (m.mode != VideoMode::Text) return false;
   const Blinking b = BlinksOf(m);
   const BlinkPhase p = BlinkAt(uint64_t(now_ms));
@@ -80,6 +83,12 @@ void WebHost::Present(Machine& m, double now_ms) {
     RenderText(m, phase, argb_.data());
   else
     RenderGraphics(m, argb_.data());
+  shown_lab_ = lab_.lab().showing();
+  shown_lab_revision_ = lab_.lab().revision();
+  if (!text && shown_lab_)
+    DrawLabOverlay(*lab_.lab().flight(), PaintTarget{argb_.data(), kScreenW, kScreenW, h},
+                   FrameRect{0, 0, kScreenW, h});
+  lab_.Tell();
 
   // Only the rows that differ from what the canvas shows go to it.
   const bool whole = force_present_ || h != shown_h_;
@@ -111,6 +120,7 @@ void WebHost::Present(Machine& m, double now_ms) {
 }
 
 void WebHost::PollKeys(Machine& m) {
+  HoldWhilePaused(m);
   MoveKeys();
   PresentIfDue(m, true);
 }
@@ -139,9 +149,10 @@ void WebHost::Idle(Machine& m) {
   // page its keys. A new loop, or one held up (in a background tab, say),
   // starts from now instead of racing to catch up; one whose polls take longer
   // than their millisecond still gives the browser a turn each refresh.
+  HoldWhilePaused(m);
   const double now = page_.NowMs();
   if (idle_due_ms_ < now - kIdleLagMs) idle_due_ms_ = now;
-  idle_due_ms_ += 1;
+  idle_due_ms_ += double(lab_.lab().speed().StretchUs(1)) / 1000;
   if (idle_due_ms_ - now >= kIdleSliceMs)
     Yield(int(idle_due_ms_ - now));
   else if (now - last_yield_ms_ >= kRefreshMs)
@@ -154,8 +165,21 @@ void WebHost::Yield(int ms) {
   last_yield_ms_ = page_.NowMs();
 }
 
+void WebHost::HoldWhilePaused(Machine& m) {
+  const double held = lab_.Hold(int(kRefreshMs), [&] { PresentIfDue(m, false); });
+  if (held > 0) {
+    last_yield_ms_ = page_.NowMs();
+    idle_due_ms_ += held;
+  }
+}
+
+void WebHost::ModeSet(Machine&, VideoMode mode) {
+  if (mode == VideoMode::Text) lab_.lab().LeftScene();
+}
+
 void WebHost::Delay(Machine& m, uint32_t ms) {
-  const double deadline = page_.NowMs() + ms;
+  HoldWhilePaused(m);
+  const double deadline = page_.NowMs() + double(lab_.lab().speed().StretchUs(ms)) / 1000;
   for (;;) {
     PresentIfDue(m, false);
     const double now = page_.NowMs();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "hosts/web/browser_page.h"
+#include "hosts/web/web_lab.h"
 #include "hosts/web/web_keys.h"
 #include "pc/host.h"
 #include "pc/keys.h"
@@ -40,6 +41,10 @@ class WebHost : public Host {
   void DataFileMissing(Machine& m, std::string_view name) override;
   void Exited(Machine& m, int code, bool closed) override;
   bool AllocationFails() override;
+  void ModeSet(Machine& m, VideoMode mode) override;
+
+  // The lab behind the page's panel.
+  WebLab& lab() { return lab_; }
 
   // Strokes from the page not yet in the keyboard buffer.
   size_t typed() const { return typed_.size(); }
@@ -58,6 +63,8 @@ class WebHost : public Host {
   void MoveKeys();
   // Gives the thread to the browser for about ms milliseconds.
   void Yield(int ms);
+  // Holds the program while the lab is paused, the picture kept up to date.
+  void HoldWhilePaused(Machine& m);
 
   BrowserPage& page_;
   WebHostOptions options_;
@@ -77,6 +84,9 @@ class WebHost : public Host {
   std::vector<uint32_t> argb_;
   std::vector<uint32_t> rgba_;  // what the canvas shows, byte order R, G, B, A
   uint64_t presents_ = 0;
+  WebLab lab_{page_};
+  bool shown_lab_ = false;
+  uint64_t shown_lab_revision_ = 0;
 };
 
 }  // namespace pc
