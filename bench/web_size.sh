@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sizes of the web build: every file that index.html loads, and divebomb.html,
 # raw and gzipped (gzip -9, as a web server sends them). Targets: all that
-# index.html loads, gzipped, 100 KB or less; divebomb.html, gzipped, 150 KB or
+# index.html loads, gzipped, 80 KB or less; divebomb.html, gzipped, 120 KB or
 # less. Exits 1 when a target is missed.
 #   bash bench/web_size.sh OUT        (OUT: a folder made by scripts/build-web.sh)
 set -euo pipefail
@@ -10,6 +10,7 @@ cd "$out"
 
 # What index.html loads: its scripts, and the .wasm and .data files that they fetch.
 loads=(index.html)
+[ -f sw.js ] && loads+=(sw.js manifest.webmanifest)
 for js in $(grep -o '<script[^>]*src="[^"]*"' index.html | sed 's/.*src="\([^"]*\)"/\1/'); do
   loads+=("$js")
   for f in $(grep -o '"[A-Za-z0-9_.-]*\.\(wasm\|data\)"' "$js" | tr -d '"' | sort -u); do
@@ -34,16 +35,16 @@ single_gz=$(gzip -9c divebomb.html | wc -c)
 row divebomb.html "$(kb "$single_raw")" "$(kb "$single_gz")"
 
 status=0
-if [ "$total_gz" -le $((100 * 1024)) ]; then
-  echo "ok: all that index.html loads is $(kb $total_gz) gzipped (target 100 KB)"
+if [ "$total_gz" -le $((80 * 1024)) ]; then
+  echo "ok: all that index.html loads is $(kb $total_gz) gzipped (target 80 KB)"
 else
-  echo "OVER: all that index.html loads is $(kb $total_gz) gzipped (target 100 KB)"
+  echo "OVER: all that index.html loads is $(kb $total_gz) gzipped (target 80 KB)"
   status=1
 fi
-if [ "$single_gz" -le $((150 * 1024)) ]; then
-  echo "ok: divebomb.html is $(kb "$single_gz") gzipped (target 150 KB)"
+if [ "$single_gz" -le $((120 * 1024)) ]; then
+  echo "ok: divebomb.html is $(kb "$single_gz") gzipped (target 120 KB)"
 else
-  echo "OVER: divebomb.html is $(kb "$single_gz") gzipped (target 150 KB)"
+  echo "OVER: divebomb.html is $(kb "$single_gz") gzipped (target 120 KB)"
   status=1
 fi
 exit $status

@@ -22,7 +22,7 @@ configure_file(packaging/metainfo.xml.in ${DIVEBOMB_PACKAGING_DIR}/${DIVEBOMB_AP
 set(DIVEBOMB_MAINTAINER "divebomb developers <maintainers@users.noreply.c-seed-95b56e2f.example>"
   CACHE STRING "The package's maintainer")
 set(DIVEBOMB_COMPRESSED)
-foreach(doc divebomb.6 divebomb-headless.6 changelog)
+foreach(doc divebomb.6 divebomb-headless.6 divebomb-class.1 changelog)
   configure_file(packaging/${doc}.in ${DIVEBOMB_PACKAGING_DIR}/${doc} @ONLY)
   add_custom_command(
     OUTPUT ${DIVEBOMB_PACKAGING_DIR}/${doc}.gz
@@ -47,7 +47,7 @@ add_custom_target(divebomb_screenshot ALL DEPENDS ${DIVEBOMB_SCREENSHOT})
 if(TARGET divebomb)
   install(TARGETS divebomb RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
-install(TARGETS divebomb-headless RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS divebomb-headless divebomb-class RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${DIVEBOMB_SPRITE_FILES} ${DIVEBOMB_DATA_DIR}/physics.pcx DESTINATION ${DIVEBOMB_INSTALLED_DATA})
 install(FILES ${DIVEBOMB_PACKAGING_DIR}/${DIVEBOMB_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${DIVEBOMB_PACKAGING_DIR}/${DIVEBOMB_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -57,4 +57,5 @@ foreach(icon ${DIVEBOMB_ICON_FILES})
   endif()
 endforeach()
 install(FILES ${DIVEBOMB_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${DIVEBOMB_PACKAGING_DIR}/divebomb-class.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES packaging/copyright ${DIVEBOMB_PACKAGING_DIR}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})

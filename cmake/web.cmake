@@ -21,7 +21,7 @@ endforeach()
 set(DIVEBOMB_WEB_DIR ${CMAKE_SOURCE_DIR}/src/hosts/web)
 set(DIVEBOMB_WEB_LINK
   ${DIVEBOMB_WEB_CATCH} -sMALLOC=emmalloc -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH
-  -sENVIRONMENT=web -sMINIFY_HTML=0 -sEXPORTED_FUNCTIONS=_main,_divebomb_key,_divebomb_key_buffer,_divebomb_fit_frame,_divebomb_pending_keys,_divebomb_lab
+  -sENVIRONMENT=web -sMINIFY_HTML=0 -sEXPORTED_FUNCTIONS=_main,_divebomb_key,_divebomb_key_buffer,_divebomb_pending_keys,_divebomb_lab
   -sEXPORTED_RUNTIME_METHODS=stringToUTF8
   "SHELL:--shell-file ${DIVEBOMB_WEB_DIR}/shell.html" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js"
   "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/lab_panel.js")

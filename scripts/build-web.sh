@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the lesson's web page into OUT: index.html with index.js, index.wasm
-# and index.data for a web server, and the self-contained divebomb.html.
+# and index.data for a web server (with its manifest, icons and offline
+# worker sw.js), and the self-contained divebomb.html.
 #   bash scripts/build-web.sh OUT [NATIVE_BUILD]
 # NATIVE_BUILD: a native build folder whose tools make the fonts and data files
 # (default: build-web/native, configured and built here).
@@ -35,6 +36,15 @@ cmake --build "$native" --target divebomb_assets
 emcmake cmake -S "$root" -B "$wasm" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DDIVEBOMB_NATIVE_DIR="$(cd "$native" && pwd)" >/dev/null
 cmake --build "$wasm" --target divebomb_index divebomb_single
-cp "$wasm"/bin/index.html "$wasm"/bin/index.js "$wasm"/bin/index.wasm "$wasm"/bin/index.data \
-   "$wasm"/bin/divebomb.html "$out"/
-echo "web build in $out: index.html (with index.js, index.wasm, index.data) and divebomb.html"
+cp "$wasm"/bin/index.js "$wasm"/bin/index.wasm "$wasm"/bin/index.data "$wasm"/bin/divebomb.html \
+   "$native"/icons/web/icon-192.png "$native"/icons/web/icon-512.png \
+   "$root"/src/hosts/web/manifest.webmanifest "$out"/
+# Only the page beside its files is installable and cached for offline use:
+# divebomb.html, opened from disk, needs neither.
+sed 's|<!--divebomb:manifest-->|<link rel="manifest" href="manifest.webmanifest">|' \
+  "$wasm"/bin/index.html >"$out"/index.html
+# The worker's cache is named by the build: a new build's files replace the old.
+version=$(cd "$out" && cat index.html index.js index.wasm index.data manifest.webmanifest \
+  "$root"/src/hosts/web/sw.js | sha256sum | cut -c1-16)
+sed "s/@VERSION@/$version/" "$root"/src/hosts/web/sw.js >"$out"/sw.js
+echo "web build in $out: index.html (with index.js, index.wasm, index.data, sw.js, the manifest and icons) and divebomb.html"

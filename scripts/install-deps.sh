@@ -11,5 +11,7 @@ $SUDO apt-get install -y -q --no-install-recommends \
   libgtest-dev libgmock-dev libbenchmark-dev \
   console-data \
   xvfb xauth xdotool x11-apps openbox imagemagick sox netpbm libx11-dev time \
+  libgl1-mesa-dri libglx-mesa0 \
   clang libclang-rt-14-dev \
-  lintian file desktop-file-utils appstream man-db
+  lintian file desktop-file-utils appstream man-db \
+  libqrencode-dev zbar-tools nlohmann-json3-dev poppler-utils

@@ -41,7 +41,7 @@ LabRun RunLab(const Problem& p, const std::string& keys, bool listen = true) {
   r.m = std::make_unique<pc::Machine>(*r.host);
   r.m->data_dir = testing_support::TestPc::DataDir();
   r.host->lab().set_on_ended([&r](const pc::LabFlight& f) { r.flights.push_back(f); });
-  LabForwarder forwarder(p, r.host->lab());
+  LabForwarder forwarder(r.host->lab());
   pc::RunProgram(*r.m, [&] {
     return ProgramMainFor(Lesson{.problem = p, .observer = listen ? &forwarder : nullptr}, {});
   });

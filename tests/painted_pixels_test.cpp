@@ -1,6 +1,6 @@
 // The painter's pixels against the adapter's definition, worked out here without
 // the conversion kernels: text cells from the font bytes and the 16 standard colours,
-// graphics rows from the plane bits and the 6-bit palette values, at every kernel level.
+// graphics rows from the plane bits and the 6-bit palette values.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,11 +13,6 @@
 #include "test_support.h"
 
 namespace {
-
-using pc::KernelLevel;
-
-constexpr KernelLevel kLevels[] = {KernelLevel::Portable, KernelLevel::Ssse3, KernelLevel::Avx2};
-constexpr const char* kLevelNames[] = {"portable", "SSSE3", "AVX2"};
 
 // The 16 text colours after a mode set, as 0xRRGGBB: the low intensity levels
 // are 0xAA, the high ones add 0x55 to each channel, and colour 6 is brown, its
@@ -40,12 +35,10 @@ constexpr uint32_t Opaque(uint32_t rgb) { return 0xFF000000u | rgb; }
 
 // A target exactly the size of a frame at `scale`, painted once from scratch.
 struct Painted {
-  Painted(const pc::Machine& m, pc::BlinkPhase phase, KernelLevel level, int scale, int source_h)
+  Painted(const pc::Machine& m, pc::BlinkPhase phase, int scale, int source_h)
       : w(pc::kScreenW * scale), h(source_h * scale), pixels(size_t(w) * size_t(h), 0xDEADBEEF) {
-    pc::LimitKernels(level);
     pc::FramePainter painter;
     painter.Paint(m, phase, {pixels.data(), w, w, h}, {0, 0, w, h});
-    pc::LimitKernels(KernelLevel::Avx2);
   }
   // The pixel at source position (x, y): every one of its scale x scale copies
   // must agree, else the fault is reported as a value no colour has.
@@ -117,25 +110,24 @@ TEST(PaintedPixels, TextCellsAreTheFontInTheAttributesColours) {
     for (const bool chars_on : {true, false})
       for (const bool cursor_on : {true, false}) {
         const pc::BlinkPhase phase{chars_on, cursor_on};
-        for (size_t l = 0; l < std::size(kLevels); ++l)
-          for (const int scale : {1, 2}) {
-            SCOPED_TRACE(std::string(kLevelNames[l]) + " kernels, scale " + std::to_string(scale) +
-                         ", cursor " + cursor.name + (cursor_on ? " on" : " off") +
-                         (chars_on ? ", blinking shown" : ", blinking hidden"));
-            const Painted p(m, phase, kLevels[l], scale, pc::kTextRows * pc::kCellLines);
-            int wrong = 0;
-            for (int y = 0; y < pc::kTextRows * pc::kCellLines && wrong < 5; ++y)
-              for (int x = 0; x < pc::kScreenW && wrong < 5; ++x) {
-                const uint32_t want = ExpectedText(m, phase, cursor, x, y);
-                if (p.at(x, y, scale) != want) {
-                  ++wrong;
-                  ADD_FAILURE() << "pixel " << x << "," << y << " (character "
-                                << int(m.Char(x / 8, y / 16)) << ", attribute "
-                                << int(m.Attr(x / 8, y / 16)) << "): " << std::hex
-                                << p.at(x, y, scale) << ", not " << want;
-                }
+        for (const int scale : {1, 2}) {
+          SCOPED_TRACE("scale " + std::to_string(scale) + ", cursor " + cursor.name +
+                       (cursor_on ? " on" : " off") +
+                       (chars_on ? ", blinking shown" : ", blinking hidden"));
+          const Painted p(m, phase, scale, pc::kTextRows * pc::kCellLines);
+          int wrong = 0;
+          for (int y = 0; y < pc::kTextRows * pc::kCellLines && wrong < 5; ++y)
+            for (int x = 0; x < pc::kScreenW && wrong < 5; ++x) {
+              const uint32_t want = ExpectedText(m, phase, cursor, x, y);
+              if (p.at(x, y, scale) != want) {
+                ++wrong;
+                ADD_FAILURE() << "pixel " << x << "," << y << " (character "
+                              << int(m.Char(x / 8, y / 16)) << ", attribute "
+                              << int(m.Attr(x / 8, y / 16)) << "): " << std::hex
+                              << p.at(x, y, scale) << ", not " << want;
               }
-          }
+            }
+        }
       }
   }
 }
@@ -165,24 +157,23 @@ TEST(PaintedPixels, GraphicsRowsAreThePlaneBitsThroughThePaletteRegisters) {
   // Four palettes that between them give every 6-bit value to some register,
   // each register a value other than its own number.
   for (int k = 0; k < 4; ++k) {
-    for (int i = 0; i < pc::kPaletteRegs; ++i) m.vga.palette[size_t(i)] = uint8_t((i * 4 + k + 16) % 64);
-    for (size_t l = 0; l < std::size(kLevels); ++l)
-      for (const int scale : {1, 2}) {
-        SCOPED_TRACE(std::string(kLevelNames[l]) + " kernels, scale " + std::to_string(scale) +
-                     ", palette " + std::to_string(k));
-        const Painted p(m, {}, kLevels[l], scale, pc::kScreenH);
-        int wrong = 0;
-        for (int y = 0; y < pc::kScreenH && wrong < 5; ++y)
-          for (int x = 0; x < pc::kScreenW && wrong < 5; ++x) {
-            const int colour = PlaneColour(m.vga, x, y);
-            const uint32_t want = Opaque(EgaValueRgb(m.vga.palette[size_t(colour)]));
-            if (p.at(x, y, scale) != want) {
-              ++wrong;
-              ADD_FAILURE() << "pixel " << x << "," << y << " (colour " << colour << "): "
-                            << std::hex << p.at(x, y, scale) << ", not " << want;
-            }
+    for (int i = 0; i < pc::kPaletteRegs; ++i)
+      m.vga.palette[size_t(i)] = uint8_t((i * 4 + k + 16) % 64);
+    for (const int scale : {1, 2}) {
+      SCOPED_TRACE("scale " + std::to_string(scale) + ", palette " + std::to_string(k));
+      const Painted p(m, {}, scale, pc::kScreenH);
+      int wrong = 0;
+      for (int y = 0; y < pc::kScreenH && wrong < 5; ++y)
+        for (int x = 0; x < pc::kScreenW && wrong < 5; ++x) {
+          const int colour = PlaneColour(m.vga, x, y);
+          const uint32_t want = Opaque(EgaValueRgb(m.vga.palette[size_t(colour)]));
+          if (p.at(x, y, scale) != want) {
+            ++wrong;
+            ADD_FAILURE() << "pixel " << x << "," << y << " (colour " << colour << "): " << std::hex
+                          << p.at(x, y, scale) << ", not " << want;
           }
-      }
+        }
+    }
   }
 }
 
@@ -193,12 +184,9 @@ TEST(PaintedPixels, GraphicsDefaultPaletteIsTheStandardColours) {
   pc::Machine& m = pc.m;
   m.SetGraphicsMode();
   for (int x = 0; x < pc::kScreenW; ++x) PlotPlanes(m.vga, x, 5, (x / 3) % 16);
-  for (size_t l = 0; l < std::size(kLevels); ++l) {
-    SCOPED_TRACE(kLevelNames[l]);
-    const Painted p(m, {}, kLevels[l], 1, pc::kScreenH);
-    for (int x = 0; x < pc::kScreenW; ++x)
-      ASSERT_EQ(p.at(x, 5, 1), Opaque(kTextRgb[size_t((x / 3) % 16)])) << "pixel " << x;
-  }
+  const Painted p(m, {}, 1, pc::kScreenH);
+  for (int x = 0; x < pc::kScreenW; ++x)
+    ASSERT_EQ(p.at(x, 5, 1), Opaque(kTextRgb[size_t((x / 3) % 16)])) << "pixel " << x;
 }
 
 }  // namespace

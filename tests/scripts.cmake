@@ -25,9 +25,12 @@ add_test(NAME install_test
 set_tests_properties(install_test PROPERTIES LABELS integration TIMEOUT 120)
 
 # The web page in Chromium: built with emscripten from this build's tools and
-# compared with the headless runner. Skipped where emscripten, Chromium or the
-# npm driver are missing.
+# compared with the headless runner. Fails, naming them, where emscripten,
+# Chromium or the npm packages are missing.
 add_test(NAME web_test
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/web_test.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
-set_tests_properties(web_test PROPERTIES LABELS integration TIMEOUT 600 SKIP_RETURN_CODE 77
-  RUN_SERIAL TRUE)
+set_tests_properties(web_test PROPERTIES LABELS integration TIMEOUT 600 RUN_SERIAL TRUE)
+
+# The teacher's tool's command line and its worksheet printed by Chromium.
+add_test(NAME classkit_test COMMAND bash ${CMAKE_SOURCE_DIR}/tests/classkit_test.sh ${CMAKE_BINARY_DIR}/bin)
+set_tests_properties(classkit_test PROPERTIES LABELS integration TIMEOUT 120)

@@ -54,6 +54,7 @@ TEST(LessonOptions, TakesItsOwnAndLeavesTheRest) {
       {{"--height", "1000", "b", "--speed", "300", "--angle", "70"}, false, {1000, 300, 70, 0}, {"b"}},
       {{"--angle", "30", "--data", "x"}, false, {5000, 250, 30, 0}, {"--data", "x"}},
       {{"--variant", "1"}, false, VariantProblem(1), {}},
+      {{"--variant", "0", "b"}, false, kDefaultProblem, {"b"}},
       {{"--variant", "999", "--", "--height", "1"}, false, VariantProblem(999), {"--", "--height", "1"}},
       {{"--answer-key", "0-3", "--csv", "--data", "d"}, true, kDefaultProblem, {"--data", "d"}},
   };
@@ -82,8 +83,8 @@ TEST(LessonOptions, MalformedOrOutOfRangeNamesTheRange) {
       {{"--speed", "2e2"}, "from 100 to 300"},
       {{"--angle", "45.5"}, "--angle needs a whole number of degrees from 30 to 70"},
       {{"--angle", ""}, "from 30 to 70"},
-      {{"--variant", "0"}, "--variant needs a whole number from 1 to 999"},
-      {{"--variant", "99999999999"}, "from 1 to 999"},
+      {{"--variant", "1000"}, "--variant needs a whole number from 0 to 999"},
+      {{"--variant", "99999999999"}, "from 0 to 999"},
       {{"--variant", "5", "--angle", "40"}, "cannot be combined"},
       {{"--answer-key", "3-1"}, "FROM-TO"},
       {{"--answer-key", "0-1000"}, "0 (the default problem) to 999"},

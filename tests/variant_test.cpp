@@ -10,7 +10,6 @@
 
 #include "pictures/physics_sheet.h"
 #include "pc/graph.h"
-#include "shell/answer_key.h"
 #include "shell/program.h"
 #include "sim/flight.h"
 #include "sim/sprite_set.h"
@@ -183,35 +182,6 @@ TEST(VariantFlight, PlanesClearTheGroundAndTheTarget) {
       EXPECT_LT(lowest, 417);
     }
   }
-}
-
-// The key's checks of a row: a flight without an outcome, a gap among the
-// hits and an exact answer outside them are faults.
-TEST(AnswerKey, RowsAndFaults) {
-  AnswerKeyRow r;
-  r.problem = kDefaultProblem;
-  r.exact = ExactAnswer(kDefaultProblem);
-  r.range_min = 700;
-  r.range_max = 6500;
-  r.hit_min = 2906;
-  r.hit_max = 3705;
-  r.hits = 800;
-  EXPECT_EQ(AnswerKeyLine(0, r, false), "| 0 | 5000 | 250 | 45 | 3295.4 | 700–6500 | 2906–3705 |\n");
-  EXPECT_EQ(AnswerKeyLine(0, r, true), "0,5000,250,45,3295.4,700,6500,2906,3705\n");
-  EXPECT_EQ(AnswerKeyFault(0, r), "");
-  AnswerKeyRow incomplete = r, broken = r, beside = r, none = r;
-  incomplete.incomplete = 1;
-  broken.window_whole = false;
-  beside.hit_min = 3296;
-  none.hits = 0;
-  for (const AnswerKeyRow* bad : {&incomplete, &broken, &beside, &none})
-    EXPECT_NE(AnswerKeyFault(0, *bad), "");
-  // Numbers whose smallest admitted answer already hits carry a mark.
-  AnswerKeyRow steep = r;
-  steep.problem = P(1000, 100, 70);
-  ASSERT_FALSE(CanMissShort(steep.problem));
-  EXPECT_NE(AnswerKeyLine(0, steep, false).find("| 2906–3705 (no short miss) |"), std::string::npos);
-  EXPECT_EQ(AnswerKeyLine(0, steep, true).find("short"), std::string::npos);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "pc/console.h"
 #include "pc/keys.h"
 #include "pc/machine.h"
+#include "pc/screen_note.h"
 
 namespace {
 
@@ -95,6 +96,8 @@ TEST(PageArgs, TheQueryGivesTheProgramsParameter) {
       {"?variant=17", {"--variant", "17"}},
       {"?b&h=4000&v=200&a=50", {"--height", "4000", "--speed", "200", "--angle", "50", "b"}},
       {"?a=x&h", {"--angle", "x", "--height", ""}},
+      {"?exam&variant=0", {"--exam", "--variant", "0"}},
+      {"?exam=1", {}},
   };
   for (const auto& [query, want] : cases) {
     SCOPED_TRACE(query);
@@ -140,6 +143,14 @@ class FakePage : public pc::BrowserPage {
   void Speaker(double hz) override { tones.push_back(hz); }
   uint32_t TimeOfDayMs() override { return 12345; }
   void Ended(int code) override { ended.push_back(code); }
+  struct Said {
+    std::string whole, news;
+    bool urgent;
+  };
+  std::vector<Said> said;
+  void Describe(std::string_view whole, std::string_view news, bool urgent) override {
+    said.push_back({std::string(whole), std::string(news), urgent});
+  }
 };
 
 struct WebPc {
@@ -271,6 +282,22 @@ TEST(WebHost, TheSpeakerSoundsThePitsFrequencies) {
   EXPECT_DOUBLE_EQ(pc.page.tones[0], 1193182.0 / (1193182 / 800));
   EXPECT_DOUBLE_EQ(pc.page.tones[1], 1193182.0 / (1193182 / 2000));
   EXPECT_EQ(pc.page.tones[2], 0.0);
+}
+
+TEST(WebHost, ThePageHearsTheScreensWordsWhenTheProgramAsksForInput) {
+  WebPc pc;
+  pc.m.Char(0, 0) = 'A';
+  pc.m.Touch();
+  pc.host.PollKeys(pc.m);
+  pc.host.PollKeys(pc.m);  // unchanged: said once
+  ASSERT_EQ(pc.page.said.size(), 1u);
+  EXPECT_EQ(pc.page.said[0].news, "A");
+  pc.m.SetGraphicsMode();
+  pc::AddToDescription("Промах!", true);
+  pc.host.PollKeys(pc.m);
+  ASSERT_EQ(pc.page.said.size(), 2u);
+  EXPECT_EQ(pc.page.said[1].news, "Промах!");
+  EXPECT_TRUE(pc.page.said[1].urgent);
 }
 
 TEST(WebHost, TheEndSilencesTheSpeakerAndTellsThePageTheCode) {

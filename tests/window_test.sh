@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The real window under a virtual X server: it opens at 2x, shows the title and
-# the menu as the headless runner draws them, takes keys, keeps the picture
+# The real window under a virtual X server, drawn through the window surface and
+# through an OpenGL texture: it opens at 2x, shows the title and the menu as the
+# headless runner draws them, takes keys, keeps the picture
 # right across mode changes and after a resize, toggles full screen, ends on
 # Esc and on closing with code 0, runs silent without an audio device; without
 # a display it prints the driver message and ends with code 1.
@@ -54,6 +55,8 @@ else
   fail "without a display: code $rc, output:"; cat "$TMP/nodisplay.out" "$TMP/nodisplay.err"
 fi
 
+WANT_PATH=surface
+
 # ---- The options of the window program ----
 out=$("$WINDOW" --version) && [[ "$out" == divebomb\ * ]] && pass "--version: $out" || fail "--version: '$out'"
 "$WINDOW" --help | grep -q -- "--fullscreen" && pass "--help" || fail "--help"
@@ -82,7 +85,7 @@ export DISPLAY=":$(head -1 "$TMP/display")"
   { echo "FAIL: divebomb-headless"; exit 1; }
 
 start_app() {  # start_app ARGS...: the program in the background, its window in WID
-  "$WINDOW" --data "$DATA" "$@" >"$TMP/app.out" 2>"$TMP/app.err" &
+  DIVEBOMB_TRACE_PRESENT=1 "$WINDOW" --data "$DATA" "$@" >"$TMP/app.out" 2>"$TMP/app.err" &
   APP_PID=$!
   WID=""
   for _ in $(seq 100); do
@@ -94,6 +97,13 @@ start_app() {  # start_app ARGS...: the program in the background, its window in
     fail "no window for divebomb $*"; cat "$TMP/app.err"; return 1
   fi
   timeout 5 xdotool windowfocus --sync "$WID" 2>/dev/null || timeout 5 xdotool windowfocus "$WID"
+  local path=""
+  for _ in $(seq 30); do
+    path=$(sed -n 's/^path //p' "$TMP/app.err" | head -1)
+    [ -n "$path" ] && break
+    sleep 0.1
+  done
+  [ "$path" = "$WANT_PATH" ] || fail "divebomb $* draws through '$path', not '$WANT_PATH'"
 }
 
 geometry() { timeout 5 xdotool getwindowgeometry "$WID" 2>&1 | sed -n 's/.*Geometry: //p'; }
@@ -140,41 +150,105 @@ close_window() {
   if [ -n "$CLOSER" ]; then timeout 5 "$CLOSER" "$WID"; else kill -TERM "$APP_PID"; fi
 }
 
-# ---- Title, menu, keys, Esc ----
-if start_app; then
-  g=$(geometry)
-  [ "$g" = "1280x960" ] && pass "opens at 2x: $g" || fail "window is $g, not 1280x960"
-  sleep 0.5
-  timeout 5 xdotool key space
-  shows menu && pass "Space leaves the title; the menu equals the headless shot" ||
-    fail "the menu differs from the headless shot (see $TMP/last_menu.png)"
-  timeout 5 xdotool key Down
-  shows menu2 && pass "Down moves the selection as in the headless run" ||
-    fail "after Down the menu differs from the headless shot"
-  # Across mode changes: the explanation picture (graphics) and back.
-  timeout 5 xdotool key Down Down Down Return
-  MARKER="0,0 0,0"
-  shows explanation && pass "the explanation picture (graphics mode) equals the headless shot" ||
-    fail "the explanation picture differs (see $TMP/last_explanation.png)"
-  timeout 5 xdotool key space
-  MARKER="40,144 47,159"
-  shows menu5 && pass "back in text mode the menu equals the headless shot" ||
-    fail "after the explanation the menu differs (see $TMP/last_menu5.png)"
-  # A resize: the largest whole multiple that fits, in the middle, black around.
-  timeout 5 xdotool windowsize "$WID" 1000 800
-  for _ in $(seq 30); do [ "$(geometry)" = "1000x800" ] && break; sleep 0.1; done
-  shows menu5 640x480+180+160 && pass "after a resize to 1000x800 the menu at 1x in the middle" ||
-    fail "after a resize the menu differs (see $TMP/last_menu5.png)"
-  timeout 5 import -window "$WID" "$TMP/resized.png" 2>/dev/null
-  border=$(convert "$TMP/resized.png" -crop 1000x160+0+0 +repage -format '%[fx:maxima]' info: 2>/dev/null)
-  [ "$border" = "0" ] && pass "the border is black" || fail "the border above the frame is not black ($border)"
-  timeout 5 xdotool windowsize "$WID" 1280 960
-  for _ in $(seq 30); do [ "$(geometry)" = "1280x960" ] && break; sleep 0.1; done
-  MARKER="40,80 47,111"
-  timeout 5 xdotool key Escape
-  wait_exit 10; rc=$?
-  [ $rc -eq 0 ] && pass "Esc ends the program with code 0" || fail "Esc: code $rc"
-fi
+# ---- Both ways into the window ----
+# The window surface (where nothing but the CPU draws, as under Xvfb), and the
+# texture that a GPU draws: SDL_RENDER_DRIVER=opengl picks it, and under Xvfb
+# Mesa's software GL draws it. The trace's "path" line says which was taken.
+for RENDER_PATH in surface opengl; do
+  if [ "$RENDER_PATH" = opengl ]; then
+    export SDL_RENDER_DRIVER=opengl
+    WANT_PATH="texture opengl"
+  else
+    unset SDL_RENDER_DRIVER
+    WANT_PATH=surface
+  fi
+  echo "-- the $WANT_PATH path"
+
+  # ---- Title, menu, keys, Esc ----
+  if start_app; then
+    g=$(geometry)
+    [ "$g" = "1280x960" ] && pass "opens at 2x: $g" || fail "window is $g, not 1280x960"
+    sleep 0.5
+    timeout 5 xdotool key space
+    shows menu && pass "Space leaves the title; the menu equals the headless shot" ||
+      fail "the menu differs from the headless shot (see $TMP/last_menu.png)"
+    timeout 5 xdotool key Down
+    shows menu2 && pass "Down moves the selection as in the headless run" ||
+      fail "after Down the menu differs from the headless shot"
+    # Across mode changes: the explanation picture (graphics) and back.
+    timeout 5 xdotool key Down Down Down Return
+    MARKER="0,0 0,0"
+    shows explanation && pass "the explanation picture (graphics mode) equals the headless shot" ||
+      fail "the explanation picture differs (see $TMP/last_explanation.png)"
+    timeout 5 xdotool key space
+    MARKER="40,144 47,159"
+    shows menu5 && pass "back in text mode the menu equals the headless shot" ||
+      fail "after the explanation the menu differs (see $TMP/last_menu5.png)"
+    # A resize: the largest whole multiple that fits, in the middle, black around.
+    timeout 5 xdotool windowsize "$WID" 1000 800
+    for _ in $(seq 30); do [ "$(geometry)" = "1000x800" ] && break; sleep 0.1; done
+    shows menu5 640x480+180+160 && pass "after a resize to 1000x800 the menu at 1x in the middle" ||
+      fail "after a resize the menu differs (see $TMP/last_menu5.png)"
+    timeout 5 import -window "$WID" "$TMP/resized.png" 2>/dev/null
+    border=$(convert "$TMP/resized.png" -crop 1000x160+0+0 +repage -format '%[fx:maxima]' info: 2>/dev/null)
+    [ "$border" = "0" ] && pass "the border is black" || fail "the border above the frame is not black ($border)"
+    timeout 5 xdotool windowsize "$WID" 1280 960
+    for _ in $(seq 30); do [ "$(geometry)" = "1280x960" ] && break; sleep 0.1; done
+    MARKER="40,80 47,111"
+    timeout 5 xdotool key Escape
+    wait_exit 10; rc=$?
+    [ $rc -eq 0 ] && pass "Esc ends the program with code 0" || fail "Esc: code $rc"
+  fi
+
+
+  # ---- Closing from the title screen (a polling loop), at 1x ----
+  if start_app --scale 1; then
+    g=$(geometry)
+    [ "$g" = "640x480" ] && pass "--scale 1 opens at 640x480" || fail "--scale 1 window is $g"
+    sleep 1
+    close_window
+    wait_exit 5; rc=$?
+    [ $rc -eq 0 ] && pass "closing the window on the title ends it with code 0" ||
+      fail "closing on the title: code $rc"
+  fi
+
+  # ---- Full screen, Alt+Enter, and closing from the menu (waiting in readkey) ----
+  # Full screen is the window manager's to give: without one it is skipped.
+  WM_PID=""
+  if command -v openbox >/dev/null 2>&1; then
+    openbox --sm-disable >"$TMP/wm.log" 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 50); do
+      timeout 2 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+      sleep 0.1
+    done
+  fi
+  if [ -z "$WM_PID" ]; then
+    echo "skipped: full screen and Alt+Enter (no window manager: openbox is not installed)"
+  elif start_app --fullscreen b; then
+    sleep 0.5
+    timeout 5 xdotool key space
+    for _ in $(seq 30); do [ "$(geometry)" = "1600x1200" ] && break; sleep 0.1; done
+    g=$(geometry)
+    [ "$g" = "1600x1200" ] && pass "--fullscreen fills the screen" || fail "--fullscreen window is $g"
+    # The 4:3 frame at 2x, centred, with black borders.
+    shows menu 1280x960+160+120 && pass "full screen: the menu at 2x in the middle" ||
+      fail "full screen: the menu differs (see $TMP/last_menu.png)"
+    timeout 5 xdotool key alt+Return
+    for _ in $(seq 30); do [ "$(geometry)" = "1280x960" ] && break; sleep 0.1; done
+    g=$(geometry)
+    [ "$g" = "1280x960" ] && pass "Alt+Enter goes back to the 2x window" || fail "after Alt+Enter the window is $g"
+    shows menu && pass "the window shows the menu again" || fail "after Alt+Enter the menu differs"
+    close_window
+    wait_exit 5; rc=$?
+    [ $rc -eq 0 ] && pass "closing the window on the menu ends it with code 0" ||
+      fail "closing on the menu: code $rc"
+  fi
+  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null
+
+done
+unset SDL_RENDER_DRIVER
+WANT_PATH=surface
 
 # ---- The window's own keys: screenshot, mute, freeze; the icon ----
 mkdir -p "$TMP/config"
@@ -255,17 +329,6 @@ if XDG_CONFIG_HOME="$TMP/config" start_app; then
   wait_exit 5
 fi
 
-# ---- Closing from the title screen (a polling loop), at 1x ----
-if start_app --scale 1; then
-  g=$(geometry)
-  [ "$g" = "640x480" ] && pass "--scale 1 opens at 640x480" || fail "--scale 1 window is $g"
-  sleep 1
-  close_window
-  wait_exit 5; rc=$?
-  [ $rc -eq 0 ] && pass "closing the window on the title ends it with code 0" ||
-    fail "closing on the title: code $rc"
-fi
-
 # ---- A window destroyed by another client ends the program as closing it does ----
 if start_app; then
   sleep 0.5
@@ -277,40 +340,6 @@ if start_app; then
   grep -q "ALSA lib" "$TMP/app.err" && fail "the audio library's own lines: $(grep -c "ALSA lib" "$TMP/app.err")" ||
     pass "no lines of the audio library's own on standard error"
 fi
-
-# ---- Full screen, Alt+Enter, and closing from the menu (waiting in readkey) ----
-# Full screen is the window manager's to give: without one it is skipped.
-WM_PID=""
-if command -v openbox >/dev/null 2>&1; then
-  openbox --sm-disable >"$TMP/wm.log" 2>&1 &
-  WM_PID=$!
-  for _ in $(seq 50); do
-    timeout 2 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.1
-  done
-fi
-if [ -z "$WM_PID" ]; then
-  echo "skipped: full screen and Alt+Enter (no window manager: openbox is not installed)"
-elif start_app --fullscreen b; then
-  sleep 0.5
-  timeout 5 xdotool key space
-  for _ in $(seq 30); do [ "$(geometry)" = "1600x1200" ] && break; sleep 0.1; done
-  g=$(geometry)
-  [ "$g" = "1600x1200" ] && pass "--fullscreen fills the screen" || fail "--fullscreen window is $g"
-  # The 4:3 frame at 2x, centred, with black borders.
-  shows menu 1280x960+160+120 && pass "full screen: the menu at 2x in the middle" ||
-    fail "full screen: the menu differs (see $TMP/last_menu.png)"
-  timeout 5 xdotool key alt+Return
-  for _ in $(seq 30); do [ "$(geometry)" = "1280x960" ] && break; sleep 0.1; done
-  g=$(geometry)
-  [ "$g" = "1280x960" ] && pass "Alt+Enter goes back to the 2x window" || fail "after Alt+Enter the window is $g"
-  shows menu && pass "the window shows the menu again" || fail "after Alt+Enter the menu differs"
-  close_window
-  wait_exit 5; rc=$?
-  [ $rc -eq 0 ] && pass "closing the window on the menu ends it with code 0" ||
-    fail "closing on the menu: code $rc"
-fi
-[ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null
 
 # ---- No audio device: the program runs on, silent ----
 if SDL_AUDIODRIVER=no_such_driver start_app; then

@@ -6,7 +6,8 @@ target_link_libraries(make_icons PRIVATE divebomb_core)
 
 set(DIVEBOMB_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 set(DIVEBOMB_ICON_FILES ${DIVEBOMB_ICON_DIR}/window_icon_data.cpp
-  ${DIVEBOMB_ICON_DIR}/icons/hicolor/scalable/apps/${DIVEBOMB_APP_ID}.svg)
+  ${DIVEBOMB_ICON_DIR}/icons/hicolor/scalable/apps/${DIVEBOMB_APP_ID}.svg
+  ${DIVEBOMB_ICON_DIR}/web/icon-192.png ${DIVEBOMB_ICON_DIR}/web/icon-512.png)
 foreach(size 16 24 32 48 64 128 256)
   list(APPEND DIVEBOMB_ICON_FILES ${DIVEBOMB_ICON_DIR}/icons/hicolor/${size}x${size}/apps/${DIVEBOMB_APP_ID}.png)
 endforeach()

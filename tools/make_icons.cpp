@@ -8,6 +8,7 @@
 //   icons/hicolor/NxN/apps/ICON.png   for N = 16, 24, 32, 48, 64, 128, 256
 //   icons/hicolor/scalable/apps/ICON.svg
 //   window_icon_data.cpp              the 56x56 picture as RGBA bytes, for the window
+//   web/icon-192.png, web/icon-512.png the web page's manifest icons
 // where ICON is the name given with --name (default divebomb). The art is a
 // 56x56 picture in the 16 colours; larger icons repeat its pixels a whole number
 // of times, smaller ones average them, and the SVG draws each run of equal
@@ -191,6 +192,9 @@ int main(int argc, char** argv) {
     fs::create_directories(dir, ec);
     ok &= pc::WritePngRgba(dir / (name + ".png"), Scale(art, n).data(), n, n);
   }
+  fs::create_directories(out / "web", ec);
+  for (int n : {192, 512})
+    ok &= pc::WritePngRgba(out / "web" / ("icon-" + std::to_string(n) + ".png"), Scale(art, n).data(), n, n);
   const fs::path scalable = out / "icons/hicolor/scalable/apps";
   fs::create_directories(scalable, ec);
   ok &= WriteText(scalable / (name + ".svg"), Svg(art));

@@ -37,6 +37,9 @@ void Machine::SetTextMode() {
   text.cursor_col = text.cursor_row = 0;
   text.cursor_start = 6;
   text.cursor_end = 7;
+  notes.lines.clear();
+  notes.glyph_names.clear();
+  ++notes.serial;
   ResetPalette();
   vga.map_mask = 15;
   Touch();
@@ -46,6 +49,8 @@ void Machine::SetTextMode() {
 void Machine::SetGraphicsMode() {
   mode = VideoMode::Graphics;
   for (auto& p : vga.planes) p.fill(0);
+  notes.lines.clear();
+  ++notes.serial;
   ResetPalette();
   vga.map_mask = 15;
   Touch();

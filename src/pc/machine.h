@@ -8,6 +8,7 @@
 #include "pc/graph_state.h"
 #include "pc/host.h"
 #include "pc/keyboard_state.h"
+#include "pc/screen_note.h"
 #include "pc/text_state.h"
 #include "pc/vga_state.h"
 
@@ -27,6 +28,7 @@ class Machine {
   KeyboardState keyboard;
   SpeakerState speaker;
   GraphState graph;
+  ScreenNotes notes;  // the program's words for the screen (screen_note.h)
   uint64_t rng = 0x2545F4914F6CDD1DULL;
   std::string data_dir = ".";  // where files are opened by name
 

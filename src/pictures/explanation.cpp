@@ -9,6 +9,7 @@
 #include "pc/ega_palette.h"
 #include "pc/graph.h"
 #include "pc/space_wait.h"
+#include "pictures/explanation_words.h"
 #include "pictures/pcx_display.h"
 #include "pictures/physics_sheet.h"
 #include "sim/variant.h"
@@ -32,6 +33,7 @@ void ShowExplanation(const Lesson& lesson) {
   pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
   pc::outtextxy(50, 451, kPrompt);
   pc::SetPaletteReg(kPromptColor, 0, 0, 2);  // blue, whatever the picture said
+  NoteExplanation(lesson.problem);
 
   // Kept on purpose: the explanation screen alone drops an extended key's two
   // codes together, so no extended key ends it (Alt+D ends the title). It polls

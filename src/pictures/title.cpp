@@ -6,6 +6,7 @@
 #include "pc/colors.h"
 #include "pc/cp866.h"
 #include "pc/graph.h"
+#include "pc/screen_note.h"
 #include "state/globals.h"
 
 namespace divebomb {
@@ -40,6 +41,7 @@ void DrawTitleTexts() {
   pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
   pc::setcolor(pc::WHITE);
   pc::outtextxy(50, 471, pc::Cp866("                   Нажмите [ПРОБЕЛ] для продолжения..."));
+  pc::DescribeScreen("Пикирующий бомбардировщик. ВЕЛУНТА КОРСАНИ. Нажмите [ПРОБЕЛ] для продолжения...");
 }
 
 }  // namespace

@@ -2,13 +2,17 @@
 // field, and the bombing run with an accepted answer.
 #include "screens/short_statement.h"
 
+#include <optional>
 #include <string>
 
 #include "pc/colors.h"
 #include "pc/console.h"
 #include "pc/cp866.h"
+#include "sim/attempt.h"
 #include "sim/bombing_run.h"
+#include "sim/run_constants.h"
 #include "sim/variant.h"
+#include "state/exam.h"
 #include "textui/answer_field.h"
 #include "textui/cursor.h"
 
@@ -30,6 +34,30 @@ void WriteGiven(const char* name, long value, const char* unit) {
   write(value, kNumberWidth);
   write(Cp866(unit));
   writeln(Cp866("  │"));
+}
+
+// Passes every report on to the lesson's own listener and keeps the ground test.
+class GroundTestWatch : public RelayObserver {
+ public:
+  using RelayObserver::RelayObserver;
+  void GroundTested(const GroundTestReport& r) override {
+    report = r;
+    RelayObserver::GroundTested(r);
+  }
+  std::optional<GroundTestReport> report;
+};
+
+// A hit opens the test's locked screens; every flight goes to the log.
+void ReportAttempt(const Problem& p, int s, const std::optional<GroundTestReport>& report) {
+  Attempt a{p, s, Outcome::None, std::nullopt};
+  if (report && report->outcome != GroundOutcome::KeyEnded) {
+    a.outcome = report->outcome == GroundOutcome::Hit ? Outcome::Hit : Outcome::Miss;
+    // landing_x is measured from below the release towards the target; the
+    // run's X from the target, away from it.
+    if (report->landing_x) a.off = Real(s) - *report->landing_x - kHitCentre;
+  }
+  if (a.outcome == Outcome::Hit) FirstHitMade = true;
+  if (OnAttempt) OnAttempt(a);
 }
 
 }  // namespace
@@ -62,7 +90,13 @@ void ShowShortStatement(Lesson& lesson) {
   ReadAnswer(s, range.min, range.max);
   if (s == 0) return;
   lesson.answer = s;
-  PlayBombingRun(lesson);
+  // The flight's own listener hears it as before; the watch keeps the ground
+  // test for the test mode and the attempt log.
+  GroundTestWatch watch(lesson.observer);
+  Lesson flown = lesson;
+  flown.observer = &watch;
+  PlayBombingRun(flown);
+  ReportAttempt(p, s, watch.report);
 }
 
 }  // namespace divebomb

@@ -24,10 +24,10 @@ pc::LabBody LabBodyOf(BodyRole role) {
 
 }  // namespace
 
-void LabForwarder::Began(Real s) {
-  sink_.FlightBegan({.height = Real(problem_.height), .speed = Real(problem_.speed),
-                     .angle_deg = Real(problem_.angle), .gravity = kGravity, .s = s,
-                     .exact_s = ExactAnswer(problem_), .frame_s = TimeStep,
+void LabForwarder::Began(const Problem& problem, Real s) {
+  sink_.FlightBegan({.height = Real(problem.height), .speed = Real(problem.speed),
+                     .angle_deg = Real(problem.angle), .gravity = kGravity, .s = s,
+                     .exact_s = ExactAnswer(problem), .frame_s = TimeStep,
                      // The scene's X runs from the target away from it: X = s - x.
                      .col0 = layout::kOriginColumn - layout::kPixelsPerMetre * s,
                      .row0 = Real(layout::kGroundRow), .px_per_m = layout::kPixelsPerMetre});

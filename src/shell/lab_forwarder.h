@@ -4,15 +4,14 @@
 
 #include "pc/lab_feed.h"
 #include "sim/flight_observer.h"
-#include "state/problem.h"
 
 namespace divebomb {
 
 class LabForwarder : public FlightObserver {
  public:
-  LabForwarder(const Problem& problem, pc::LabSink& sink) : problem_(problem), sink_(sink) {}
+  explicit LabForwarder(pc::LabSink& sink) : sink_(sink) {}
 
-  void Began(Real s) override;
+  void Began(const Problem& problem, Real s) override;
   void Ended() override;
   void Released(const FlightMoment& m) override;
   void PulledOut(const FlightMoment& m) override;
@@ -20,7 +19,6 @@ class LabForwarder : public FlightObserver {
   void Frame(const FrameReport& r) override;
 
  private:
-  Problem problem_;
   pc::LabSink& sink_;
 };
 

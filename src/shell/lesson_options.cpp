@@ -13,15 +13,16 @@ const char kProblemUsage[] =
     "  --height H    release height h in metres (1000 to 6000; default 5000)\n"
     "  --speed V     speed v in m/s (100 to 300; default 250)\n"
     "  --angle A     dive angle in degrees (30 to 70; default 45)\n"
-    "  --variant N   numbered variant N (1 to 999) instead of the three above\n";
+    "  --variant N   numbered variant N (1 to 999; 0: the default problem) instead\n"
+    "                of the three above\n"
+    "  --ask-variant ask for the number on the pupil's card before the title\n"
+    "  --exam        a test: the exact answer shows only after the first hit\n"
+    "  --log FILE    append one JSON line per flown answer to FILE\n";
 const char kAnswerKeyUsage[] =
     "  --answer-key FROM-TO  print the answer key of variants FROM to TO (0: the\n"
     "                default problem) as a Markdown table and exit\n"
     "  --csv         the answer key as CSV\n";
 
-namespace {
-
-// A whole number of at most six digits, no sign, no blanks.
 std::optional<int> WholeNumber(std::string_view s) {
   if (s.empty() || s.size() > 6) return std::nullopt;
   int v = 0;
@@ -31,6 +32,8 @@ std::optional<int> WholeNumber(std::string_view s) {
   }
   return v;
 }
+
+namespace {
 
 struct NumberOption {
   const char* name;
@@ -43,12 +46,39 @@ const NumberOption kNumbers[] = {
     {"--height", "a whole number of metres", kHeightMin, kHeightMax, &Problem::height},
     {"--speed", "a whole number of m/s", kSpeedMin, kSpeedMax, &Problem::speed},
     {"--angle", "a whole number of degrees", kAngleMin, kAngleMax, &Problem::angle},
-    {"--variant", "a whole number", kVariantMin, kVariantMax, &Problem::variant},
+    {"--variant", "a whole number", 0, kVariantMax, &Problem::variant},
 };
 
 std::string RangeError(const NumberOption& o) {
   return std::string(o.name) + " needs " + o.what + " from " + std::to_string(o.min) + " to " +
          std::to_string(o.max);
+}
+
+// The answer key's FROM-TO; false with the error set when it is malformed.
+bool TakeKeyRange(const std::string& r, LessonOptions& o) {
+  const size_t dash = r.find('-');
+  const auto from = WholeNumber(std::string_view(r).substr(0, dash));
+  const auto to =
+      dash == std::string::npos ? std::nullopt : WholeNumber(std::string_view(r).substr(dash + 1));
+  if (!from || !to || *from > *to || *to > kVariantMax) {
+    o.error = "--answer-key needs FROM-TO, variants from 0 (the default problem) to " +
+              std::to_string(kVariantMax) + ", FROM not above TO";
+    return false;
+  }
+  o.answer_key = true;
+  o.key_from = *from;
+  o.key_to = *to;
+  return true;
+}
+
+// What is wrong with the options taken together, or empty.
+std::string CombinationError(const LessonOptions& o, bool variant, bool numbers) {
+  if (variant && numbers) return "--variant cannot be combined with --height, --speed or --angle";
+  if (o.answer_key && (variant || numbers))
+    return "--answer-key lists variants: it takes no --height, --speed, --angle or --variant";
+  if (o.csv && !o.answer_key) return "--csv belongs to --answer-key";
+  if (variant && o.ask_variant) return "--ask-variant asks for the variant: it takes no --variant";
+  return {};
 }
 
 }  // namespace
@@ -72,20 +102,18 @@ LessonOptions TakeLessonOptions(std::vector<std::string>& args, bool answer_key)
       }
       o.problem.*number->field = *v;
       (number->field == &Problem::variant ? variant : numbers) = true;
-    } else if (answer_key && a == "--answer-key") {
-      const std::string r = i + 1 < args.size() ? args[++i] : "";
-      const size_t dash = r.find('-');
-      const auto from = WholeNumber(std::string_view(r).substr(0, dash));
-      const auto to = dash == std::string::npos ? std::nullopt
-                                                : WholeNumber(std::string_view(r).substr(dash + 1));
-      if (!from || !to || *from > *to || *to > kVariantMax) {
-        o.error = "--answer-key needs FROM-TO, variants from 0 (the default problem) to " +
-                  std::to_string(kVariantMax) + ", FROM not above TO";
+    } else if (a == "--exam") {
+      o.exam = true;
+    } else if (a == "--ask-variant") {
+      o.ask_variant = true;
+    } else if (a == "--log") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        o.error = "--log needs a file name";
         return o;
       }
-      o.answer_key = true;
-      o.key_from = *from;
-      o.key_to = *to;
+      o.log = args[++i];
+    } else if (answer_key && a == "--answer-key") {
+      if (!TakeKeyRange(i + 1 < args.size() ? args[++i] : "", o)) return o;
     } else if (answer_key && a == "--csv") {
       o.csv = true;
     } else {
@@ -93,19 +121,10 @@ LessonOptions TakeLessonOptions(std::vector<std::string>& args, bool answer_key)
     }
   }
   rest.insert(rest.end(), args.begin() + long(i), args.end());
-  if (variant && numbers) {
-    o.error = "--variant cannot be combined with --height, --speed or --angle";
-    return o;
-  }
-  if (o.answer_key && (variant || numbers)) {
-    o.error = "--answer-key lists variants: it takes no --height, --speed, --angle or --variant";
-    return o;
-  }
-  if (o.csv && !o.answer_key) {
-    o.error = "--csv belongs to --answer-key";
-    return o;
-  }
-  if (variant) o.problem = VariantProblem(o.problem.variant);
+  o.error = CombinationError(o, variant, numbers);
+  if (!o.error.empty()) return o;
+  if (variant && o.problem.variant == 0) o.problem = kDefaultProblem;  // as in the key
+  if (variant && o.problem.variant != 0) o.problem = VariantProblem(o.problem.variant);
   if (numbers && !CanMissShort(o.problem)) o.warning = ShortMissWarning(o.problem);
   args = std::move(rest);
   return o;

@@ -14,8 +14,10 @@
 #include "pc/machine.h"
 #include "screens/full_statement.h"
 #include "screens/help_screen.h"
+#include "screens/locked_notice.h"
 #include "screens/short_statement.h"
 #include "sim/variant.h"
+#include "state/exam.h"
 #include "state/globals.h"
 #include "sim/demonstration.h"
 #include "textui/alpha_glyph.h"
@@ -61,8 +63,8 @@ void RunEntry(int entry, Lesson& lesson) {
     case 1: ShowTitle(); break;
     case 2: ShowFullStatement(); break;
     case 3: ShowShortStatement(lesson); break;
-    case 4: Demonstrate(lesson); break;
-    case 5: ShowExplanation(lesson); break;
+    case 4: AnswerShown() ? Demonstrate(lesson) : ShowLockedNotice(kLockedDemonstration); break;
+    case 5: AnswerShown() ? ShowExplanation(lesson) : ShowLockedNotice(kLockedExplanation); break;
     case 6: ShowHelp(); break;
     case 7: ToggleSound(); break;
     default: break;
@@ -120,11 +122,13 @@ void DrawMenu() {
 }
 
 void ShowHint() {
+  // In a test the demonstration's hint keeps its number until the first hit.
+  static const std::string kHintWithoutNumber = Cp866("  Сброс бомбы точно в цель");
   textcolor(BLACK);
   textbackground(LIGHTGRAY);
   gotoxy(1, 25);
   clreol();
-  write(HelpLines[Selected - 1]);
+  write(Selected == 4 && !AnswerShown() ? kHintWithoutNumber : HelpLines[Selected - 1]);
   textcolor(WHITE);
 }
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/answer_key.h"
 #include "shell/lesson_options.h"
 #include "sim/lesson.h"
 #include "state/problem.h"
@@ -19,6 +18,10 @@ int ProgramMain(const std::vector<std::string>& args);
 int ProgramMainFor(const Problem& problem, const std::vector<std::string>& args);
 // The same with the lesson's problem, answer and flight listener as given.
 int ProgramMainFor(const Lesson& lesson, const std::vector<std::string>& args);
+// The same with the lesson's options: the problem (or the question for it) and
+// the test mode. The log is the host's: it listens through OnAttempt.
+int ProgramMainWith(const LessonOptions& options, FlightObserver* observer,
+                    const std::vector<std::string>& args);
 
 // The names of the data files the program reads from its data folder.
 std::vector<std::string> DataFileNames();

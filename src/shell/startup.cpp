@@ -1,9 +1,11 @@
-// Start-up and shutdown: the problem to pose, BlinkMode from the command line,
+// Start-up and shutdown: the problem to pose (asked for, with --ask-variant), BlinkMode from the command line,
 // graphics initialisation, title, menu, and back to a clean text screen.
 #include "pictures/title.h"
 #include "pc/console.h"
 #include "pc/cp866.h"
 #include "pc/graph.h"
+#include "screens/ask_variant.h"
+#include "state/exam.h"
 #include "state/globals.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
@@ -16,6 +18,15 @@ int ProgramMain(const std::vector<std::string>& args) {
 
 int ProgramMainFor(const Problem& problem, const std::vector<std::string>& args) {
   return ProgramMainFor(Lesson{.problem = problem}, args);
+}
+
+int ProgramMainWith(const LessonOptions& o, FlightObserver* observer,
+                    const std::vector<std::string>& args) {
+  ResetGlobals();
+  ExamMode = o.exam;
+  FirstHitMade = false;
+  const Problem problem = o.ask_variant ? AskVariant() : o.problem;
+  return ProgramMainFor(Lesson{.problem = problem, .observer = observer}, args);
 }
 
 int ProgramMainFor(const Lesson& given, const std::vector<std::string>& args) {

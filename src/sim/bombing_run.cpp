@@ -2,13 +2,17 @@
 // the explosion flickering and the siren sweeping until Space.
 #include "sim/bombing_run.h"
 
+#include <cmath>
+
 #include "pc/console.h"
 #include "pc/cp866.h"
 #include "pc/ega_palette.h"
 #include "pc/graph.h"
+#include "pc/screen_note.h"
 #include "pc/space_wait.h"
 #include "sim/flight.h"
 #include "sim/flight_report.h"
+#include "sim/flight_words.h"
 #include "sim/scene_layout.h"
 #include "sim/sprite_set.h"
 #include "state/globals.h"
@@ -29,6 +33,7 @@ void ShowPrompt() {
   pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 2);
   static const std::string kPrompt = pc::Cp866("      Нажмите [ПРОБЕЛ]...");
   pc::outtextxy(layout::kPromptLeft, layout::kPromptTop, kPrompt);
+  pc::AddToDescription("Нажмите [ПРОБЕЛ]...");
 }
 
 // No pause here: the colour cycle and the siren go as fast as the loop does.
@@ -43,6 +48,10 @@ void WaitForSpace(FlightState& f) {
 void PlayBombingRun(const Lesson& lesson) {
   FlightState f;
   SetUpFlight(f, lesson);
+  // The flight's words go to the screen's description; the lesson's own
+  // observer, if any, still hears every report.
+  SpokenFlight words(int16_t(std::lround(f.S)), f.Observer);
+  f.Observer = &words;
   while (FlightFrame(f)) {
   }
   ReportEnd(f);

@@ -134,7 +134,7 @@ void SetUpFlight(FlightState& f, const Lesson& lesson) {
   f.Observer = lesson.observer;
   CreateBodies(f, lesson.problem);
   f.Released = false;
-  ReportBegin(f);
+  ReportBegin(f, lesson.problem);
 }
 
 bool FlightFrame(FlightState& f) {

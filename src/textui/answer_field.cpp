@@ -31,9 +31,9 @@ int ValueOf(const std::string& digits) {
   return value;
 }
 
-}  // namespace
-
-void ReadAnswer(int16_t& result, int16_t min, int16_t max) {
+// The digit entry of both fields: the value of an accepted Enter; nothing for
+// Esc, or for an Enter on the empty field when empty_ends.
+std::optional<int> ReadDigits(int min, int max, bool empty_ends) {
   const int x0 = wherex(), y0 = wherey();
   std::string digits;
   for (;;) {
@@ -58,16 +58,22 @@ void ReadAnswer(int16_t& result, int16_t min, int16_t max) {
       }
     } else if (ch == kCharEnter) {
       const int value = ValueOf(digits);
-      if (value >= min && value <= max && value > 0) {  // 0 stands for Esc
-        result = int16_t(value);
-        return;
-      }
+      if (value >= min && value <= max) return value;
+      if (value < 0 && empty_ends) return std::nullopt;
       Beep();
     } else if (ch == kCharEsc) {
-      result = 0;
-      return;
+      return std::nullopt;
     }
   }
 }
+
+}  // namespace
+
+void ReadAnswer(int16_t& result, int16_t min, int16_t max) {
+  // min is at least 1, so 0 stays Esc's.
+  result = int16_t(ReadDigits(min < 1 ? 1 : min, max, false).value_or(0));
+}
+
+std::optional<int> ReadNumber(int max) { return ReadDigits(0, max, true); }
 
 }  // namespace divebomb

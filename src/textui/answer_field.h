@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace divebomb {
 
@@ -15,5 +16,9 @@ constexpr int16_t kAnswerMax = 6500;
 // with a value from min to max (result := that value) or Esc (result := 0). A
 // refused Enter beeps and editing goes on. min is at least 1, so 0 stays Esc's.
 void ReadAnswer(int16_t& result, int16_t min = kAnswerMin, int16_t max = kAnswerMax);
+
+// The same digit entry for a number from 0 to max; nothing for Esc or an Enter
+// on the empty field.
+std::optional<int> ReadNumber(int max);
 
 }  // namespace divebomb

@@ -448,15 +448,23 @@ function serve(dir) {
   fs.mkdirSync(workDir, { recursive: true });
   const { server, url } = await serve(webOut);
   process.on('exit', () => server.kill());  // also when a check throws
-  const browser = await chromium.launch({ executablePath: CHROMIUM, args: ['--no-sandbox', '--disable-dev-shm-usage'] });
+  // The machine's network is closed: nothing of Chromium's own calls out. The
+  // sandbox cannot run as root, and is kept for everyone else.
+  const args = ['--disable-dev-shm-usage', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--no-first-run'];
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await chromium.launch({ executablePath: CHROMIUM, args });
   try {
     // DIVEBOMB_WEB_CASES=menu,short runs only those cases (for a look at one).
     const only = (process.env.DIVEBOMB_WEB_CASES || '').split(',').filter(Boolean);
+    const reach = require('./reach_cases')({ check, openPage, waitKeysRead, serve, webOut });
     const cases = [menuCase, shortCase, explanationCase, variantCase, blinkModeCase, touchCase,
       allocationCase, labCase,
-      fromDiskCase, singleFileCase];
+      fromDiskCase, singleFileCase, reach.wordsCase, reach.phoneCase, reach.offlineCase,
+      reach.motionCase];
     for (const c of cases) {
       if (only.length && !only.includes(c.name.replace(/Case$/, ''))) continue;
+      console.log('case: ' + c.name.replace(/Case$/, ''));
       await c(browser, url);
     }
   } catch (e) {

@@ -61,6 +61,9 @@ class FlightLab : public LabSink {
   }
   // Whether the overlay is to be drawn now.
   bool showing() const { return overlay_ && on_screen_; }
+  // Mixed into a host's screen generation: each revision of an overlay shown
+  // counts as another picture; 0 while none is.
+  uint64_t picture_stamp() const { return showing() ? (revision_ + 1) * 0x9E3779B97F4A7C15ull : 0; }
 
   bool overlay() const { return overlay_; }
   void ToggleOverlay() {

@@ -149,33 +149,39 @@ void FramePainter::PaintText(const Machine& m, BlinkPhase phase, bool full, uint
         c1 = col;
       }
     }
-    // The cell the cursor left and the one it is drawn in now.
-    auto include = [&](int col) {
-      c0 = std::min(c0, col);
-      c1 = std::max(c1, col);
-    };
-    if (cursor_moved && old_on && old.row == row) include(old.col);
-    if (cursor_moved && now_on && now.row == row) include(now.col);
-    if (c1 >= c0) PaintTextSpan(m, phase, row, c0, c1);
+    if (c1 >= c0) PaintTextSpan(m, phase, row, c0, c1, 0, kCellLines - 1);
+    // The cell the cursor left and the one it is drawn in now, where nothing
+    // else changed them: only the cursor's scan lines differ.
+    const bool left = cursor_moved && old_on && old.row == row && (old.col < c0 || old.col > c1);
+    const bool drawn = cursor_moved && now_on && now.row == row && (now.col < c0 || now.col > c1);
+    if (left && drawn && old.col == now.col) {
+      PaintTextSpan(m, phase, row, now.col, now.col, std::min(old.first, now.first),
+                    std::max(old.last, now.last));
+    } else {
+      if (left) PaintTextSpan(m, phase, row, old.col, old.col, old.first, old.last);
+      if (drawn) PaintTextSpan(m, phase, row, now.col, now.col, now.first, now.last);
+    }
   }
   std::memcpy(cells_.data(), t.vram.data(), cells_.size());
 }
 
-void FramePainter::PaintTextSpan(const Machine& m, BlinkPhase phase, int row, int c0, int c1) {
+void FramePainter::PaintTextSpan(const Machine& m, BlinkPhase phase, int row, int c0, int c1,
+                                 int line0, int line1) {
   const TextState& t = m.text;
   const int s = scale_ ? scale_ : 1;
-  TextCells(&t.vram[size_t(row * kTextCols + c0) * 2], c1 - c0 + 1, t.font.data(), 0,
-            kCellLines - 1, tables_.color.data(), !phase.chars_on, s, scratch_.data(), kScratchPitch);
+  TextCells(&t.vram[size_t(row * kTextCols + c0) * 2], c1 - c0 + 1, t.font.data(), line0, line1,
+            tables_.color.data(), !phase.chars_on, s, &scratch_[size_t(line0) * kScratchPitch],
+            kScratchPitch);
   if (cursor_on_ && cursor_.row == row && cursor_.col >= c0 && cursor_.col <= c1) {
     const uint32_t fg = tables_.color[t.vram[size_t(row * kTextCols + cursor_.col) * 2 + 1] & 15];
-    for (int line = cursor_.first; line <= cursor_.last; ++line)
+    for (int line = std::max(line0, cursor_.first); line <= std::min(line1, cursor_.last); ++line)
       std::fill_n(&scratch_[size_t(line) * kScratchPitch + size_t(cursor_.col - c0) * 8 * s], 8 * s, fg);
   }
-  for (int line = 0; line < kCellLines; ++line)
+  for (int line = line0; line <= line1; ++line)
     SpreadRow(&scratch_[size_t(line) * kScratchPitch], row * kCellLines + line, c0 * 8, (c1 + 1) * 8);
-  const int x = col_start_[size_t(c0) * 8], y = row_start_[size_t(row) * kCellLines];
+  const int x = col_start_[size_t(c0) * 8], y = row_start_[size_t(row * kCellLines + line0)];
   const DirtyRect r{frame_.x + x, frame_.y + y, col_start_[size_t(c1 + 1) * 8] - x,
-                    row_start_[size_t(row + 1) * kCellLines] - y};
+                    row_start_[size_t(row * kCellLines + line1 + 1)] - y};
   if (r.w > 0 && r.h > 0) dirty_.push_back(r);
 }
 

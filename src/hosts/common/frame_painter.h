@@ -65,7 +65,9 @@ class FramePainter {
 
   void SetGeometry(int source_h);
   void PaintText(const Machine& m, BlinkPhase phase, bool full, uint16_t palette_changed);
-  void PaintTextSpan(const Machine& m, BlinkPhase phase, int row, int c0, int c1);
+  // Scan lines line0..line1 of the cells c0..c1 of a text row.
+  void PaintTextSpan(const Machine& m, BlinkPhase phase, int row, int c0, int c1, int line0,
+                     int line1);
   void PaintGraphics(const Machine& m, bool full, uint16_t palette_changed);
   void PaintGraphicsRow(const Machine& m, int y);
   // Copies `src` (one source row at the frame's scale, or at 1x through the

@@ -41,11 +41,6 @@ uint16_t GraphicsRow(const VgaState& v, int y, const ColorTables& t, int scale, 
 // The colour number of each pixel of row y, 640 of them.
 void GraphicsRowIndices(const VgaState& v, int y, uint8_t* out);
 
-// The widest instructions the kernels may use; the processor's best unless
-// limited (all levels give the same pixels, which the tests compare).
-enum class KernelLevel { Portable, Ssse3, Avx2 };
-void LimitKernels(KernelLevel level);
-
 // Scan lines first_line..last_line (0-15) of `count` text cells (character,
 // attribute pairs) through the font and the colours: 8 pixels a cell (scale 1)
 // or 16 (scale 2), each line `pitch` pixels below the one before. Cells with

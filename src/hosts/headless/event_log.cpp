@@ -20,8 +20,9 @@ void AppendSigned(std::string& out, int64_t v) {
   out.append(buf, r.ptr);
 }
 
-// A JSON string: quotes, backslashes and control characters escaped.
-void AppendQuoted(std::string& out, std::string_view text) {
+}  // namespace
+
+void AppendJsonString(std::string& out, std::string_view text) {
   static const char kHex[] = "0123456789abcdef";
   out += '"';
   for (const char c : text) {
@@ -39,8 +40,6 @@ void AppendQuoted(std::string& out, std::string_view text) {
   }
   out += '"';
 }
-
-}  // namespace
 
 void Event::AppendJson(std::string& out) const {
   out += "{\"t\":";
@@ -62,7 +61,7 @@ void Event::AppendJson(std::string& out) const {
     AppendSigned(out, value);
   } else if (event == "missing") {
     out += ",\"file\":";
-    AppendQuoted(out, file);
+    AppendJsonString(out, file);
   } else if (event == "exit") {
     out += ",\"code\":";
     AppendSigned(out, code);

@@ -25,6 +25,9 @@ struct Event {
   void AppendJson(std::string& out) const;
 };
 
+// A JSON string: quotes, backslashes and control characters escaped.
+void AppendJsonString(std::string& out, std::string_view text);
+
 // The kinds as bits: mode 1, sound 2, nosound 4, palette 8, missing 16, exit 32.
 constexpr uint32_t kAllEventKinds = 63;
 uint32_t EventKindBit(std::string_view kind);

@@ -101,6 +101,8 @@ void HeadlessHost::RunTokens(Machine& m) {
 }
 
 void HeadlessHost::PollKeys(Machine& m) {
+  // The program has drawn what it asks the user about: the words are whole.
+  if (describe_) describe_->Update(m, now_);
   Hold(m);
   RunTokens(m);
   Hold(m);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "hosts/headless/describe_log.h"
 #include "hosts/headless/event_log.h"
 #include "hosts/headless/key_script.h"
 #include "hosts/headless/shot.h"
@@ -43,6 +44,8 @@ class HeadlessHost : public Host {
   // Only events of these kinds are recorded (EventKindBit); all by default.
   void set_event_kinds(uint32_t kinds) { log_.set_kinds(kinds); }
   void set_no_display(bool v) { no_display_ = v; }
+  // The screen's words go to this log whenever the program asks for input.
+  void set_describe_log(DescribeLog* log) { describe_ = log; }
   // The nth block allocation (1-based) fails; 0 for never.
   void set_fail_alloc(int n) { alloc_fault_ = AllocFault(n); }
   // Once the tokens are used up, a keypressed poll acts as close after this
@@ -112,6 +115,7 @@ class HeadlessHost : public Host {
   bool paused_ = false;
   uint64_t step_to_frame_ = 0;  // while stepping: the lab frame count that ends the step
   std::string telemetry_;
+  DescribeLog* describe_ = nullptr;
 };
 
 }  // namespace pc

@@ -82,17 +82,24 @@ int HeadlessMain(int argc, char** argv, const LabProgramEntry& program,
   host.set_out_dir(o.out_dir);
   std::string error;
   if (!o.out_dir.empty() && !host.StreamEvents(&error)) return Usage(error);
+  DescribeLog describe;
+  if (!o.describe_file.empty()) {
+    if (!describe.Open(o.describe_file)) return Usage(describe.error().message);
+    host.set_describe_log(&describe);
+  }
   host.set_no_display(o.display == DisplayTest::kFails);
   host.set_fail_alloc(int(o.fail_alloc));
   host.set_telemetry(o.telemetry);
   Machine m(host);
   m.data_dir = ChooseDataFolder({o.data_dir, ExecutableDir(argc > 0 ? argv[0] : nullptr), data_files});
   const int code = RunProgram(m, [&] { return program(o.program_args, host.lab()); });
+  const bool described = o.describe_file.empty() || describe.Close();
+  if (!described) std::fprintf(stderr, "divebomb-headless: %s\n", describe.error().message.c_str());
   const std::string echoed = ToUtf8(host.echoed());
   std::fwrite(echoed.data(), 1, echoed.size(), stdout);
   // Mended: a shot or event log that could not be written was named on
   // standard error, but the run still ended with the program's code.
-  return host.output_failed() ? kOutputFailedCode : code;
+  return host.output_failed() || !described ? kOutputFailedCode : code;
 }
 
 }  // namespace pc

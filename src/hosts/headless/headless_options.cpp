@@ -9,7 +9,8 @@ namespace pc {
 
 const char kHeadlessUsage[] =
     "usage: divebomb-headless [--out DIR] [--data DIR] [--keys \"TOKENS\" | --keys-file FILE] "
-    "[--events KINDS] [--telemetry FILE] [--no-display] [--fail-alloc N] [-- PROGRAM-ARGS...]\n";
+    "[--events KINDS] [--describe FILE] [--telemetry FILE] [--no-display] [--fail-alloc N] "
+    "[-- PROGRAM-ARGS...]\n";
 
 namespace {
 
@@ -30,6 +31,11 @@ bool TakeOption(const std::vector<std::string>& args, size_t* i, HeadlessOptions
     const std::string* v = value(a == "--keys" ? "--keys needs a script"
                                                : "--keys-file needs a file (or - for standard input)");
     if (v) (a == "--keys" ? o->keys : o->keys_file) = *v;
+    return v != nullptr;
+  }
+  if (a == "--describe") {
+    const std::string* v = value("--describe needs a file");
+    if (v) o->describe_file = *v;
     return v != nullptr;
   }
   if (a == "--events") {

@@ -18,6 +18,7 @@ struct HeadlessOptions {
   std::optional<std::string> data_dir;   // --data DIR; "" is the current folder
   std::optional<std::string> keys;       // --keys "TOKENS"
   std::optional<std::string> keys_file;  // --keys-file FILE ("-": standard input)
+  std::string describe_file;             // --describe FILE: the screen in words
   uint32_t event_kinds = kAllEventKinds;
   DisplayTest display = DisplayTest::kOpens;
   uint64_t fail_alloc = 0;  // --fail-alloc N; 0 for never

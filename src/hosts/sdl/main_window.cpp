@@ -1,16 +1,20 @@
 // divebomb: the program in an SDL2 window. The lesson's options and the
 // window's own are taken out of the command line; the rest goes to the program.
 #include <cstdio>
+#include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "pc/machine.h"
+#include "hosts/common/attempt_log.h"
 #include "hosts/common/data_folder.h"
 #include "hosts/common/runner.h"
 #include "hosts/sdl/sdl_host.h"
 #include "hosts/sdl/window_options.h"
 #include "shell/lab_forwarder.h"
 #include "shell/program.h"
+#include "sim/attempt.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -40,9 +44,13 @@ int main(int argc, char** argv) {
   pc::SdlHost host(pc::SdlHostOptions{o.fullscreen, o.scale});
   pc::Machine m(host);
   m.data_dir = pc::ChooseDataFolder({o.data_dir, pc::ExecutableDir(argv[0]), divebomb::DataFileNames()});
-  divebomb::LabForwarder forwarder(lesson.problem, host.lab());
-  return pc::RunProgram(m, [&] {
-    return divebomb::ProgramMainFor(
-        divebomb::Lesson{.problem = lesson.problem, .observer = &forwarder}, o.program_args);
-  });
+  std::optional<pc::AttemptLogFile> log;
+  if (!lesson.log.empty()) {
+    log.emplace(lesson.log, "divebomb");
+    divebomb::OnAttempt = [&](const divebomb::Attempt& a) {
+      log->Append(divebomb::AttemptJson(a, pc::IsoLocalTime(std::time(nullptr))) + "\n");
+    };
+  }
+  divebomb::LabForwarder forwarder(host.lab());
+  return pc::RunProgram(m, [&] { return divebomb::ProgramMainWith(lesson, &forwarder, o.program_args); });
 }

@@ -139,6 +139,7 @@ bool SdlHost::OpenDisplay() {
   if (!window_) return fail("cannot open the window");
   SDL_SetWindowMinimumSize(window_, 320, 240);
   if (!presenter_.Open(window_, &why)) return fail("cannot draw in the window", why);
+  trace_.Path(presenter_.path());
   SetWindowIcon(window_);
   UpdateTitle();
   SDL_ShowWindow(window_);
@@ -147,7 +148,7 @@ bool SdlHost::OpenDisplay() {
   UpdateRefresh();
   // The first present paints the whole window; the speaker opens after it, so
   // that the first picture does not wait for the audio device.
-  force_present_ = true;
+  pacer_.Force();
   return true;
 }
 
@@ -165,7 +166,7 @@ void SdlHost::UpdateRefresh() {
   const int display = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
   if (SDL_GetCurrentDisplayMode(std::max(display, 0), &mode) == 0 && mode.refresh_rate > 0)
     hz = mode.refresh_rate;
-  refresh_us_ = 1000000 / hz;
+  pacer_.SetRefreshUs(1000000 / hz);
 }
 
 void SdlHost::OpenSpeaker() {
@@ -199,17 +200,17 @@ void SdlHost::Handle(Machine& m, const SDL_Event& e) {
           WindowClosed();
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
           UpdateRefresh();
-          force_present_ = true;
+          pacer_.Force();
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           presenter_.Invalidate();
-          force_present_ = true;
+          pacer_.Force();
           break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
           presenter_.Expose();
-          force_present_ = true;
+          pacer_.Force();
           break;
         default:
           break;
@@ -219,12 +220,13 @@ void SdlHost::Handle(Machine& m, const SDL_Event& e) {
       // The texture went with the device: choose and make everything again.
       std::string why;
       if (!presenter_.Open(window_, &why)) std::fprintf(stderr, "divebomb: %s\n", why.c_str());
-      force_present_ = true;
+      trace_.Path(presenter_.path());
+      pacer_.Force();
       break;
     }
     case SDL_RENDER_TARGETS_RESET:
       presenter_.Invalidate();
-      force_present_ = true;
+      pacer_.Force();
       break;
     case SDL_KEYDOWN:
       KeyDown(m, e.key);
@@ -285,7 +287,7 @@ void SdlHost::UpdateTitle() {
 void SdlHost::ToggleFullscreen() {
   const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  force_present_ = true;
+  pacer_.Force();
 }
 
 uint32_t SdlHost::TimeOfDayMs() {

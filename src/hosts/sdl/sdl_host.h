@@ -12,7 +12,7 @@
 #include "pc/host.h"
 #include "hosts/common/data_folder.h"
 #include "hosts/common/flight_lab.h"
-#include "hosts/common/render.h"
+#include "hosts/common/present_pacer.h"
 #include "hosts/sdl/host_keys.h"
 #include "hosts/sdl/sdl_audio.h"
 #include "hosts/sdl/sdl_presenter.h"
@@ -73,18 +73,13 @@ class SdlHost : public Host {
   void OpenSpeaker();
   void CloseWindow();
 
-  // The window shows something else than the machine would now.
-  bool Stale(const Machine& m, int64_t now_us) const;
-  // Presents a stale picture unless one was presented within this refresh.
-  // While polling, not in the first refresh after a pause either: programs
-  // draw between their pauses, and an unfinished frame is not to be shown.
-  void PresentIfDue(Machine& m, bool polling);
-  // Presents a stale picture now.
-  void PresentNow(Machine& m);
-  void Present(Machine& m, int64_t now_us);
-  // When the window next has to change by itself: a present held back by
-  // the refresh, or the next change of what blinks; `limit` when neither.
-  int64_t NextChangeUs(const Machine& m, int64_t now_us, int64_t limit) const;
+  // The machine's screen and what of the window's picture blinks.
+  ScreenState Screen(const Machine& m) const;
+  // Presents a stale picture when the pacer says a pass of this kind may.
+  void PresentIfDue(Machine& m, PassKind kind);
+  void Present(Machine& m);
+  // When the window next has to change by itself (PresentPacer::NextChangeUs).
+  int64_t NextChangeUs(const Machine& m, PassKind kind, int64_t limit) const;
   // The time the program is at: a polling loop may run a few passes ahead of
   // the clock, and what it does is timed by its passes.
   int64_t ProgramNowUs() const;
@@ -101,12 +96,14 @@ class SdlHost : public Host {
   X11Events x11_;
   int64_t events_seen_us_ = -1000000;  // when SDL last pumped its events
 
-  int64_t refresh_us_ = 16667;
-  int64_t last_present_us_ = -1000000;
-  int64_t last_rest_us_ = -1000000;  // when the last Delay or WaitForInput ended
-  uint64_t shown_generation_ = 0;
-  BlinkPhase shown_phase_{};
-  bool force_present_ = true;
+  // The pacer reads the host's clock.
+  struct Clock : PaceClock {
+    explicit Clock(const SdlHost& h) : host(h) {}
+    int64_t NowUs() const override { return host.NowUs(); }
+    const SdlHost& host;
+  };
+  Clock clock_{*this};
+  PresentPacer pacer_{clock_};
   // The polling loop: when its next pass is due (one a millisecond), and what
   // the screen and speaker were at its last pass.
   int64_t pass_due_us_ = 0;
@@ -126,8 +123,6 @@ class SdlHost : public Host {
   MissingFiles missing_;
   FlightLab lab_;
   uint64_t step_to_frame_ = 0;  // while stepping: the lab's frame count that ends it
-  uint64_t shown_lab_revision_ = 0;
-  bool shown_lab_ = false;
 };
 
 }  // namespace pc

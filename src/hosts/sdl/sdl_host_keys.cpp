@@ -27,7 +27,7 @@ void SdlHost::HoldWhileFrozen(Machine& m) {
   const int64_t start = NowUs();
   while (keys_.frozen()) {
     UpdateTitle();
-    PresentIfDue(m, false);
+    PresentIfDue(m, PassKind::Pausing);
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, 100)) Handle(m, e);
   }

@@ -52,7 +52,7 @@ void SdlHost::EndStep(Machine& m) {
   step_to_frame_ = 0;
   if (!keys_.frozen()) keys_.Apply(HostAction::Freeze, m, NowUs());
   speaker_.Set(keys_.silenced() ? 0.0 : tone_hz_);
-  force_present_ = true;
+  pacer_.Force();
 }
 
 std::string SdlHost::LabTitle() const {

@@ -143,6 +143,13 @@ void SdlPresenter::Close() {
   window_ = nullptr;
 }
 
+std::string SdlPresenter::path() const {
+  if (!renderer_) return window_ ? "surface" : "none";
+  SDL_RendererInfo info{};
+  const bool named = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name;
+  return std::string("texture ") + (named ? info.name : "?");
+}
+
 void SdlPresenter::Invalidate() {
   painter_.Invalidate();
   push_all_ = true;

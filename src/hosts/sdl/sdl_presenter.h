@@ -42,6 +42,8 @@ class SdlPresenter {
   LabLayer& lab_layer() { return lab_layer_; }
   // A GPU renderer draws (else the window surface is written directly).
   bool accelerated() const { return renderer_ != nullptr; }
+  // How the window is drawn: "surface", or "texture" and the renderer's name.
+  std::string path() const;
 
  private:
   bool OpenSurface();

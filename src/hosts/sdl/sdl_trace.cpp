@@ -54,10 +54,14 @@ void PresentTrace::Waiting(uint64_t generation) {
                (unsigned long long)generation);
 }
 
-void PresentTrace::Presented(uint64_t generation) {
+void PresentTrace::Presented(uint64_t generation, int64_t paint_us) {
   if (on_)
-    std::fprintf(stderr, "present %lld %llu\n", (long long)ClockUs(CLOCK_REALTIME),
-                 (unsigned long long)generation);
+    std::fprintf(stderr, "present %lld %llu %lld\n", (long long)ClockUs(CLOCK_REALTIME),
+                 (unsigned long long)generation, (long long)paint_us);
+}
+
+void PresentTrace::Path(const std::string& what) {
+  if (on_) std::fprintf(stderr, "path %s\n", what.c_str());
 }
 
 }  // namespace pc

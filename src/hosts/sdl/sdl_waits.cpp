@@ -1,9 +1,11 @@
-// The SDL host's waits and presents: readkey sleeps until a key or the next
-// change of what blinks and shows its last frame at once; a polling loop runs
-// one pass a millisecond and rests until something is due when it changes
-// nothing; pauses end on time and present at the display's refresh.
+// The SDL host's waits: readkey sleeps until a key or the next change of what
+// blinks; a polling loop runs one pass a millisecond and rests until something
+// is due when it changes nothing; pauses end on time. When to present is the
+// shared pacer's (present_pacer.h).
 #include <algorithm>
 #include <thread>
+
+#include <time.h>
 
 #include "hosts/sdl/sdl_host.h"
 #include "pc/machine.h"
@@ -16,60 +18,38 @@ constexpr int64_t kPassUs = 1000;           // a polling pass
 constexpr int64_t kBehindUs = 20000;        // a polling loop this late starts its count anew
 constexpr int64_t kEventWaitUs = 2000;      // shorter waits sleep, then look at events
 constexpr int64_t kPumpUs = 16000;          // SDL's own event sources are looked at this often
-constexpr int64_t kBatchUs = 4000;          // polling passes run this far ahead, then sleep together
+
+// The processor time this thread has taken, for the trace.
+int64_t ThreadCpuUs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return int64_t(t.tv_sec) * 1000000 + t.tv_nsec / 1000;
+}
 
 }  // namespace
 
-bool SdlHost::Stale(const Machine& m, int64_t now_us) const {
-  if (!window_) return false;
-  if (force_present_ || m.generation != shown_generation_) return true;
-  if (lab_.showing() != shown_lab_ || (shown_lab_ && lab_.revision() != shown_lab_revision_)) return true;
+// The lab's overlay, when shown, is part of what the picture shows: each of its
+// revisions counts as another screen.
+ScreenState SdlHost::Screen(const Machine& m) const {
   const FramePainter& p = presenter_.painter();
-  const BlinkPhase phase = BlinkAt(uint64_t(now_us / 1000));
-  return (p.blinking_chars() && phase.chars_on != shown_phase_.chars_on) ||
-         (p.blinking_cursor() && phase.cursor_on != shown_phase_.cursor_on);
+  return ScreenState{m.generation ^ lab_.picture_stamp(), p.blinking_chars(), p.blinking_cursor()};
 }
 
-int64_t SdlHost::NextChangeUs(const Machine& m, int64_t now_us, int64_t limit) const {
-  if (!window_) return limit;
-  if (Stale(m, now_us)) return std::min(limit, std::max(now_us, last_present_us_ + refresh_us_));
-  // Only what blinks wakes the window: the cursor every 8 frames, else
-  // blinking characters every 16.
-  const FramePainter& p = presenter_.painter();
-  int frames = 0;
-  if (p.blinking_cursor())
-    frames = kCursorBlinkFrames;
-  else if (p.blinking_chars())
-    frames = kCharBlinkFrames;
-  if (!frames) return limit;
-  return std::min(limit, int64_t(NextBlinkChangeMs(uint64_t(now_us / 1000), frames)) * 1000);
+int64_t SdlHost::NextChangeUs(const Machine& m, PassKind kind, int64_t limit) const {
+  return window_ ? pacer_.NextChangeUs(kind, Screen(m), limit) : limit;
 }
 
-void SdlHost::PresentIfDue(Machine& m, bool polling) {
-  const int64_t now = NowUs();
-  if (!Stale(m, now)) return;
-  if (now - last_present_us_ < refresh_us_) return;
-  if (polling && now - last_rest_us_ < refresh_us_) return;
-  Present(m, now);
+void SdlHost::PresentIfDue(Machine& m, PassKind kind) {
+  if (window_ && pacer_.Due(kind, Screen(m))) Present(m);
 }
 
-void SdlHost::PresentNow(Machine& m) {
-  const int64_t now = NowUs();
-  if (Stale(m, now)) Present(m, now);
-}
-
-void SdlHost::Present(Machine& m, int64_t now_us) {
-  const BlinkPhase phase = BlinkAt(uint64_t(now_us / 1000));
-  shown_lab_ = lab_.showing();
-  shown_lab_revision_ = lab_.revision();
-  presenter_.lab_layer().Set(shown_lab_ ? lab_.flight() : nullptr, shown_lab_revision_);
-  if (presenter_.Present(m, phase)) {
-    trace_.Presented(m.generation);
-    last_present_us_ = now_us;
-  }
-  shown_generation_ = m.generation;
-  shown_phase_ = phase;
-  force_present_ = false;
+void SdlHost::Present(Machine& m) {
+  const BlinkPhase phase = pacer_.Phase();
+  const int64_t start = ThreadCpuUs();
+  presenter_.lab_layer().Set(lab_.showing() ? lab_.flight() : nullptr, lab_.revision());
+  const bool pushed = presenter_.Present(m, phase);
+  if (pushed) trace_.Presented(m.generation, ThreadCpuUs() - start);
+  pacer_.Painted(Screen(m).generation, phase, pushed);
   OpenSpeaker();  // once, after the first picture
 }
 
@@ -119,24 +99,25 @@ void SdlHost::WaitForInput(Machine& m) {
     return;
   }
   trace_.Waiting(m.generation);
-  PresentNow(m);  // the program waits: what it drew is finished
+  PresentIfDue(m, PassKind::Waiting);  // the program waits: what it drew is finished
   const int64_t now = NowUs();
-  const int64_t wake = NextChangeUs(m, now, now + kLongestWaitUs);
+  const int64_t wake = NextChangeUs(m, PassKind::Waiting, now + kLongestWaitUs);
   SDL_Event e;
   if (SDL_WaitEventTimeout(&e, int(std::max<int64_t>(1, (wake - now + 999) / 1000)))) Handle(m, e);
   Pump(m);
-  PresentNow(m);
-  last_rest_us_ = NowUs();
+  PresentIfDue(m, PassKind::Waiting);
+  pacer_.Rested();
   last_pass_us_ = -1000000;
 }
 
 // One pass of a polling loop. The program's own pacing hangs on the passes
 // (the closing prompt's siren and colour cycle step once a pass), so they come
 // one a millisecond of real time, counted from the loop's first pass so that
-// sleeping late does not slow them down. Up to kBatchUs of passes run at once
-// and then sleep together: the speaker's changes are stamped with the time of
-// their pass (ProgramNowUs), so the tone still steps once a millisecond, and
-// the picture is shown at the refresh either way. A pass that changed neither
+// sleeping late does not slow them down. Up to a refresh of passes run at once
+// and then sleep together until the next present is due, so that a loop that
+// changes the screen every pass wakes once a refresh: the speaker's changes are
+// stamped with the time of their pass (ProgramNowUs), so the tone still steps
+// once a millisecond, and the picture is shown at the refresh either way. A pass that changed neither
 // screen nor speaker rests instead until a key, a due present or a blink.
 void SdlHost::Idle(Machine& m) {
   int64_t now = NowUs();
@@ -145,18 +126,19 @@ void SdlHost::Idle(Machine& m) {
   const bool changed = m.generation != pass_generation_ || m.speaker.hz != pass_hz_;
   pass_generation_ = m.generation;
   pass_hz_ = m.speaker.hz;
-  PresentIfDue(m, true);
+  PresentIfDue(m, PassKind::Polling);
   if (!changed && window_) {
     now = NowUs();
     // A frame held back because the program had just paused goes out one
     // refresh after the pause.
-    int64_t wake = NextChangeUs(m, now, now + kLongestWaitUs);
-    if (Stale(m, now)) wake = std::max(wake, last_rest_us_ + refresh_us_);
+    const int64_t wake = NextChangeUs(m, PassKind::Polling, now + kLongestWaitUs);
     WaitUntil(m, std::max(wake, pass_due_us_));
-    PresentIfDue(m, true);
+    PresentIfDue(m, PassKind::Polling);
     pass_due_us_ = std::max(pass_due_us_, NowUs());
-  } else if (pass_due_us_ - NowUs() >= kBatchUs) {
-    WaitUntil(m, pass_due_us_);
+  } else if (pass_due_us_ - NowUs() >= pacer_.refresh_us()) {
+    // A refresh's worth of passes has run: they sleep together, until the
+    // next present is due where one is held back.
+    WaitUntil(m, NextChangeUs(m, PassKind::Polling, pass_due_us_));
   }
   last_pass_us_ = NowUs();
 }
@@ -167,15 +149,15 @@ void SdlHost::Delay(Machine& m, uint32_t ms) {
   int64_t deadline = ProgramNowUs() + lab_.speed().StretchUs(ms);
   last_pass_us_ = -1000000;  // a polling loop ends here
   for (;;) {
-    PresentIfDue(m, false);
+    PresentIfDue(m, PassKind::Pausing);
     const int64_t now = NowUs();
     if (now >= deadline) break;
     const int64_t frozen_before = frozen_us_;
-    WaitUntil(m, NextChangeUs(m, now, deadline));
+    WaitUntil(m, NextChangeUs(m, PassKind::Pausing, deadline));
     deadline += frozen_us_ - frozen_before;  // frozen time is no time for the program
   }
   Pump(m);
-  last_rest_us_ = NowUs();
+  pacer_.Rested();
 }
 
 }  // namespace pc

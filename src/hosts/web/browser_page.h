@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace pc {
 
@@ -25,6 +26,9 @@ class BrowserPage {
   virtual void Speaker(double hz) = 0;
   // Local time of day in milliseconds.
   virtual uint32_t TimeOfDayMs() = 0;
+  // The screen in words changed: all it says now, and what to announce (UTF-8,
+  // parts a line; urgent news is said at once).
+  virtual void Describe(std::string_view /*whole*/, std::string_view /*news*/, bool /*urgent*/) {}
   // The program has ended with this exit code.
   virtual void Ended(int code) = 0;
   // The flight lab's state for the page's panel, as JSON.

@@ -16,12 +16,15 @@ class JsPage : public BrowserPage {
   void Present(const uint8_t* rgba, int w, int h, int y0, int y1) override;
   void Speaker(double hz) override;
   uint32_t TimeOfDayMs() override;
+  void Describe(std::string_view whole, std::string_view news, bool urgent) override;
   void Ended(int code) override;
   void LabState(const std::string& json) override;
   void LabFlightEnded(const std::string& json, const std::string& csv) override;
 
   // A message in place of the program, in the page's end notice.
   void ShowMessage(const std::string& utf8);
+  // One line of the attempt log, kept by the page in localStorage.
+  void LogAttempt(const std::string& line);
 
   // Test hook of the page (off unless a test sets it): the nth block
   // allocation fails.

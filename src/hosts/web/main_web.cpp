@@ -1,5 +1,5 @@
 // divebomb in a web page: the program on the web host. The page passes its
-// query string as the one argument; keys and the frame's layout come in
+// query string as the one argument; keys come in
 // through the exported functions below.
 #include <cstdio>
 #include <emscripten.h>
@@ -8,7 +8,6 @@
 #include <string>
 
 #include "hosts/common/runner.h"
-#include "hosts/common/window_layout.h"
 #include "hosts/web/js_page.h"
 #include "hosts/web/page_args.h"
 #include "hosts/web/web_host.h"
@@ -17,6 +16,8 @@
 #include "shell/lab_forwarder.h"
 #include "shell/lesson_options.h"
 #include "shell/program.h"
+#include "hosts/common/attempt_log.h"
+#include "sim/attempt.h"
 #include "state/problem.h"
 
 namespace {
@@ -66,14 +67,6 @@ EMSCRIPTEN_KEEPALIVE int divebomb_pending_keys() {
 // A button of the page's lab panel (LabAction): 1 when it was one.
 EMSCRIPTEN_KEEPALIVE int divebomb_lab(int action) { return g_host && g_host->lab().Act(action) ? 1 : 0; }
 
-// The 4:3 frame in an area of w x h device pixels: x, y, w, h.
-EMSCRIPTEN_KEEPALIVE const int* divebomb_fit_frame(int w, int h) {
-  static int out[4];
-  const pc::FrameRect r = pc::FitFrame(w, h);
-  out[0] = r.x, out[1] = r.y, out[2] = r.w, out[3] = r.h;
-  return out;
-}
-
 }  // extern "C"
 
 int main(int argc, char** argv) {
@@ -90,10 +83,10 @@ int main(int argc, char** argv) {
     page.ShowMessage(BadAddressMessage(o.error));
     return 2;
   }
+  divebomb::OnAttempt = [&](const divebomb::Attempt& a) {
+    page.LogAttempt(divebomb::AttemptJson(a, pc::IsoLocalTime(std::time(nullptr))));
+  };
   if (!o.warning.empty()) std::fprintf(stderr, "divebomb: warning: %s\n", o.warning.c_str());
-  divebomb::LabForwarder forwarder(o.problem, host.lab().lab());
-  return pc::RunProgram(*machine, [&] {
-    return divebomb::ProgramMainFor(divebomb::Lesson{.problem = o.problem, .observer = &forwarder},
-                                    args);
-  });
+  divebomb::LabForwarder forwarder(host.lab().lab());
+  return pc::RunProgram(*machine, [&] { return divebomb::ProgramMainWith(o, &forwarder, args); });
 }

@@ -1,6 +1,7 @@
 // The page's side of the web host (emitted before the program's own script):
 // canvas frames, the 4:3 layout, keys, full screen, the speaker as a WebAudio
-// square wave, the on-screen key strip and the notice at the program's end.
+// square wave, the screen's words for screen readers, the on-screen key strip,
+// the notice at the program's end and the offline cache's worker.
 (function () {
   'use strict';
   var SPEAKER_LEVEL = 0.2;    // of full scale, as the window's speaker
@@ -13,6 +14,7 @@
   var wake = null;            // resolves the program's wait for a key
   var ready = false;          // the program's exports can be called
   var ended = false;
+  var LOG_KEY = 'divebomb-log';
   var audio = null, osc = null, gain = null, tone = 0;
   var test = (typeof window !== 'undefined' && window.divebombTest) || {};
   // What a test or a curious teacher can read off the page.
@@ -21,22 +23,44 @@
     pendingKeys: function () { return ready ? Module._divebomb_pending_keys() : 0; }
   };
 
-  Module.arguments = [location.search];
+  // ---- Blinking prompts (?b) wait for a yes where the system asks for less motion.
+  var BLINK_KEY = 'divebomb-blink';
+  var query = location.search;
+  var fields = query.replace(/^\?/, '').split('&');
+  var isBlink = function (f) { return f === 'b' || f === 'b='; };
+  var blinkAsked = fields.some(isBlink);
+  var lessMotion = window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches;
+  var blinkAllowed = false;
+  try { blinkAllowed = sessionStorage.getItem(BLINK_KEY) === 'on'; } catch (e) {}
+  if (blinkAsked && lessMotion && !blinkAllowed) {
+    query = '?' + fields.filter(function (f) { return !isBlink(f); }).join('&');
+    byId('motion').hidden = false;
+    byId('motion-on').addEventListener('click', function () {
+      try { sessionStorage.setItem(BLINK_KEY, 'on'); } catch (e) {}
+      location.reload();
+    });
+  }
+  stats.blink = blinkAsked && !(lessMotion && !blinkAllowed);
+  Module.arguments = [query];
 
   function wakeProgram() {
     if (wake) { var w = wake; wake = null; w(); }
   }
 
-  // ---- Layout: the largest whole multiple of 640x480 device pixels that fits,
-  // else the largest 4:3 rectangle; text mode's 400 lines fill the same frame.
+  // ---- Layout: the largest 4:3 frame that fits the room; a whole multiple of
+  // 640x480 device pixels (crisp) where that is nearly as large, as on a
+  // desktop, else the room itself, as on a phone whose pixels are small.
+  // Text mode's 400 lines fill the same frame.
+  var WHOLE_MULTIPLE_SHARE = 0.9;
   function layout() {
-    if (!ready) return;
     var dpr = window.devicePixelRatio || 1;
-    var w = Math.floor(stage.clientWidth * dpr), h = Math.floor(stage.clientHeight * dpr);
+    var w = stage.clientWidth, h = stage.clientHeight;
     if (w <= 0 || h <= 0) return;
-    var p = Module._divebomb_fit_frame(w, h) >> 2;
-    canvas.style.width = (HEAP32[p + 2] / dpr) + 'px';
-    canvas.style.height = (HEAP32[p + 3] / dpr) + 'px';
+    var fw = Math.min(w, h * 4 / 3);
+    var k = Math.floor(fw * dpr / 640);
+    if (k >= 1 && k * 640 / dpr >= WHOLE_MULTIPLE_SHARE * fw) fw = k * 640 / dpr;
+    canvas.style.width = fw + 'px';
+    canvas.style.height = (fw * 3 / 4) + 'px';
   }
   window.addEventListener('resize', layout);
   document.addEventListener('fullscreenchange', layout);
@@ -61,7 +85,7 @@
     }
   }
   byId('fullscreen').addEventListener('click', function () {
-    this.blur();  // Space and Enter are the lesson's keys, not the button's
+    canvas.focus();  // Space and Enter are the lesson's keys, not the button's
     startAudio();
     toggleFullscreen();
   });
@@ -101,6 +125,8 @@
   }
   window.addEventListener('keydown', function (e) {
     if (e.isComposing) return;
+    // On a button of the page, Enter and Space press that button.
+    if (e.target && e.target.tagName === 'BUTTON' && (e.key === 'Enter' || e.key === ' ')) return;
     startAudio();
     hideStripForKeyboard();
     if (e.altKey && !e.ctrlKey && !e.metaKey && e.key === 'Enter') {
@@ -121,11 +147,18 @@
   // the key that the keyboard's key of that name sends.
   var strip = byId('keystrip');
   var keyboardSeen = false;
+  // A tap sends its key at once and leaves the focus where it was; a button
+  // chosen from the keyboard (Tab, then Enter) sends it on its click.
   strip.addEventListener('pointerdown', function (e) {
     var b = e.target.closest('button[data-key]');
     if (!b) return;
     e.preventDefault();
     startAudio();
+    sendKey(b.getAttribute('data-key'), false, false, false, false);
+  });
+  strip.addEventListener('click', function (e) {
+    var b = e.target.closest('button[data-key]');
+    if (!b || e.detail !== 0) return;
     sendKey(b.getAttribute('data-key'), false, false, false, false);
   });
   function showStrip() {
@@ -139,6 +172,28 @@
     if (!strip.hidden) { strip.hidden = true; layout(); }
   }
   showStrip();
+
+  // ---- The screen in words: the canvas's name follows the screen; a polite
+  // live region says what changed, an assertive one the outcome of a flight.
+  // Repeated words get a mark that is not read, so they are said again.
+  var sayRegion = byId('say'), alertRegion = byId('alert');
+  function sentences(text) {
+    return text.split('\n').filter(Boolean).map(function (p) {
+      return /[.!?:…]$/.test(p) ? p : p + '.';
+    }).join(' ');
+  }
+  function announce(region, text) {
+    if (region.textContent.replace(/\u200b$/, '') === text) text += '\u200b';
+    region.textContent = text;
+  }
+  function describe(whole, news, urgent) {
+    canvas.setAttribute('aria-label', sentences(whole) || 'Экран урока');
+    stats.words = whole;
+    if (!news) return;
+    stats.said.push({ news: news, urgent: urgent });
+    announce(urgent ? alertRegion : sayRegion, sentences(news));
+  }
+  stats.said = [];
 
   // ---- The program's end.
   var MESSAGES = {
@@ -175,6 +230,7 @@
       });
     },
     speaker: setTone,
+    describe: describe,
     timeOfDayMs: function () {
       if (typeof test.timeOfDayMs === 'number') return test.timeOfDayMs;
       var d = new Date();
@@ -192,14 +248,41 @@
       stats.exitCode = 2;
       showEnd(text);
     },
+    // The attempt log: one JSON line per flown answer, kept across visits.
+    logAttempt: function (line) {
+      try {
+        localStorage.setItem(LOG_KEY, (localStorage.getItem(LOG_KEY) || '') + line + '\n');
+      } catch (e) { /* no storage (private mode, disk full): the lesson goes on */ }
+      byId('download-log').hidden = false;
+    },
     testFailAlloc: function () { return test.failAlloc | 0; }
   };
+  byId('download-log').addEventListener('click', function () {
+    var text = '';
+    try { text = localStorage.getItem(LOG_KEY) || ''; } catch (e) { }
+    var a = document.createElement('a');
+    a.href = URL.createObjectURL(new Blob([text], { type: 'application/x-ndjson' }));
+    a.download = 'divebomb-log.jsonl';
+    a.click();
+    setTimeout(function () { URL.revokeObjectURL(a.href); }, 1000);
+  });
+  try { if (localStorage.getItem(LOG_KEY)) byId('download-log').hidden = false; } catch (e) { }
 
   Module.onRuntimeInitialized = function () {
     ready = true;
     byId('loading').hidden = true;
     layout();
+    canvas.focus();  // the lesson's keys go to the lesson
   };
+  layout();
+
+  // ---- Offline: beside its files (not as the single file from disk) the page
+  // has a worker that keeps them for the next visit without a network.
+  if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol) &&
+      document.querySelector('link[rel="manifest"]')) {
+    navigator.serviceWorker.register('sw.js').then(function (r) { stats.worker = !!r; },
+      function (e) { console.warn('offline cache: ' + e); });
+  }
   // The program could not load or stopped on an error. Opened from disk,
   // index.html cannot fetch its .wasm and .data: divebomb.html can be opened.
   function failed() {

@@ -66,6 +66,8 @@ std::vector<std::string> ProgramArgsOfQuery(std::string_view query) {
   for (const Field& f : Fields(query)) {
     // The one parameter of the program: `?b` (or `?b=` as some forms send it).
     if (f.name == "b" && (!f.value || f.value->empty())) blink = true;
+    // A test (`?exam`): the exact answer shows only after the first hit.
+    if (f.name == "exam" && (!f.value || f.value->empty())) args.emplace_back("--exam");
     for (const auto& [name, option] : kOptions)
       if (f.name == name) {
         args.emplace_back(option);

@@ -1,40 +1,31 @@
-// The web host's pacing: presents at most once a refresh and only of what
-// changed, waits that give the thread back to the browser until a key or the
-// next blink change, and polling loops held to about one poll a millisecond.
+// The web host's waits: they give the thread back to the browser until a key
+// or the next blink change, and hold polling loops to about one poll a
+// millisecond; when to present is the shared pacer's (present_pacer.h).
 #include "hosts/web/web_host.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "hosts/common/blink.h"
-#include "hosts/common/lab_overlay.h"
 #include "pc/console.h"
 #include "pc/machine.h"
 
 namespace pc {
 namespace {
 
-constexpr int kLongestWaitMs = 500;  // readkey looks at the page at least this often
+constexpr int64_t kLongestWaitUs = 500000;  // readkey looks at the page at least this often
 constexpr double kIdleSliceMs = 4;   // browsers' timers do not run shorter
 constexpr double kIdleLagMs = 50;    // polls further behind than this are let go
 
-struct Blinking {
-  bool cursor = false, chars = false;
-};
-
-Blinking BlinksOf(const Machine& m) {
-  return Blinking{CursorOf(m.text).visible, AnyBlinkingCell(m.text)};
-}
-
-// 0xFFRRGGBB as the canvas's bytes R, G, B, A read as one little-endian word.
-uint32_t CanvasWord(uint32_t argb) {
-  return (argb & 0xFF00FF00u) | (argb >> 16 & 0xFFu) | (argb & 0xFFu) << 16;
-}
+// The canvas's bytes R, G, B, A, read as one little-endian word.
+constexpr PixelLayout kCanvasLayout{0, 8, 16, 0xFF000000u};
 
 }  // namespace
 
-WebHost::WebHost(BrowserPage& page, WebHostOptions options) : page_(page), options_(options) {}
+WebHost::WebHost(BrowserPage& page, WebHostOptions options)
+    : page_(page), options_(options), painter_(kCanvasLayout) {}
+
+int64_t WebHost::Clock::NowUs() const { return int64_t(page.NowMs() * 1000); }
 
 void WebHost::KeyDown(KeyStroke key) {
   if (typed_.size() < size_t(KeyboardState::kCapacity)) typed_.push_back(key);
@@ -49,97 +40,69 @@ void WebHost::MoveKeys() {
 
 bool WebHost::OpenDisplay() {
   open_ = true;
-  force_present_ = true;
+  pacer_.Force();
+  painter_.Invalidate();
   return true;
 }
 
-bool WebHost::Stale(const Machine& m, double now_ms) {
-  if (!open_) return false;
-  if (force_present_ || m.generation != shown_generation_) return true;
+ScreenState WebHost::Screen(const Machine& m) const {
+  // The lab's overlay, when shown, is part of the picture.
+  return ScreenState{m.generation ^ lab_.lab().picture_stamp(), painter_.blinking_chars(),
+                     painter_.blinking_cursor()};
+}
+
+void WebHost::PresentIfDue(Machine& m, PassKind kind) {
+  if (open_ && pacer_.Due(kind, Screen(m))) Present(m);
+}
+
+// The painter repaints what changed; the rows its rectangles cover go to the
+// canvas (the cursor's blink is its two scan lines alone).
+void WebHost::Present(Machine& m) {
+  const int h = m.mode == VideoMode::Text ? kTextRows * kCellLines : kScreenH;
+  rgba_.resize(size_t(kScreenW) * kScreenH);
+  const BlinkPhase phase = pacer_.Phase();
+  const PaintTarget target{rgba_.data(), kScreenW, kScreenW, h};
+  int y0 = h, y1 = 0;
   const FlightLab& lab = lab_.lab();
-  if (lab.showing() != shown_lab_ || (shown_lab_ && lab.revision() != shown_lab_revision_)) return true;
-  if (m.mode != VideoMode::Text) return false;
-  const Blinking b = BlinksOf(m);
-  const BlinkPhase p = BlinkAt(uint64_t(now_ms));
-  return (b.chars && p.chars_on != shown_phase_.chars_on) ||
-         (b.cursor && p.cursor_on != shown_phase_.cursor_on);
-}
-
-void WebHost::PresentIfDue(Machine& m, bool polling) {
-  const double now = page_.NowMs();
-  if (!Stale(m, now)) return;
-  if (now - last_present_ms_ < kRefreshMs) return;
-  if (polling && now - last_rest_ms_ < kRefreshMs) return;
-  Present(m, now);
-}
-
-void WebHost::Present(Machine& m, double now_ms) {
-  const bool text = m.mode == VideoMode::Text;
-  const int h = text ? kTextPixelH : kScreenH;
-  const size_t n = size_t(kScreenW) * h;
-  argb_.resize(n);
-  const BlinkPhase phase = BlinkAt(uint64_t(now_ms));
-  if (text)
-    RenderText(m, phase, argb_.data());
-  else
-    RenderGraphics(m, argb_.data());
-  shown_lab_ = lab_.lab().showing();
-  shown_lab_revision_ = lab_.lab().revision();
-  if (!text && shown_lab_)
-    DrawLabOverlay(*lab_.lab().flight(), PaintTarget{argb_.data(), kScreenW, kScreenW, h},
-                   FrameRect{0, 0, kScreenW, h});
+  lab_layer_.Set(lab.showing() ? lab.flight() : nullptr, lab.revision());
+  lab_layer_.BeforePaint(painter_);
+  dirty_ = painter_.Paint(m, phase, target, FrameRect{0, 0, kScreenW, h});
+  lab_layer_.AfterPaint(target, FrameRect{0, 0, kScreenW, h}, kCanvasLayout, dirty_);
   lab_.Tell();
-
-  // Only the rows that differ from what the canvas shows go to it.
-  const bool whole = force_present_ || h != shown_h_;
-  rgba_.resize(n);
-  int y0 = whole ? 0 : h, y1 = whole ? h : 0;
-  const uint32_t* src = argb_.data();
-  uint32_t* dst = rgba_.data();
-  for (int y = 0; y < h; ++y, src += kScreenW, dst += kScreenW) {
-    uint32_t differs = 0;
-    for (int x = 0; x < kScreenW; ++x) {
-      const uint32_t v = CanvasWord(src[x]);
-      differs |= v ^ dst[x];
-      dst[x] = v;
-    }
-    if (differs) {
-      y0 = std::min(y0, y);
-      y1 = y + 1;
-    }
+  for (const DirtyRect& r : dirty_) {
+    y0 = std::min(y0, r.y);
+    y1 = std::max(y1, r.y + r.h);
   }
   if (y0 < y1) {
     page_.Present(reinterpret_cast<const uint8_t*>(rgba_.data()), kScreenW, h, y0, y1);
     ++presents_;
   }
-  shown_generation_ = m.generation;
-  shown_phase_ = phase;
-  shown_h_ = h;
-  force_present_ = false;
-  last_present_ms_ = now_ms;
+  pacer_.Painted(Screen(m).generation, phase, y0 < y1);
+}
+
+void WebHost::Describe(const Machine& m) {
+  if (!describer_.Update(m)) return;
+  const ScreenWords& w = describer_.words();
+  page_.Describe(w.whole, w.news, w.urgent);
 }
 
 void WebHost::PollKeys(Machine& m) {
   HoldWhilePaused(m);
+  Describe(m);  // the program asks for input: what it drew is whole
   MoveKeys();
-  PresentIfDue(m, true);
+  PresentIfDue(m, PassKind::Polling);
 }
 
 void WebHost::WaitForInput(Machine& m) {
-  PresentIfDue(m, false);
-  const double now = page_.NowMs();
-  double wake = now + kLongestWaitMs;
-  if (Stale(m, now)) {
-    wake = std::min(wake, last_present_ms_ + kRefreshMs);
-  } else if (m.mode == VideoMode::Text) {
-    const Blinking b = BlinksOf(m);
-    if (b.chars || b.cursor) wake = std::min(wake, double(NextBlinkChangeMs(uint64_t(now), kCursorBlinkFrames)));
-  }
-  if (typed_.empty()) page_.WaitForKey(int(std::max(1.0, std::ceil(wake - now))));
+  PresentIfDue(m, PassKind::Waiting);
+  const int64_t now = clock_.NowUs();
+  const int64_t wake = open_ ? pacer_.NextChangeUs(PassKind::Waiting, Screen(m), now + kLongestWaitUs)
+                             : now + kLongestWaitUs;
+  if (typed_.empty()) page_.WaitForKey(int(std::max<int64_t>(1, (wake - now + 999) / 1000)));
   last_yield_ms_ = page_.NowMs();
   MoveKeys();
-  PresentIfDue(m, false);
-  last_rest_ms_ = page_.NowMs();
+  PresentIfDue(m, PassKind::Waiting);
+  pacer_.Rested();
 }
 
 void WebHost::Idle(Machine& m) {
@@ -157,7 +120,7 @@ void WebHost::Idle(Machine& m) {
     Yield(int(idle_due_ms_ - now));
   else if (now - last_yield_ms_ >= kRefreshMs)
     Yield(0);
-  PresentIfDue(m, true);
+  PresentIfDue(m, PassKind::Polling);
 }
 
 void WebHost::Yield(int ms) {
@@ -166,7 +129,7 @@ void WebHost::Yield(int ms) {
 }
 
 void WebHost::HoldWhilePaused(Machine& m) {
-  const double held = lab_.Hold(int(kRefreshMs), [&] { PresentIfDue(m, false); });
+  const double held = lab_.Hold(int(kRefreshMs), [&] { PresentIfDue(m, PassKind::Pausing); });
   if (held > 0) {
     last_yield_ms_ = page_.NowMs();
     idle_due_ms_ += held;
@@ -179,17 +142,16 @@ void WebHost::ModeSet(Machine&, VideoMode mode) {
 
 void WebHost::Delay(Machine& m, uint32_t ms) {
   HoldWhilePaused(m);
-  const double deadline = page_.NowMs() + double(lab_.lab().speed().StretchUs(ms)) / 1000;
+  const int64_t deadline = clock_.NowUs() + lab_.lab().speed().StretchUs(ms);
   for (;;) {
-    PresentIfDue(m, false);
-    const double now = page_.NowMs();
+    PresentIfDue(m, PassKind::Pausing);
+    const int64_t now = clock_.NowUs();
     if (now >= deadline) break;
-    double slice = deadline - now;
-    if (Stale(m, now)) slice = std::min(slice, std::max(1.0, last_present_ms_ + kRefreshMs - now));
-    Yield(int(std::ceil(slice)));
+    const int64_t wake = open_ ? pacer_.NextChangeUs(PassKind::Pausing, Screen(m), deadline) : deadline;
+    Yield(int(std::max<int64_t>(1, (wake - now + 999) / 1000)));
   }
   MoveKeys();
-  last_rest_ms_ = page_.NowMs();
+  pacer_.Rested();
 }
 
 uint32_t WebHost::TimeOfDayMs() { return page_.TimeOfDayMs(); }
@@ -209,7 +171,7 @@ void WebHost::DataFileMissing(Machine&, std::string_view name) {
 void WebHost::Exited(Machine& m, int code, bool) {
   page_.Speaker(0.0);
   // The last picture (the cleared text screen) is shown before the notice.
-  if (open_ && Stale(m, page_.NowMs())) Present(m, page_.NowMs());
+  if (open_ && pacer_.Stale(Screen(m))) Present(m);
   page_.Ended(code);
 }
 

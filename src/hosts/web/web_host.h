@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "hosts/web/browser_page.h"
+#include "hosts/common/lab_layer.h"
 #include "hosts/web/web_lab.h"
 #include "hosts/web/web_keys.h"
 #include "pc/host.h"
 #include "pc/keys.h"
 #include "hosts/common/alloc_fault.h"
 #include "hosts/common/data_folder.h"
-#include "hosts/common/render.h"
+#include "hosts/common/frame_painter.h"
+#include "hosts/common/present_pacer.h"
+#include "hosts/common/screen_words.h"
 
 namespace pc {
 
@@ -50,17 +53,18 @@ class WebHost : public Host {
   size_t typed() const { return typed_.size(); }
   uint64_t presents() const { return presents_; }
 
-  // The page's refresh: presents come at most this often.
+  // The page's refresh: presents come at most this often, and the browser
+  // has the thread at least this often.
   static constexpr double kRefreshMs = 1000.0 / 60;
 
  private:
-  bool Stale(const Machine& m, double now_ms);
-  // Presents a stale picture unless one was presented within this refresh.
-  // While polling, not in the first refresh after a pause either: programs
-  // draw between their pauses, and an unfinished frame is not to be shown.
-  void PresentIfDue(Machine& m, bool polling);
-  void Present(Machine& m, double now_ms);
+  ScreenState Screen(const Machine& m) const;
+  // Presents a stale picture when the pacer says a pass of this kind may.
+  void PresentIfDue(Machine& m, PassKind kind);
+  void Present(Machine& m);
   void MoveKeys();
+  // The screen's words to the page when they changed.
+  void Describe(const Machine& m);
   // Gives the thread to the browser for about ms milliseconds.
   void Yield(int ms);
   // Holds the program while the lab is paused, the picture kept up to date.
@@ -72,21 +76,24 @@ class WebHost : public Host {
   std::deque<KeyStroke> typed_;
   AllocFault alloc_fault_{options_.fail_alloc};
   MissingFiles missing_;
+  ScreenDescriber describer_;
 
-  double last_present_ms_ = -1e9;
-  double last_rest_ms_ = -1e9;  // when the last Delay or WaitForInput ended
+  // The pacer reads the page's clock.
+  struct Clock : PaceClock {
+    explicit Clock(BrowserPage& p) : page(p) {}
+    int64_t NowUs() const override;
+    BrowserPage& page;
+  };
+  Clock clock_{page_};
+  PresentPacer pacer_{clock_};
   double idle_due_ms_ = -1e9;   // where the polls of a loop have got to
   double last_yield_ms_ = 0;    // when the browser last had the thread
-  uint64_t shown_generation_ = 0;
-  BlinkPhase shown_phase_{};
-  bool force_present_ = true;
-  int shown_h_ = 0;
-  std::vector<uint32_t> argb_;
+  FramePainter painter_;
   std::vector<uint32_t> rgba_;  // what the canvas shows, byte order R, G, B, A
   uint64_t presents_ = 0;
   WebLab lab_{page_};
-  bool shown_lab_ = false;
-  uint64_t shown_lab_revision_ = 0;
+  LabLayer lab_layer_;
+  std::vector<DirtyRect> dirty_;
 };
 
 }  // namespace pc

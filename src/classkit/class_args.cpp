@@ -1,0 +1,95 @@
+// The teacher's tool's command line: a command, its variants FROM-TO and the
+// options each command takes, checked before any work starts.
+#include "classkit/class_args.h"
+
+#include <string_view>
+
+#include "shell/lesson_options.h"
+#include "state/problem.h"
+
+namespace divebomb {
+
+const char kClassUsage[] =
+    "usage: divebomb-class key FROM-TO [--csv] [--lang ru|en] [--data DIR]\n"
+    "       divebomb-class worksheet FROM-TO --out DIR [--lang ru|en] [--url BASE] [--per-page N]\n"
+    "                      [--data DIR]\n"
+    "       divebomb-class summary LOG... [--csv] [--lang ru|en]\n"
+    "FROM-TO: variants from 0 (the default problem) to 999; N alone is N-N\n";
+
+namespace {
+
+// A whole number as the lesson's options take them.
+std::optional<int> Small(std::string_view s) { return WholeNumber(s); }
+
+// Takes the option at args[i] (and its value) into a; false if it is none of
+// the command's.
+bool TakeOption(const std::vector<std::string>& args, size_t& i, ClassArgs& a) {
+  const std::string& o = args[i];
+  const bool has_value = i + 1 < args.size();
+  const bool worksheet = a.command == "worksheet";
+  if (o == "--csv" && !worksheet) {
+    a.csv = true;
+  } else if (o == "--lang" && has_value) {
+    const auto lang = ParseLang(args[++i]);
+    if (!lang) a.error = "--lang needs ru or en";
+    a.lang = lang.value_or(Lang::Ru);
+  } else if (o == "--data" && has_value && a.command != "summary") {
+    a.data = args[++i];
+  } else if (o == "--out" && has_value && worksheet) {
+    a.out = args[++i];
+  } else if (o == "--url" && has_value && worksheet) {
+    a.url = args[++i];
+  } else if (o == "--per-page" && has_value && worksheet) {
+    const auto n = Small(args[++i]);
+    if (!n || *n < 1 || *n > 12) a.error = "--per-page needs a whole number from 1 to 12";
+    a.per_page = n.value_or(6);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ParseVariantRange(const std::string& text, int& from, int& to) {
+  const size_t dash = text.find('-');
+  const auto f = Small(std::string_view(text).substr(0, dash));
+  const auto t = dash == std::string::npos ? f : Small(std::string_view(text).substr(dash + 1));
+  if (!f || !t || *f > *t || *t > kVariantMax) return false;
+  from = *f;
+  to = *t;
+  return true;
+}
+
+ClassArgs ParseClassArgs(const std::vector<std::string>& args) {
+  ClassArgs a;
+  if (args.empty()) {
+    a.error = "a command is needed: key, worksheet or summary";
+    return a;
+  }
+  a.command = args[0];
+  if (a.command != "key" && a.command != "worksheet" && a.command != "summary") {
+    a.error = "unknown command " + a.command;
+    return a;
+  }
+  bool have_range = false;
+  for (size_t i = 1; i < args.size() && a.error.empty(); ++i) {
+    if (args[i].rfind("--", 0) == 0) {
+      if (!TakeOption(args, i, a)) a.error = "unknown option or missing value: " + args[i];
+    } else if (a.command == "summary") {
+      a.logs.push_back(args[i]);
+    } else if (have_range || !ParseVariantRange(args[i], a.from, a.to)) {
+      a.error = "variants are FROM-TO or N, from 0 (the default problem) to " +
+                std::to_string(kVariantMax) + ", FROM not above TO";
+    } else {
+      have_range = true;
+    }
+  }
+  if (!a.error.empty()) return a;
+  if (a.command == "summary" && a.logs.empty()) a.error = "summary needs at least one log file";
+  if (a.command != "summary" && !have_range) a.error = a.command + " needs its variants FROM-TO";
+  if (a.command == "worksheet" && a.out.empty()) a.error = "worksheet needs --out DIR";
+  return a;
+}
+
+}  // namespace divebomb

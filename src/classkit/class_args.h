@@ -1,0 +1,34 @@
+// The teacher's tool's command line: a command, its variants FROM-TO and the
+// options each command takes, checked before any work starts.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "classkit/class_texts.h"
+
+namespace divebomb {
+
+struct ClassArgs {
+  std::string command;  // key, worksheet, summary
+  int from = 0, to = 0;  // variants, 0 for the default problem
+  bool csv = false;
+  Lang lang = Lang::Ru;
+  std::optional<std::string> data;  // --data DIR
+  std::string out;                  // worksheet: --out DIR
+  std::string url;                  // worksheet: --url BASE
+  int per_page = 6;                 // worksheet: cards a page
+  std::vector<std::string> logs;    // summary: the log files
+  std::string error;                // non-empty when the line is malformed
+};
+
+// "N" or "FROM-TO", variants 0 to 999, FROM not above TO.
+bool ParseVariantRange(const std::string& text, int& from, int& to);
+
+// args without the program's name.
+ClassArgs ParseClassArgs(const std::vector<std::string>& args);
+
+extern const char kClassUsage[];
+
+}  // namespace divebomb

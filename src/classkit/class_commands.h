@@ -1,0 +1,20 @@
+// The teacher's tool's commands, each given its checked arguments and the data
+// folder; each returns the exit code.
+#pragma once
+
+#include <string>
+
+#include "classkit/answer_key.h"
+#include "classkit/class_args.h"
+
+namespace divebomb {
+
+// The key's rows for variants from to to, on fresh machines with the data
+// folder; each row's fault (if any) goes to standard error as it is found.
+std::vector<AnswerKeyRow> KeyRows(int from, int to, const std::string& data_dir, bool& faults);
+
+int KeyCommand(const ClassArgs& a, const std::string& data_dir);
+int WorksheetCommand(const ClassArgs& a, const std::string& data_dir);
+int SummaryCommand(const ClassArgs& a);
+
+}  // namespace divebomb

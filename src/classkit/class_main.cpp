@@ -1,0 +1,29 @@
+// divebomb-class: the teacher's tool. Prints the answer key of a run of
+// variants, writes a worksheet of cards to print, sums up the lessons' logs.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "classkit/class_args.h"
+#include "classkit/class_commands.h"
+#include "hosts/common/data_folder.h"
+#include "shell/program.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::fputs("divebomb-class: the teacher's answer key, worksheet and log summary\n", stdout);
+    std::fputs(divebomb::kClassUsage, stdout);
+    return 0;
+  }
+  const divebomb::ClassArgs a = divebomb::ParseClassArgs(args);
+  if (!a.error.empty()) {
+    std::fprintf(stderr, "divebomb-class: %s\n%s", a.error.c_str(), divebomb::kClassUsage);
+    return 2;
+  }
+  if (a.command == "summary") return divebomb::SummaryCommand(a);
+  const std::string data_dir = pc::ChooseDataFolder(
+      {a.data, pc::ExecutableDir(argc > 0 ? argv[0] : nullptr), divebomb::DataFileNames()});
+  if (a.command == "key") return divebomb::KeyCommand(a, data_dir);
+  return divebomb::WorksheetCommand(a, data_dir);
+}

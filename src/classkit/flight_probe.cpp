@@ -1,0 +1,32 @@
+// One answer flown through the real bombing run on a fresh headless machine:
+// its outcome and where the bomb came down, for the answer key's search.
+#include "classkit/flight_probe.h"
+
+#include <cstdint>
+
+#include "hosts/headless/fresh_machine.h"
+#include "pc/graph.h"
+#include "sim/sprite_set.h"
+#include "state/globals.h"
+
+namespace divebomb {
+
+Landing FlyOnFreshMachine(const std::string& data_dir, const Problem& p, int s) {
+  Landing out;
+  pc::OnFreshMachine(data_dir, [&] {
+    ResetGlobals();
+    int driver = pc::VGA, mode = pc::VGAHI;
+    pc::initgraph(driver, mode, "");
+    FlightState f;
+    SetUpFlight(f, {.problem = p, .answer = int16_t(s)});
+    // The frame that decides the outcome leaves the bomb where it came down.
+    while (FlightFrame(f) && f.Result == Outcome::None) {
+    }
+    out.outcome = f.Result;
+    out.x = Bodies[kBomb].X;
+    FreeSprites();
+  });
+  return out;
+}
+
+}  // namespace divebomb

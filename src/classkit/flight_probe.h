@@ -1,0 +1,22 @@
+// One answer flown through the real bombing run on a fresh headless machine:
+// its outcome and where the bomb came down, for the answer key's search.
+#pragma once
+
+#include <string>
+
+#include "sim/flight.h"
+#include "state/problem.h"
+#include "state/real.h"
+
+namespace divebomb {
+
+struct Landing {
+  Outcome outcome = Outcome::None;
+  Real x = 0;  // the bomb's X at the ground test, metres (the target's mark is at 60)
+};
+
+// Flies answer s of problem p on a new machine with the data folder, from the
+// set-up to the frame of the outcome (or to the end of a flight without one).
+Landing FlyOnFreshMachine(const std::string& data_dir, const Problem& p, int s);
+
+}  // namespace divebomb

@@ -1,0 +1,31 @@
+// The page's offline cache: on the first visit it keeps every file the lesson
+// needs, then answers from the cache, so the lesson runs with the network off.
+// The build writes its version into the cache's name; older caches are dropped.
+'use strict';
+var CACHE = 'divebomb-@VERSION@';
+var FILES = ['./', 'index.html', 'index.js', 'index.wasm', 'index.data',
+  'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
+
+self.addEventListener('install', function (e) {
+  e.waitUntil(caches.open(CACHE).then(function (c) { return c.addAll(FILES); })
+    .then(function () { return self.skipWaiting(); }));
+});
+
+self.addEventListener('activate', function (e) {
+  e.waitUntil(caches.keys().then(function (names) {
+    return Promise.all(names.filter(function (n) {
+      return n.indexOf('divebomb-') === 0 && n !== CACHE;
+    }).map(function (n) { return caches.delete(n); }));
+  }).then(function () { return self.clients.claim(); }));
+});
+
+// The lesson's own files from the cache (its address's query, ?b or
+// ?variant=N, does not change the file); anything else from the network.
+self.addEventListener('fetch', function (e) {
+  if (e.request.method !== 'GET' || new URL(e.request.url).origin !== location.origin) return;
+  e.respondWith(caches.open(CACHE).then(function (c) {
+    return c.match(e.request, { ignoreSearch: true }).then(function (hit) {
+      return hit || fetch(e.request);
+    });
+  }));
+});

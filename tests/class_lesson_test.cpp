@@ -1,0 +1,177 @@
+// The lesson in a classroom: the test mode that hides the exact answer until
+// the first hit, the question for the card's variant, and the attempt log
+// (its lines, and several lessons appending to one file at once).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "hosts/common/attempt_log.h"
+#include "hosts/common/runner.h"
+#include "hosts/headless/headless_host.h"
+#include "hosts/headless/key_script.h"
+#include "shell/program.h"
+#include "sim/variant.h"
+#include "test_support.h"
+
+namespace divebomb {
+namespace {
+
+struct LessonRun {
+  std::unique_ptr<pc::HeadlessHost> host;
+  std::unique_ptr<pc::Machine> m;
+  std::string text(const std::string& shot) const {
+    const pc::Shot* s = host->shot(shot);
+    return s ? s->text : "no shot " + shot;
+  }
+  pc::VideoMode mode(const std::string& shot) const { return host->shot(shot)->mode; }
+};
+
+LessonRun RunWith(const LessonOptions& o, const std::string& keys) {
+  std::string error;
+  auto tokens = pc::ParseKeys(keys, &error);
+  EXPECT_TRUE(tokens) << error;
+  LessonRun r{std::make_unique<pc::HeadlessHost>(std::move(*tokens)), nullptr};
+  r.m = std::make_unique<pc::Machine>(*r.host);
+  r.m->data_dir = testing_support::TestPc::DataDir();
+  pc::RunProgram(*r.m, [&] { return ProgramMainWith(o, nullptr, {}); });
+  return r;
+}
+
+TEST(ExamMode, AnswerHiddenUntilTheFirstHit) {
+  LessonOptions exam;
+  exam.exam = true;
+  const LessonRun r = RunWith(
+      exam,
+      "Space Down Down Down shot:hint0 Enter shot:demo0 Space Down Enter shot:expl0 Space "
+      "Up Up Enter type:1000 Enter wait:15000 Space Down shot:hint1 "  // a miss: still closed
+      "Up Enter type:3300 Enter wait:15000 Space Down shot:hint2 Enter wait:12000 shot:demo2 "
+      "Space Esc");
+  EXPECT_NE(r.text("hint0").find("Сброс бомбы точно в цель"), std::string::npos);
+  EXPECT_EQ(r.text("hint0").find("s=3295"), std::string::npos) << r.text("hint0");
+  EXPECT_NE(r.text("demo0").find("первого попадания"), std::string::npos) << r.text("demo0");
+  EXPECT_NE(r.text("expl0").find("Физическое объяснение откроется"), std::string::npos);
+  EXPECT_EQ(r.text("hint1").find("s=3295"), std::string::npos);
+  EXPECT_NE(r.text("hint2").find("(s=3295)"), std::string::npos) << r.text("hint2");
+  EXPECT_EQ(r.mode("demo2"), pc::VideoMode::Graphics);
+}
+
+TEST(AskVariant, TheCardsNumberPosesItsVariant) {
+  const struct {
+    const char* keys;
+    int variant;
+  } cases[] = {
+      {"type:7 Enter", 7},
+      {"type:12 Backspace Backspace type:9 Enter", 9},
+      {"Enter", 0},
+      {"type:5 Esc", 0},
+      {"type:0 Enter", 0},
+      {"type:1000 Enter Backspace Backspace type:3 Enter", 103},  // 1000 is refused; editing goes on
+  };
+  LessonOptions ask;
+  ask.ask_variant = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keys);
+    const LessonRun r =
+        RunWith(ask, std::string("shot:ask ") + c.keys + " Space Down Down Enter shot:short Esc Esc");
+    EXPECT_NE(r.text("ask").find("Номер варианта"), std::string::npos) << r.text("ask");
+    const std::string title = c.variant ? "Вариант " + std::to_string(c.variant) : "Вариант";
+    EXPECT_EQ(r.text("short").find(title) != std::string::npos, c.variant != 0) << r.text("short");
+    const Problem p = c.variant ? VariantProblem(c.variant) : kDefaultProblem;
+    EXPECT_NE(r.text("short").find(" h =  " + std::to_string(p.height) + " м"), std::string::npos);
+  }
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The headless lesson with --log: a hit, then a miss; the summary counts them.
+TEST(AttemptLog, TwoFlightsTwoLinesAndTheirSummary) {
+  const std::string bin = testing_support::TestPc::DataDir();
+  char dir[] = "/tmp/attempt_log_XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string log = std::string(dir) + "/class.jsonl";
+  const std::string run = bin + "/divebomb-headless --log " + log + " --keys 'Space Down Down Enter "
+                          "type:4800 Enter wait:15000 Space Enter type:3000 Enter wait:15000 "
+                          "Space Esc' --variant 1 > /dev/null";
+  ASSERT_EQ(std::system(run.c_str()), 0);
+  std::istringstream lines(ReadAll(log));
+  std::string hit, miss, none;
+  std::getline(lines, hit);
+  std::getline(lines, miss);
+  EXPECT_FALSE(std::getline(lines, none));
+  for (const std::string* l : {&hit, &miss}) {
+    EXPECT_EQ(l->rfind("{\"time\":\"20", 0), 0u) << *l;
+    EXPECT_NE(l->find("\",\"variant\":1,\"h_m\":5400,\"v_ms\":290,\"alpha_deg\":35,"),
+              std::string::npos) << *l;
+    EXPECT_NE(l->find("\"exact_m\":4823.7"), std::string::npos);
+  }
+  EXPECT_NE(hit.find("\"s_m\":4800,"), std::string::npos);
+  EXPECT_NE(hit.find("\"outcome\":\"hit\""), std::string::npos);
+  EXPECT_NE(miss.find("\"outcome\":\"miss\""), std::string::npos);
+  const std::string summary = std::string(dir) + "/summary.csv";
+  ASSERT_EQ(std::system((bin + "/divebomb-class summary --csv " + log + " > " + summary).c_str()), 0);
+  EXPECT_NE(ReadAll(summary).find("\n1,5400,290,35,2,1,1,4800,"), std::string::npos) << ReadAll(summary);
+  // A log that cannot be opened: one message, and the lesson goes on to its end.
+  const std::string bad = bin + "/divebomb-headless --log " + std::string(dir) +
+                          "/no/such/dir/x.jsonl --keys 'Space Down Down Enter type:4800 Enter "
+                          "wait:15000 Space Esc' > /dev/null 2> " + dir + "/err";
+  EXPECT_EQ(std::system(bad.c_str()), 0);
+  const std::string err = ReadAll(std::string(dir) + "/err");
+  EXPECT_NE(err.find("cannot open the log"), std::string::npos) << err;
+  EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+  EXPECT_EQ(std::system(("rm -rf " + std::string(dir)).c_str()), 0);
+}
+
+// Several processes append to one log at once: every line arrives whole.
+TEST(AttemptLog, SeveralWritersLoseNoLine) {
+  char path[] = "/tmp/attempt_writers_XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  constexpr int kWriters = 8, kLines = 400;
+  std::vector<pid_t> children;
+  for (int w = 0; w < kWriters; ++w) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      pc::AttemptLogFile log(path, "writer");
+      for (int i = 0; i < kLines; ++i)
+        log.Append("{\"writer\":" + std::to_string(w) + ",\"line\":" + std::to_string(i) +
+                   ",\"pad\":\"" + std::string(200 + i % 50, 'x') + "\"}\n");
+      _exit(0);
+    }
+    children.push_back(pid);
+  }
+  for (pid_t pid : children) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  std::istringstream lines(ReadAll(path));
+  std::vector<int> next(kWriters, 0);
+  std::string line;
+  int count = 0;
+  while (std::getline(lines, line)) {
+    ++count;
+    int w = -1, i = -1;
+    ASSERT_EQ(std::sscanf(line.c_str(), "{\"writer\":%d,\"line\":%d,", &w, &i), 2) << line;
+    ASSERT_TRUE(w >= 0 && w < kWriters);
+    EXPECT_EQ(i, next[w]++) << "writer " << w;  // each writer's lines in order, none lost
+    EXPECT_EQ(line.size(), std::string("{\"writer\":0,\"line\":,\"pad\":\"\"}").size() +
+                               std::to_string(i).size() + 200 + i % 50) << line;
+  }
+  EXPECT_EQ(count, kWriters * kLines);
+  unlink(path);
+}
+
+}  // namespace
+}  // namespace divebomb

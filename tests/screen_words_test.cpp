@@ -1,0 +1,224 @@
+// The screen in words: text screens read from video memory by region, the
+// program's notes on graphics screens, the news against the last reading, and
+// the headless runner's --describe log over the whole lesson.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "hosts/common/screen_words.h"
+#include "hosts/common/text_screen_reader.h"
+#include "hosts/headless/headless_main.h"
+#include "pc/console.h"
+#include "pc/cp866.h"
+#include "pc/screen_note.h"
+#include "shell/lesson_options.h"
+#include "shell/program.h"
+#include "test_support.h"
+
+namespace {
+
+using testing_support::TestPc;
+
+// Writes UTF-8 text at 0-based (col, row) in attribute attr.
+void Put(pc::Machine& m, int col, int row, const std::string& utf8, uint8_t attr = 0x1F) {
+  const std::string cp = pc::Cp866(utf8);
+  for (size_t i = 0; i < cp.size(); ++i) {
+    m.Char(col + int(i), row) = uint8_t(cp[i]);
+    m.Attr(col + int(i), row) = attr;
+  }
+  m.Touch();
+}
+
+// A double frame from (l, t) to (r, b) with a title in its top border.
+void Frame(pc::Machine& m, int l, int t, int r, int b, const std::string& title = "") {
+  std::string rule;
+  for (int c = l + 1; c < r; ++c) rule += "═";
+  Put(m, l, t, "╔" + rule + "╗");
+  Put(m, l, b, "╚" + rule + "╝");
+  for (int y = t + 1; y < b; ++y) {
+    Put(m, l, y, "║");
+    Put(m, r, y, "║");
+    for (int c = l + 1; c < r; ++c) Put(m, c, y, " ");
+  }
+  if (!title.empty()) Put(m, l + 2, t, title);
+}
+
+TEST(TextScreenReader, OnlyAWholeFrameIsAWindowAndItsPartsAreRead) {
+  TestPc pc;
+  Frame(pc.m, 4, 4, 28, 10, "М Е Н Ю");
+  Put(pc.m, 5, 5, "Первый");
+  Put(pc.m, 5, 6, "Второй пункт", 0x2F);  // highlighted across the line
+  for (int c = 5; c < 28; ++c) pc.m.Attr(c, 6) = 0x2F;
+  Put(pc.m, 0, 24, "  Подсказка", 0x70);
+  auto parts = pc::ReadTextScreen(pc.m);
+  ASSERT_EQ(parts.windows.size(), 1u);
+  EXPECT_EQ(parts.windows[0].title, "МЕНЮ");
+  EXPECT_EQ(parts.windows[0].lines, (std::vector<std::string>{"Первый", "Второй пункт"}));
+  EXPECT_EQ(parts.windows[0].selected, 1);
+  EXPECT_EQ(parts.status, "Подсказка");
+
+  // A second window over the first's right side: only the upper one is whole.
+  Frame(pc.m, 20, 8, 60, 12);
+  Put(pc.m, 21, 9, "Бомба падает, и её путь - пара-");
+  Put(pc.m, 21, 10, "бола под углом \xF2.");  // code 242 as the program stores α
+  pc::NameGlyph(242, "α");
+  Put(pc.m, 21, 12, "Нажмите [ПРОБЕЛ]");
+  parts = pc::ReadTextScreen(pc.m);
+  ASSERT_EQ(parts.windows.size(), 1u);
+  EXPECT_EQ(parts.windows[0].left, 20);
+  EXPECT_EQ(parts.windows[0].footer, "Нажмите [ПРОБЕЛ]");
+}
+
+TEST(ScreenWords, NewsIsWhatChangedSinceTheLastReading) {
+  TestPc pc;
+  pc::ScreenDescriber d;
+  Put(pc.m, 1, 2, "Введите s:", 0x07);
+  ASSERT_TRUE(d.Update(pc.m));
+  EXPECT_EQ(d.words().news, "Введите s:");
+  EXPECT_FALSE(d.Update(pc.m));  // nothing changed
+
+  Put(pc.m, 12, 2, "7", 0x07);  // a digit typed: only it is news
+  ASSERT_TRUE(d.Update(pc.m));
+  EXPECT_EQ(d.words().news, "7");
+  EXPECT_EQ(d.words().whole, "Введите s: 7");
+
+  // While a key waits to be read the screen is on its way elsewhere.
+  Put(pc.m, 13, 2, "0", 0x07);
+  pc::PushKey('0', 0);
+  EXPECT_FALSE(d.Update(pc.m));
+}
+
+TEST(ScreenWords, AWindowReadsAsAParagraphAndAMenuLeadsWithItsChoice) {
+  TestPc pc;
+  pc::ScreenDescriber d;
+  Frame(pc.m, 10, 3, 50, 6);
+  Put(pc.m, 11, 4, "от точки сбро-");
+  Put(pc.m, 11, 5, "са до цели.");
+  ASSERT_TRUE(d.Update(pc.m));
+  EXPECT_EQ(d.words().whole, "от точки сброса до цели.");
+
+  pc.m.SetTextMode();
+  Frame(pc.m, 4, 4, 28, 7, "М Е Н Ю");
+  Put(pc.m, 5, 5, "Заставка");
+  Put(pc.m, 5, 6, "Выход");
+  for (int c = 5; c < 28; ++c) pc.m.Attr(c, 5) = 0x2F;
+  Put(pc.m, 0, 24, "Подсказка 1", 0x70);
+  ASSERT_TRUE(d.Update(pc.m));
+  EXPECT_EQ(d.words().whole, "Заставка\nПодсказка 1\nМЕНЮ: Заставка, Выход");
+  for (int c = 5; c < 28; ++c) pc.m.Attr(c, 5) = 0x1F, pc.m.Attr(c, 6) = 0x2F;
+  Put(pc.m, 0, 24, "Подсказка 2", 0x70);
+  ASSERT_TRUE(d.Update(pc.m));
+  EXPECT_EQ(d.words().news, "Выход\nПодсказка 2");  // the move, not the whole menu
+}
+
+TEST(ScreenWords, GraphicsScreensSayWhatTheProgramNotedAndUrgentNewsIsMarked) {
+  TestPc pc;
+  pc::ScreenDescriber d;
+  pc.m.SetGraphicsMode();
+  pc::DescribeScreen("Полёт.");
+  ASSERT_TRUE(d.Update(pc.m));
+  EXPECT_EQ(d.words().news, "Полёт.");
+  pc::AddToDescription("Сброс.");
+  ASSERT_TRUE(d.Update(pc.m));
+  EXPECT_EQ(d.words().news, "Сброс.");
+  EXPECT_FALSE(d.words().urgent);
+  pc::AddToDescription("Промах!", true);
+  ASSERT_TRUE(d.Update(pc.m));
+  EXPECT_EQ(d.words().news, "Промах!");
+  EXPECT_TRUE(d.words().urgent);
+  EXPECT_EQ(d.words().whole, "Полёт.\nСброс.\nПромах!");
+  pc.m.SetGraphicsMode();  // a new screen starts with no words
+  pc::DescribeScreen("Другой.");
+  ASSERT_TRUE(d.Update(pc.m));
+  EXPECT_EQ(d.words().news, "Другой.");
+  EXPECT_FALSE(d.words().urgent);
+}
+
+// ---- The whole lesson through divebomb-headless --describe ----
+
+struct Said {
+  std::string say;
+  bool urgent;
+};
+
+std::vector<Said> Describe(const std::string& keys, std::vector<std::string> program_args = {}) {
+  namespace fs = std::filesystem;
+  const fs::path file = fs::temp_directory_path() /
+                        ("divebomb_describe_" + std::to_string(getpid()) + ".jsonl");
+  const divebomb::LessonOptions o = divebomb::TakeLessonOptions(program_args, false);
+  EXPECT_TRUE(o.error.empty()) << o.error;
+  std::vector<std::string> args = {"divebomb-headless", "--data", TestPc::DataDir(),
+                                   "--describe", file.string(), "--keys", keys};
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  EXPECT_EQ(pc::HeadlessMain(int(argv.size()), argv.data(),
+                             [&](const std::vector<std::string>& a) {
+                               return divebomb::ProgramMainFor(o.problem, a);
+                             }),
+            0);
+  std::vector<Said> out;
+  std::ifstream f(file);
+  const std::regex line(R"re(\{"t":\d+,"say":"((?:[^"\\]|\\.)*)","urgent":(true|false),"screen":.*\})re");
+  for (std::string l; std::getline(f, l);) {
+    std::smatch m;
+    EXPECT_TRUE(std::regex_match(l, m, line)) << l;
+    if (m.size() != 3) continue;
+    std::string say = m[1].str();  // line ends come escaped
+    for (size_t at; (at = say.find("\\u000a")) != std::string::npos;) say.replace(at, 6, "\n");
+    out.push_back({say, m[2].str() == "true"});
+  }
+  fs::remove(file);
+  return out;
+}
+
+// The index of the first line at or after from whose words contain text; -1.
+int Find(const std::vector<Said>& said, const std::string& text, int from = 0) {
+  for (size_t i = size_t(from); i < said.size(); ++i)
+    if (said[i].say.find(text) != std::string::npos) return int(i);
+  return -1;
+}
+
+TEST(DescribeLog, TheLessonIsToldInOrderWithTheOutcomesUrgent) {
+  const auto said = Describe(
+      "Space Down Down Enter type:1000 Enter wait:30000 Space Down Enter wait:30000 Space "
+      "Down Enter Space Esc");
+  struct Step {
+    std::string text;
+    bool urgent;
+  };
+  const Step steps[] = {
+      {"Пикирующий бомбардировщик", false},
+      {"Заставка\nТо, что Вы увидели при запуске программы\nМЕНЮ: Заставка, Полное условие", false},
+      {"Краткое условие\nКраткое условие, ввод данных", false},
+      {"h = 5000 м\nv = 250 м/с\nα = 45 °", false},
+      {"Полёт бомбардировщика, s = 1000 м.", false},
+      {"Бомба сброшена на высоте 5000 м, за 1000 м до цели.", false},
+      {"Промах! При s = 1000 м бомба упала в 2306 м за целью.", true},
+      {"Демонстрация\nСброс бомбы точно в цель (s=3295)", false},
+      {"Попадание! При s = 3295 м бомба упала в 11 м за целью.", true},
+      {"Физическое объяснение\nКак решить", false},
+      {"Дано: h = 5000 м, v = 250 м/с, α = 45°", false},
+      {"Ответ: s ≈ 3295 м.", false},
+  };
+  int at = 0;
+  for (const Step& s : steps) {
+    const int i = Find(said, s.text, at);
+    ASSERT_GE(i, 0) << "not said (in this order): " << s.text;
+    EXPECT_EQ(said[size_t(i)].urgent, s.urgent) << s.text;
+    at = i;  // the next step may be in the same words
+  }
+  for (const char* digit : {"1", "0"}) EXPECT_GE(Find(said, digit), 0);
+}
+
+TEST(DescribeLog, AVariantIsToldWithItsOwnNumbers) {
+  const auto said = Describe("Space Down Down Down Down Enter Space Esc",
+                             {"--height", "4000", "--speed", "200", "--angle", "50"});
+  EXPECT_GE(Find(said, "Дано: h = 4000 м, v = 200 м/с, α = 50°"), 0);
+}
+
+}  // namespace
