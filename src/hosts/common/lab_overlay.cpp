@@ -3,6 +3,7 @@
 // for motion under constant acceleration), the bomb's velocity, the readout.
 #include "hosts/common/lab_overlay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -81,15 +82,22 @@ void Arrow(LabCanvas& c, const LabFlightStart& st, const LabSample& b) {
            kArrowRgb);
 }
 
-// The landing point and the gap to the target along the ground, in metres.
+// The landing point and the gap to the target along the ground, in metres:
+// the line and its length on the soil below the grass.
 std::string LandingLine(LabCanvas& c, const LabFlight& f, const LabEvent& g) {
   const Point land = ScreenOf(f.start, g.x, 0), target = ScreenOf(f.start, f.start.s, 0);
-  c.Cross(land.x, land.y - 3, c.text_scale() * 4, kLandingRgb);
-  c.Line(land.x, land.y - 3, target.x, target.y - 3, kLandingRgb);
+  const double soil = land.y + 10;  // the brown stripe, rows 469 to 479
+  c.Line(land.x, land.y - 8, land.x, soil, kLandingRgb);
+  c.Line(target.x, target.y, target.x, soil, kLandingRgb);
+  c.Line(land.x, soil, target.x, soil, kLandingRgb);
   const double gap = f.start.s - g.x;
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "%.0f м", std::fabs(gap));
+  const std::string label = Cp866(buf);
+  const double mid = (land.x + target.x) / 2 - 4.0 * double(label.size());
+  c.Text(std::clamp(mid, 0.0, 632.0 - 8.0 * double(label.size())), soil + 1, label, kLandingRgb);
   const char* how = g.kind == LabEventKind::kHit ? "попадание" : "мимо";
   const char* side = gap > 0 ? "недолёт" : "перелёт";
-  char buf[96];
   std::snprintf(buf, sizeof buf, "%s: %s %.1f м", how, side, std::fabs(gap));
   return Cp866(buf);
 }
