@@ -39,6 +39,7 @@ int Usage(const std::string& msg) {
 int Help(const char* program_options) {
   std::fputs("divebomb-headless: runs the program with scripted keys on a virtual clock\n", stdout);
   std::fputs(kHeadlessUsage, stdout);
+  std::fputs(kHeadlessTokensHelp, stdout);
   std::fputs(program_options, stdout);
   std::fputs(kDataSearchHelp, stdout);
   return 0;

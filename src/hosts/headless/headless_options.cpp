@@ -12,6 +12,15 @@ const char kHeadlessUsage[] =
     "[--events KINDS] [--describe FILE] [--telemetry FILE] [--no-display] [--fail-alloc N] "
     "[-- PROGRAM-ARGS...]\n";
 
+const char kHeadlessTokensHelp[] =
+    "Tokens: KEY, type:TEXT, char:N, wait:MS, shot:NAME, close, and the window's lab keys:\n"
+    "  host:lab      the flight lab's overlay on or off (in the .png only)\n"
+    "  host:slower   the lesson's time slower (1, 1/2, 1/4, 1/8)\n"
+    "  host:faster   the lesson's time faster (up to 2)\n"
+    "  host:pause    freeze the lesson or go on; the tokens after it run while frozen\n"
+    "  host:step     fly one frame of a frozen flight\n"
+    "--telemetry FILE: the last flight's data as CSV (t_s,body,x_m,y_m,vx_ms,vy_ms)\n";
+
 namespace {
 
 // One option and its value, if it takes one; false with o->error set.

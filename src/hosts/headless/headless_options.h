@@ -32,5 +32,7 @@ struct HeadlessOptions {
 HeadlessOptions ParseHeadlessOptions(int argc, char** argv);
 
 extern const char kHeadlessUsage[];
+// The key script's tokens and --telemetry, for --help.
+extern const char kHeadlessTokensHelp[];
 
 }  // namespace pc
