@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "../tests/variant_flight.h"
-#include "hosts/headless/fresh_machine.h"
+#include "hosts/common/fresh_machine.h"
 #include "pc/graph.h"
 #include "sim/flight.h"
 #include "sim/sprite_set.h"

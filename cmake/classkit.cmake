@@ -6,7 +6,7 @@ pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
 file(GLOB DIVEBOMB_CLASSKIT_SOURCES CONFIGURE_DEPENDS src/classkit/*.cpp)
 list(FILTER DIVEBOMB_CLASSKIT_SOURCES EXCLUDE REGEX "class_main\\.cpp$")
 add_library(divebomb_classkit STATIC ${DIVEBOMB_CLASSKIT_SOURCES})
-target_link_libraries(divebomb_classkit PUBLIC divebomb_headless_host divebomb_lesson
+target_link_libraries(divebomb_classkit PUBLIC divebomb_hosts_common divebomb_lesson
   PRIVATE PkgConfig::QRENCODE)
 
 add_executable(divebomb-class src/classkit/class_main.cpp)

@@ -1,8 +1,25 @@
-# The lesson in a web page (emscripten): index.html with its .js, .wasm and
-# .data beside it, and divebomb.html with the program and its data inside.
+# The lesson in a web page (emscripten): index.html with its .js and .wasm
+# beside it, and divebomb.html with the program inside; the data are in the wasm.
+# The data files, built into the program (no emscripten file system): the
+# sheet of physics.pcx is drawn at run time as the variants' sheets are.
 set(DIVEBOMB_WEB_DATA_FILES
   airplane.and airplane.xor bomb.and bomb.xor airplan2.and airplan2.xor youwon.pxe
-  youlost.pxe airplan3.and airplan3.xor cloud.pxe target.pxe physics.pcx)
+  youlost.pxe airplan3.and airplan3.xor cloud.pxe target.pxe)
+
+# Adds to TARGET a generated source with the bytes of the data files named
+# after it (cmake/embed_files.cmake), which pc::DosFile reads on the web.
+function(divebomb_builtin_files target)
+  set(out ${CMAKE_BINARY_DIR}/generated/${target}_files.cpp)
+  set(paths "")
+  foreach(f ${ARGN})
+    list(APPEND paths ${DIVEBOMB_DATA_DIR}/${f})
+  endforeach()
+  string(JOIN "|" joined ${paths})
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -DOUT=${out} "-DFILES=${joined}" -P ${CMAKE_SOURCE_DIR}/cmake/embed_files.cmake
+    DEPENDS ${paths} ${CMAKE_SOURCE_DIR}/cmake/embed_files.cmake VERBATIM)
+  target_sources(${target} PRIVATE ${out})
+endfunction()
 
 file(GLOB DIVEBOMB_WEB_HOST_SOURCES CONFIGURE_DEPENDS src/hosts/web/*.cpp)
 list(FILTER DIVEBOMB_WEB_HOST_SOURCES EXCLUDE REGEX "main_web\\.cpp$")
@@ -14,40 +31,41 @@ target_link_libraries(divebomb_web_host PUBLIC divebomb_hosts_common)
 # call the detour through JS that a landing pad costs (the program's end needs
 # no destructors on the way out).
 set(DIVEBOMB_WEB_CATCH "SHELL:-sEXCEPTION_CATCHING_ALLOWED=[_ZN2pc10RunProgramERNS_7MachineERKNSt3__28functionIFivEEE]")
-foreach(lib divebomb_pc divebomb_lesson divebomb_hosts_common divebomb_web_host)
+foreach(lib divebomb_pc divebomb_lang divebomb_lesson divebomb_hosts_common divebomb_web_host)
   target_compile_options(${lib} PRIVATE ${DIVEBOMB_WEB_CATCH})
 endforeach()
 
+# Asyncify instruments only the calls that can reach a wait: direct calls, as
+# the whole-program build makes the host's (CMakeLists.txt); invoke_*, the
+# runner's call of the program through JS; and the indirect calls in the
+# functions listed in web_asyncify_add.txt (a screen's idle step that pauses).
+# An indirect call elsewhere that reached a wait would break the rewind.
 set(DIVEBOMB_WEB_DIR ${CMAKE_SOURCE_DIR}/src/hosts/web)
+set(DIVEBOMB_WEB_ASYNCIFY -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sASYNCIFY_IGNORE_INDIRECT
+  -sASYNCIFY_IMPORTS=[invoke_*] -sASYNCIFY_ADD=@${CMAKE_SOURCE_DIR}/cmake/web_asyncify_add.txt)
 set(DIVEBOMB_WEB_LINK
-  ${DIVEBOMB_WEB_CATCH} -sMALLOC=emmalloc -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH
-  -sENVIRONMENT=web -sMINIFY_HTML=0 -sEXPORTED_FUNCTIONS=_main,_divebomb_key,_divebomb_key_buffer,_divebomb_pending_keys,_divebomb_lab
+  ${DIVEBOMB_WEB_CATCH} -Oz -flto -fwhole-program-vtables -sMALLOC=emmalloc -sFILESYSTEM=0 ${DIVEBOMB_WEB_ASYNCIFY} -sALLOW_MEMORY_GROWTH
+  --closure 1 "SHELL:--closure-args=--charset=UTF-8" -sENVIRONMENT=web -sMINIFY_HTML=0 -sEXPORTED_FUNCTIONS=_main,_divebomb_key,_divebomb_key_buffer,_divebomb_pending_keys,_divebomb_lab
   -sEXPORTED_RUNTIME_METHODS=stringToUTF8
-  "SHELL:--shell-file ${DIVEBOMB_WEB_DIR}/shell.html" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js"
-  "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/lab_panel.js")
-
-set(preload "")
-set(embed "")
-set(data_paths "")
-foreach(f ${DIVEBOMB_WEB_DATA_FILES})
-  list(APPEND preload "SHELL:--preload-file ${DIVEBOMB_DATA_DIR}/${f}@/${f}")
-  list(APPEND embed "SHELL:--embed-file ${DIVEBOMB_DATA_DIR}/${f}@/${f}")
-  list(APPEND data_paths ${DIVEBOMB_DATA_DIR}/${f})
-endforeach()
+  "SHELL:--shell-file ${DIVEBOMB_WEB_DIR}/shell.html" "SHELL:--pre-js ${DIVEBOMB_PAGE_TEXTS}"
+  "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/lab_panel.js")
 
 # index.html: the program beside the page, for a web server.
 add_executable(divebomb_index ${DIVEBOMB_WEB_DIR}/main_web.cpp)
 set_target_properties(divebomb_index PROPERTIES OUTPUT_NAME index SUFFIX .html)
-target_link_options(divebomb_index PRIVATE ${DIVEBOMB_WEB_LINK} ${preload})
+target_link_options(divebomb_index PRIVATE ${DIVEBOMB_WEB_LINK})
 
 # divebomb.html: one file, for a disk or a mail; browsers fetch no .wasm from disk.
 add_executable(divebomb_single ${DIVEBOMB_WEB_DIR}/main_web.cpp)
 set_target_properties(divebomb_single PROPERTIES OUTPUT_NAME divebomb SUFFIX .html)
-target_link_options(divebomb_single PRIVATE ${DIVEBOMB_WEB_LINK} -sSINGLE_FILE ${embed})
+target_link_options(divebomb_single PRIVATE ${DIVEBOMB_WEB_LINK} -sSINGLE_FILE)
 
 foreach(t divebomb_index divebomb_single)
   target_compile_options(${t} PRIVATE ${DIVEBOMB_WEB_CATCH})
   target_link_libraries(${t} PRIVATE divebomb_web_host divebomb_lesson)
-  set_property(TARGET ${t} APPEND PROPERTY LINK_DEPENDS ${data_paths}
-    ${DIVEBOMB_WEB_DIR}/shell.html ${DIVEBOMB_WEB_DIR}/page.js ${DIVEBOMB_WEB_DIR}/lab_panel.js)
+  divebomb_builtin_files(${t} ${DIVEBOMB_WEB_DATA_FILES})
+  set_property(TARGET ${t} APPEND PROPERTY LINK_DEPENDS
+    ${DIVEBOMB_WEB_DIR}/shell.html ${DIVEBOMB_WEB_DIR}/page.js ${DIVEBOMB_WEB_DIR}/lab_panel.js
+    ${DIVEBOMB_PAGE_TEXTS})
 endforeach()
+include(cmake/web_teacher.cmake)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the lesson's web page into OUT: index.html with index.js, index.wasm
-# and index.data for a web server (with its manifest, icons and offline
-# worker sw.js), and the self-contained divebomb.html.
+# Builds the lesson's web page into OUT: index.html with index.js and
+# index.wasm (the data files inside) for a web server (with its manifest, icons and offline
+# worker sw.js), the self-contained divebomb.html, and the teacher's page
+# teacher.html (its own module, inside the file).
 #   bash scripts/build-web.sh OUT [NATIVE_BUILD]
 # NATIVE_BUILD: a native build folder whose tools make the fonts and data files
 # (default: build-web/native, configured and built here).
@@ -22,11 +23,15 @@ if ! command -v cmake >/dev/null || ! command -v ninja >/dev/null || ! command -
    || ! [ -e /usr/share/consolefonts/alt-8x16.psf.gz ]; then
   bash "$root/scripts/install-deps.sh"
 fi
-if ! command -v emcc >/dev/null || ! command -v wasm-opt >/dev/null || ! command -v node >/dev/null; then
+closure="$root/scripts/closure/node_modules/.bin/google-closure-compiler"
+if ! command -v emcc >/dev/null || ! command -v wasm-opt >/dev/null || ! command -v node >/dev/null \
+   || ! [ -x "$closure" ]; then
   bash "$root/scripts/install-web-deps.sh"
 fi
 # Debian's emscripten runs its JS tools with the system's node modules.
 export NODE_PATH=/usr/share/nodejs
+# --closure 1 (cmake/web.cmake) runs the Closure compiler installed from npm.
+export EM_CLOSURE_COMPILER="$closure"
 
 if ! [ -f "$native/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$native" -G Ninja -DDIVEBOMB_WINDOW=OFF -DCMAKE_BUILD_TYPE=Release
@@ -35,8 +40,10 @@ cmake --build "$native" --target divebomb_assets
 
 emcmake cmake -S "$root" -B "$wasm" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DDIVEBOMB_NATIVE_DIR="$(cd "$native" && pwd)" >/dev/null
-cmake --build "$wasm" --target divebomb_index divebomb_single
-cp "$wasm"/bin/index.js "$wasm"/bin/index.wasm "$wasm"/bin/index.data "$wasm"/bin/divebomb.html \
+cmake --build "$wasm" --target divebomb_index divebomb_single divebomb_teacher
+# The data files are inside index.wasm: an index.data of an older build goes.
+rm -f "$out"/index.data
+cp "$wasm"/bin/index.js "$wasm"/bin/index.wasm "$wasm"/bin/divebomb.html "$wasm"/bin/teacher.html \
    "$native"/icons/web/icon-192.png "$native"/icons/web/icon-512.png \
    "$root"/src/hosts/web/manifest.webmanifest "$out"/
 # Only the page beside its files is installable and cached for offline use:
@@ -44,7 +51,7 @@ cp "$wasm"/bin/index.js "$wasm"/bin/index.wasm "$wasm"/bin/index.data "$wasm"/bi
 sed 's|<!--divebomb:manifest-->|<link rel="manifest" href="manifest.webmanifest">|' \
   "$wasm"/bin/index.html >"$out"/index.html
 # The worker's cache is named by the build: a new build's files replace the old.
-version=$(cd "$out" && cat index.html index.js index.wasm index.data manifest.webmanifest \
+version=$(cd "$out" && cat index.html index.js index.wasm manifest.webmanifest \
   "$root"/src/hosts/web/sw.js | sha256sum | cut -c1-16)
 sed "s/@VERSION@/$version/" "$root"/src/hosts/web/sw.js >"$out"/sw.js
-echo "web build in $out: index.html (with index.js, index.wasm, index.data, sw.js, the manifest and icons) and divebomb.html"
+echo "web build in $out: index.html (with index.js, index.wasm, sw.js, the manifest and icons), divebomb.html and teacher.html for the teacher"

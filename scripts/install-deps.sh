@@ -9,9 +9,10 @@ $SUDO apt-get install -y -q --no-install-recommends \
   build-essential cmake ninja-build pkg-config \
   libsdl2-dev libpng-dev zlib1g-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  console-data \
+  console-data gettext \
   xvfb xauth xdotool x11-apps openbox imagemagick sox netpbm libx11-dev time \
   libgl1-mesa-dri libglx-mesa0 \
   clang libclang-rt-14-dev \
   lintian file desktop-file-utils appstream man-db \
-  libqrencode-dev zbar-tools nlohmann-json3-dev poppler-utils
+  libqrencode-dev zbar-tools nlohmann-json3-dev poppler-utils \
+  libspeechd-dev libdbus-1-dev python3

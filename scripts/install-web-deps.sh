@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Installs what the web page's build needs (Debian's emscripten and binaryen);
-# with --test also what its browser test needs: Chromium and the playwright-core
-# driver from npm (into tests/web/node_modules, from its package-lock.json).
+# Installs what the web page's build needs: Debian's emscripten and binaryen,
+# and from npm the Closure compiler that emscripten's --closure 1 runs (into
+# scripts/closure/node_modules, from its package-lock.json). With --test also
+# what its browser test needs: Chromium and the playwright-core driver from npm
+# (into tests/web/node_modules, from its package-lock.json).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 SUDO=""
 if [ "$(id -u)" != 0 ]; then SUDO=sudo; fi
 export DEBIAN_FRONTEND=noninteractive
-packages="emscripten binaryen nodejs"
-if [ "${1:-}" = "--test" ]; then packages="$packages chromium npm python3"; fi
+packages="emscripten binaryen nodejs npm"
+if [ "${1:-}" = "--test" ]; then packages="$packages chromium python3"; fi
 missing=""
 for p in $packages; do
   case $p in
@@ -21,6 +23,9 @@ if [ -n "$missing" ]; then
   $SUDO apt-get update -q
   # shellcheck disable=SC2086
   $SUDO apt-get install -y -q --no-install-recommends $missing
+fi
+if ! [ -x "$root/scripts/closure/node_modules/.bin/google-closure-compiler" ]; then
+  (cd "$root/scripts/closure" && npm ci --no-audit --no-fund --loglevel=error)
 fi
 if [ "${1:-}" = "--test" ]; then
   (cd "$root/tests/web" && npm ci --no-audit --no-fund --loglevel=error)

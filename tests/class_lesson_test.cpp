@@ -39,7 +39,7 @@ LessonRun RunWith(const LessonOptions& o, const std::string& keys) {
   LessonRun r{std::make_unique<pc::HeadlessHost>(std::move(*tokens)), nullptr};
   r.m = std::make_unique<pc::Machine>(*r.host);
   r.m->data_dir = testing_support::TestPc::DataDir();
-  pc::RunProgram(*r.m, [&] { return ProgramMainWith(o, nullptr, {}); });
+  pc::RunProgram(*r.m, [&] { return ProgramMainWith(o, LessonListeners{}, {}); });
   return r;
 }
 

@@ -3,6 +3,7 @@
 // explanation picture that the build makes.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "pictures/explanation.h"
 #include "pictures/pcx_display.h"
 #include "pictures/pcx_writer.h"
+#include "pictures/physics_sheet.h"
 #include "pc/console.h"
 #include "pc/machine.h"
 #include "state/globals.h"
@@ -50,7 +52,10 @@ struct PictureFolder {
 
 class Explanation : public ::testing::Test {
  protected:
-  void TearDown() override { divebomb::ResetGlobals(); }
+  void TearDown() override {
+    divebomb::ResetGlobals();
+    divebomb::DrawFixedSheet = false;
+  }
   // The values written to palette register 3, in order.
   static std::vector<int> Register3(const pc::HeadlessHost& host) {
     std::vector<int> v;
@@ -193,6 +198,56 @@ TEST(ExplanationPicture, FillsTheScreenAndLeavesThePromptRowsClear) {
   EXPECT_NE(background, 3);
   EXPECT_GT(colour3, 50);
   EXPECT_NE(t.m.vga.palette[background], t.m.vga.palette[1]);
+}
+
+// The screen's colour numbers of the graphics page and its 16 palette registers.
+struct Picture {
+  std::vector<uint8_t> pixels;
+  std::array<uint8_t, 16> palette;
+};
+Picture PictureOf(const pc::Machine& m) {
+  Picture p;
+  for (int y = 0; y < 480; ++y)
+    for (int x = 0; x < 640; ++x) p.pixels.push_back(uint8_t(m.Pixel(x, y)));
+  for (int i = 0; i < 16; ++i) p.palette[i] = m.vga.palette[i];
+  return p;
+}
+
+// Where the program carries no physics.pcx (the web page), the fixed problem's
+// sheet is drawn: it must be the build's picture file, every pixel and colour.
+TEST(ExplanationPicture, DrawnSheetOfTheFixedProblemIsThePictureFile) {
+  testing_support::TestPc file_pc;
+  file_pc.m.SetGraphicsMode();
+  divebomb::ShowPcx("physics.pcx");
+  const Picture file = PictureOf(file_pc.m);
+
+  testing_support::TestPc drawn_pc;
+  drawn_pc.m.SetGraphicsMode();
+  divebomb::DrawPhysicsSheet(divebomb::kDefaultProblem);
+  const Picture drawn = PictureOf(drawn_pc.m);
+
+  EXPECT_EQ(drawn.palette, file.palette);
+  size_t differ = 0;
+  for (size_t i = 0; i < file.pixels.size(); ++i) differ += drawn.pixels[i] != file.pixels[i];
+  EXPECT_EQ(differ, 0u);
+}
+
+// The whole screen with its prompt, shown from the file and drawn, the same.
+TEST_F(Explanation, FixedProblemDrawnOrFromTheFileShowsTheSameScreen) {
+  const auto shot = [](bool drawn) {
+    testing_support::TestPc t("shot:waiting wait:50 Space");
+    divebomb::BlinkMode = false;
+    divebomb::DrawFixedSheet = drawn;
+    divebomb::ShowExplanation({});
+    const pc::Shot* s = t.host.shot("waiting");
+    return s ? *s : pc::Shot{};
+  };
+  const pc::Shot from_file = shot(false), drawn = shot(true);
+  ASSERT_EQ(from_file.mode, pc::VideoMode::Graphics);
+  ASSERT_EQ(drawn.mode, pc::VideoMode::Graphics);
+  EXPECT_EQ(drawn.palette, from_file.palette);
+  EXPECT_TRUE(drawn.indices == from_file.indices);
+  EXPECT_TRUE(drawn.rgb == from_file.rgb);
 }
 
 }  // namespace

@@ -2,11 +2,12 @@
 // program's notes on graphics screens, the news against the last reading, and
 // the headless runner's --describe log over the whole lesson.
 #include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -163,14 +164,15 @@ std::vector<Said> Describe(const std::string& keys, std::vector<std::string> pro
             0);
   std::vector<Said> out;
   std::ifstream f(file);
-  const std::regex line(R"re(\{"t":\d+,"say":"((?:[^"\\]|\\.)*)","urgent":(true|false),"screen":.*\})re");
   for (std::string l; std::getline(f, l);) {
-    std::smatch m;
-    EXPECT_TRUE(std::regex_match(l, m, line)) << l;
-    if (m.size() != 3) continue;
-    std::string say = m[1].str();  // line ends come escaped
-    for (size_t at; (at = say.find("\\u000a")) != std::string::npos;) say.replace(at, 6, "\n");
-    out.push_back({say, m[2].str() == "true"});
+    // Each line is one JSON object: {"t":…,"say":"…","urgent":…,"screen":…}.
+    const nlohmann::json j = nlohmann::json::parse(l, nullptr, false);
+    const bool shaped = j.is_object() && j.contains("t") && j["t"].is_number_integer() &&
+                        j.contains("say") && j["say"].is_string() && j.contains("urgent") &&
+                        j["urgent"].is_boolean() && j.contains("screen");
+    EXPECT_TRUE(shaped) << l;
+    if (!shaped) continue;
+    out.push_back({j["say"].get<std::string>(), j["urgent"].get<bool>()});
   }
   fs::remove(file);
   return out;

@@ -34,3 +34,9 @@ set_tests_properties(web_test PROPERTIES LABELS integration TIMEOUT 600 RUN_SERI
 # The teacher's tool's command line and its worksheet printed by Chromium.
 add_test(NAME classkit_test COMMAND bash ${CMAKE_SOURCE_DIR}/tests/classkit_test.sh ${CMAKE_BINARY_DIR}/bin)
 set_tests_properties(classkit_test PROPERTIES LABELS integration TIMEOUT 120)
+
+# The window's speech, heard by a stand-in for speech-dispatcher under Xvfb.
+if(TARGET divebomb)
+  add_test(NAME speech_test COMMAND bash ${CMAKE_SOURCE_DIR}/tests/speech_test.sh $<TARGET_FILE:divebomb>)
+  set_tests_properties(speech_test PROPERTIES LABELS integration TIMEOUT 180)
+endif()

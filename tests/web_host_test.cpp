@@ -300,6 +300,83 @@ TEST(WebHost, ThePageHearsTheScreensWordsWhenTheProgramAsksForInput) {
   EXPECT_TRUE(pc.page.said[1].urgent);
 }
 
+// A page that also keeps when each tone is to sound, and what the screen's
+// words were each time the page had the thread.
+class TimedPage : public FakePage {
+ public:
+  std::vector<double> tone_times;  // page time at which each tone sounds
+  pc::Machine* machine = nullptr;
+  std::vector<std::pair<std::string, char>> at_sleep;  // the words said, the screen's first cell
+  void SpeakerIn(double hz, double in_ms) override {
+    tones.push_back(hz);
+    tone_times.push_back(now + in_ms);
+  }
+  void Sleep(int ms) override {
+    at_sleep.emplace_back(said.empty() ? "" : said.back().whole, char(machine->Char(0, 0)));
+    FakePage::Sleep(ms);
+  }
+};
+
+struct TimedPc {
+  TimedPc() : host(page), m(host) {
+    pc::BindMachine(&m);
+    m.text.cursor_start |= pc::kCursorOffBit;
+    page.machine = &m;
+    host.OpenDisplay();
+  }
+  TimedPage page;
+  pc::WebHost host;
+  pc::Machine m;
+};
+
+// A polling loop that changes the screen at every pass (as the closing
+// prompt's colour cycle does) wakes once a present, not once a timer's least.
+TEST(WebHost, APollingLoopRunsAFramesPassesAtOnceAndWakesForThePresent) {
+  TimedPc pc;
+  const double start = pc.page.now;
+  for (int i = 0; i < 1000; ++i) {
+    pc.m.Char(0, 0) = uint8_t('A' + i % 2);
+    pc.m.Touch();
+    EXPECT_FALSE(pc::keypressed());
+  }
+  EXPECT_NEAR(pc.page.now - start, 1000, 20);
+  EXPECT_GE(pc.page.presents.size(), 55u);
+  EXPECT_LE(pc.page.presents.size(), 61u);
+  EXPECT_GE(pc.page.sleeps.size(), 55u);
+  EXPECT_LE(pc.page.sleeps.size(), 62u);
+}
+
+// Passes run ahead of the clock: each one's tone is set for its own
+// millisecond, so a siren that steps each pass still steps once a millisecond.
+TEST(WebHost, TonesOfPassesRunAheadSoundAtTheirPassesTimes) {
+  TimedPc pc;
+  for (int i = 0; i < 200; ++i) {
+    pc.m.Touch();
+    EXPECT_FALSE(pc::keypressed());
+    pc::sound(uint32_t(500 + 25 * (i % 2)));
+  }
+  ASSERT_EQ(pc.page.tone_times.size(), 200u);
+  for (size_t i = 1; i < pc.page.tone_times.size(); ++i)
+    EXPECT_NEAR(pc.page.tone_times[i] - pc.page.tone_times[i - 1], 1.0, 1e-6) << i;
+  pc::delay(5);
+  pc::nosound();  // outside a polling loop: at once
+  EXPECT_EQ(pc.page.tone_times.back(), pc.page.now);
+}
+
+// The words of a screen that changes at every pass are looked at about once a
+// refresh, and are those of the screen shown whenever the page has the thread.
+TEST(WebHost, APollingLoopsWordsAreCurrentWheneverThePageHasTheThread) {
+  TimedPc pc;
+  for (int i = 0; i < 500; ++i) {
+    pc.m.Char(0, 0) = uint8_t('A' + i % 26);
+    pc.m.Touch();
+    EXPECT_FALSE(pc::keypressed());
+  }
+  ASSERT_GE(pc.page.at_sleep.size(), 25u);
+  for (const auto& [words, first] : pc.page.at_sleep) EXPECT_EQ(words.substr(0, 1), std::string(1, first));
+  EXPECT_LE(pc.page.said.size(), 500u / 16 + pc.page.sleeps.size() + 2);
+}
+
 TEST(WebHost, TheEndSilencesTheSpeakerAndTellsThePageTheCode) {
   WebPc pc({2});
   EXPECT_FALSE(pc.host.AllocationFails());

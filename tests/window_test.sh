@@ -2,7 +2,8 @@
 # The real window under a virtual X server, drawn through the window surface and
 # through an OpenGL texture: it opens at 2x, shows the title and the menu as the
 # headless runner draws them, takes keys, keeps the picture
-# right across mode changes and after a resize, toggles full screen, ends on
+# right across mode changes and after a resize, toggles full screen (with a
+# window manager and without one), ends on
 # Esc and on closing with code 0, runs silent without an audio device; without
 # a display it prints the driver message and ends with code 1.
 # usage: window_test.sh DIVEBOMB DIVEBOMB_HEADLESS [X11_CLOSE]
@@ -107,6 +108,7 @@ start_app() {  # start_app ARGS...: the program in the background, its window in
 }
 
 geometry() { timeout 5 xdotool getwindowgeometry "$WID" 2>&1 | sed -n 's/.*Geometry: //p'; }
+position() { timeout 5 xdotool getwindowgeometry "$WID" 2>&1 | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p'; }
 
 # wait_exit SECONDS: the program's exit code, or 124 when it is still running.
 wait_exit() {
@@ -146,6 +148,34 @@ shows() {
   return 1
 }
 
+# bottom_row_shows NAME W H X Y: polls the whole screen until the bottom text
+# row of the picture, where the 4:3 frame should lie by the window's real
+# place (W x H at X,Y on the screen), equals that row of the headless shot
+# NAME (text mode, 640x400). Gives up after 5 s: a resize shows within a
+# few frames.
+bottom_row_shows() {
+  local name=$1 w=$2 h=$3 x=$4 y=$5
+  convert "$TMP/hl/$name.png" -crop 640x16+0+384 +repage "$TMP/want_row.png"
+  local ae=""
+  for _ in $(seq 20); do
+    timeout 5 import -window root "$TMP/screen.png" 2>/dev/null || { sleep 0.25; continue; }
+    cp "$TMP/screen.png" "$TMP/last_screen_$name.png"
+    convert "$TMP/screen.png" -crop "${w}x${h}+${x}+${y}" +repage -sample 640x400! \
+      -crop 640x16+0+384 +repage "$TMP/got_row.png"
+    ae=$(compare -metric AE "$TMP/got_row.png" "$TMP/want_row.png" null: 2>&1)
+    [ "$ae" = "0" ] && return 0
+    sleep 0.25
+  done
+  echo "  last difference: $ae pixels"
+  return 1
+}
+
+# at_place W H: waits up to 3 s for the window to be W x H; its place in X and Y.
+at_place() {
+  for _ in $(seq 30); do [ "$(geometry)" = "$1x$2" ] && break; sleep 0.1; done
+  read -r X Y < <(position)
+}
+
 close_window() {
   if [ -n "$CLOSER" ]; then timeout 5 "$CLOSER" "$WID"; else kill -TERM "$APP_PID"; fi
 }
@@ -154,10 +184,18 @@ close_window() {
 # The window surface (where nothing but the CPU draws, as under Xvfb), and the
 # texture that a GPU draws: SDL_RENDER_DRIVER=opengl picks it, and under Xvfb
 # Mesa's software GL draws it. The trace's "path" line says which was taken.
+SURFACE_ASAN_OPTIONS=${ASAN_OPTIONS-}
+SURFACE_LSAN_OPTIONS=$LSAN_OPTIONS
 for RENDER_PATH in surface opengl; do
   if [ "$RENDER_PATH" = opengl ]; then
     export SDL_RENDER_DRIVER=opengl
     WANT_PATH="texture opengl"
+    # Under the sanitizers, Mesa's software GL allocates so much that the full
+    # stacks the leak suppressions need make every frame take seconds. The
+    # program's own leaks are looked for on the surface path; here only the
+    # address and undefined-behaviour checks run.
+    export ASAN_OPTIONS="detect_leaks=0${SURFACE_ASAN_OPTIONS:+:$SURFACE_ASAN_OPTIONS}"
+    export LSAN_OPTIONS="fast_unwind_on_malloc=1"
   else
     unset SDL_RENDER_DRIVER
     WANT_PATH=surface
@@ -212,6 +250,59 @@ for RENDER_PATH in surface opengl; do
       fail "closing on the title: code $rc"
   fi
 
+  # ---- Full screen with no window manager (a kiosk) ----
+  # Nothing grants the full-screen request: the window itself goes over the
+  # whole screen, and back to where it was. The picture's bottom text row is
+  # whole on the screen in each, where the window's real size puts it.
+  if start_app; then
+    sleep 0.5
+    timeout 5 xdotool key space
+    at_place 1280 960
+    bottom_row_shows menu 1280 960 "$X" "$Y" || fail "no WM: no menu in the window"
+    win_x=$X win_y=$Y
+    timeout 5 xdotool key alt+Return
+    at_place 1600 1200
+    [ "$(geometry)" = "1600x1200" ] && [ "$X $Y" = "0 0" ] &&
+      pass "no WM: Alt+Enter puts the window over the screen" ||
+      fail "no WM: after Alt+Enter the window is $(geometry) at $X,$Y"
+    if bottom_row_shows menu 1280 960 160 120; then
+      pass "no WM: full screen shows the bottom text row whole, at 2x in the middle"
+      shows menu 1280x960+160+120 && pass "no WM: full screen shows the whole menu" ||
+        fail "no WM: the full-screen menu differs (see $TMP/last_menu.png)"
+    else
+      fail "no WM: full screen cuts the bottom text row (see $TMP/last_screen_menu.png)"
+    fi
+    timeout 5 xdotool key alt+Return
+    at_place 1280 960
+    [ "$(geometry)" = "1280x960" ] && [ "$X $Y" = "$win_x $win_y" ] &&
+      pass "no WM: Alt+Enter again gives back the 2x window at $X,$Y" ||
+      fail "no WM: back from full screen the window is $(geometry) at $X,$Y, not at $win_x,$win_y"
+    if bottom_row_shows menu 1280 960 "$X" "$Y"; then
+      pass "no WM: back in the window the bottom text row is whole"
+      shows menu && pass "no WM: the window shows the whole menu again" ||
+        fail "no WM: back in the window the menu differs (see $TMP/last_menu.png)"
+    else
+      fail "no WM: back in the window the bottom text row is cut (see $TMP/last_screen_menu.png)"
+    fi
+    close_window
+    wait_exit 5
+  fi
+  if start_app --fullscreen; then
+    sleep 0.5
+    timeout 5 xdotool key space
+    at_place 1600 1200
+    bottom_row_shows menu 1280 960 160 120 &&
+      pass "no WM: --fullscreen fills the screen ($(geometry)), the bottom text row whole" ||
+      fail "no WM: --fullscreen window is $(geometry), the bottom text row cut"
+    timeout 5 xdotool key alt+Return
+    at_place 1280 960
+    [ "$(geometry)" = "1280x960" ] && bottom_row_shows menu 1280 960 "$X" "$Y" &&
+      pass "no WM: from --fullscreen Alt+Enter gives the 2x window at $X,$Y, the bottom text row whole" ||
+      fail "no WM: from --fullscreen, Alt+Enter gives $(geometry) at $X,$Y"
+    close_window
+    wait_exit 5
+  fi
+
   # ---- Full screen, Alt+Enter, and closing from the menu (waiting in readkey) ----
   # Full screen is the window manager's to give: without one it is skipped.
   WM_PID=""
@@ -244,10 +335,13 @@ for RENDER_PATH in surface opengl; do
     [ $rc -eq 0 ] && pass "closing the window on the menu ends it with code 0" ||
       fail "closing on the menu: code $rc"
   fi
-  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null
+  # Gone before the next path's case with no window manager.
+  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null && wait "$WM_PID" 2>/dev/null
 
 done
 unset SDL_RENDER_DRIVER
+if [ -n "$SURFACE_ASAN_OPTIONS" ]; then export ASAN_OPTIONS=$SURFACE_ASAN_OPTIONS; else unset ASAN_OPTIONS; fi
+export LSAN_OPTIONS=$SURFACE_LSAN_OPTIONS
 WANT_PATH=surface
 
 # ---- The window's own keys: screenshot, mute, freeze; the icon ----

@@ -23,8 +23,8 @@
 #include "pc/colors.h"
 #include "pc/cp866.h"
 #include "pc/ega_palette.h"
-#include "pc/fonts.h"
 #include "pc/graph.h"
+#include "pictures/result_card.h"
 #include "pc/machine.h"
 #include "sim/sprite_art.h"
 
@@ -138,80 +138,11 @@ Block Target() {
   return Grab(w, h);
 }
 
-// The inked columns of a glyph of the 8x8 font; first > last for a blank.
-struct Ink {
-  int first = 8, last = -1;
-};
-
-Ink InkOf(unsigned char ch) {
-  Ink ink;
-  for (int row = 0; row < 8; ++row)
-    for (int col = 0; col < 8; ++col)
-      if (pc::kFont8x8[ch * 8 + row] & (0x80 >> col)) {
-        ink.first = std::min(ink.first, col);
-        ink.last = std::max(ink.last, col);
-      }
-  return ink;
-}
-
-// Code page 866 text at twice the size, the letters set by their inked columns
-// two pixels apart, so that a six-letter word fits the picture's width.
-constexpr int kBigGap = 2;
-
-int BigAdvance(unsigned char ch) {
-  const Ink ink = InkOf(ch);
-  return ink.last < ink.first ? 8 : (ink.last - ink.first + 1) * 2;
-}
-
-int BigWidth(const std::string& cp866) {
-  int width = 0;
-  for (unsigned char ch : cp866) width += BigAdvance(ch) + kBigGap;
-  return width - kBigGap;
-}
-
-void BigText(int x, int y, const std::string& cp866, int colour) {
-  pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 2);
-  pc::setcolor(colour);
-  for (unsigned char ch : cp866) {
-    const Ink ink = InkOf(ch);
-    if (ink.last >= ink.first) pc::outtextxy(kOx + x - ink.first * 2, kOy + y, std::string(1, char(ch)));
-    x += BigAdvance(ch) + kBigGap;
-  }
-}
-
-void SmallText(int x, int y, const std::string& cp866, int colour) {
-  pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
-  pc::setcolor(colour);
-  pc::outtextxy(kOx + x, kOy + y, cp866);
-}
-
-// Five-pointed star, 5 pixels across, with its top-left corner at (x, y).
-void Star(int x, int y, int colour) {
-  const char* rows[] = {"..#..", ".###.", "#####", ".###.", ".#.#."};
-  for (int r = 0; r < 5; ++r)
-    for (int c = 0; c < 5; ++c)
-      if (rows[r][c] == '#') Dot(x + c, y + r, colour);
-}
-
-// A framed card: a big word with a shadow and a friendly line under it.
-Block ResultCard(std::string_view word, std::string_view line, int background, int frame, int word_colour,
-                 int line_colour, int star_colour = kClear) {
-  constexpr int w = 90, h = 44;
-  Fill(0, 0, w - 1, h - 1, BLACK);
-  Fill(1, 1, w - 2, h - 2, frame);
-  Fill(3, 3, w - 4, h - 4, background);
-  const std::string big = pc::Cp866(word), small = pc::Cp866(line);
-  const int bx = (w - BigWidth(big)) / 2;
-  BigText(bx + 1, 8, big, BLACK);
-  BigText(bx, 7, big, word_colour);
-  const int sx = (w - 8 * int(small.size())) / 2;
-  SmallText(sx + 1, 29, small, BLACK);
-  SmallText(sx, 28, small, line_colour);
-  if (star_colour != kClear) {
-    Star(6, 29, star_colour);
-    Star(w - 11, 29, star_colour);
-  }
-  return Grab(w, h);
+// A result card, drawn by the lesson's own code (which draws it at run time
+// for the other languages) in Russian.
+Block Card(const divebomb::CardStyle& style, std::string_view word, std::string_view line) {
+  divebomb::DrawResultCard(kOx, kOy, style, pc::Cp866(word), pc::Cp866(line));
+  return Grab(divebomb::kCardWidth, divebomb::kCardHeight);
 }
 
 // ---------------------------------------------------------------------------
@@ -231,8 +162,8 @@ Artwork Draw() {
   a.dive = Blocks(Bomber(divebomb::sprite_art::DivePose(45)));
   a.climb = Blocks(Bomber(divebomb::sprite_art::ClimbPose(45)));
   a.bomb = Blocks(Bomb());
-  a.won = ResultCard("ПОПАЛ!", "Молодец!", GREEN, YELLOW, YELLOW, WHITE, YELLOW);
-  a.lost = ResultCard("МИМО!", "Ещё раз!", RED, WHITE, WHITE, YELLOW);
+  a.won = Card(divebomb::kWonCard, "ПОПАЛ!", "Молодец!");
+  a.lost = Card(divebomb::kLostCard, "МИМО!", "Ещё раз!");
   a.cloud = Cloud();
   a.target = Target();
   return a;

@@ -1,10 +1,10 @@
-// One answer flown through the real bombing run on a fresh headless machine:
+// One answer flown through the real bombing run on a fresh machine:
 // its outcome and where the bomb came down, for the answer key's search.
 #include "classkit/flight_probe.h"
 
 #include <cstdint>
 
-#include "hosts/headless/fresh_machine.h"
+#include "hosts/common/fresh_machine.h"
 #include "pc/graph.h"
 #include "sim/sprite_set.h"
 #include "state/globals.h"

@@ -1,4 +1,4 @@
-// One answer flown through the real bombing run on a fresh headless machine:
+// One answer flown through the real bombing run on a fresh machine of its own:
 // its outcome and where the bomb came down, for the answer key's search.
 #pragma once
 

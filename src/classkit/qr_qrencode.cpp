@@ -1,5 +1,5 @@
 // QR encoding with libqrencode (Debian's libqrencode), for the native builds.
-// The web build encodes with the vendored qrcodegen instead (qr_qrcodegen.cpp).
+// The web build compiles the same library from its sources in third_party/qrencode.
 #include <qrencode.h>
 
 #include "classkit/qr_code.h"

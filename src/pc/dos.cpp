@@ -1,36 +1,13 @@
-// Files by name in the data folder, and block allocation.
+// Files by name in the data folder (or built into the program), and block
+// allocation that ends the program when memory runs out.
 #include "pc/dos.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <new>
 
+#include "pc/dos_open.h"
 #include "pc/machine.h"
 
 namespace pc {
-
-namespace {
-
-// Mended: a data file must be a regular file. The open does not wait (a named pipe
-// without a writer would block it for good); a pipe, device, folder or socket
-// counts as a file that cannot be read. O_NONBLOCK changes nothing for the
-// reads of a regular file, so it stays set.
-std::FILE* OpenRegularFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return nullptr;
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return nullptr;
-  }
-  std::FILE* f = ::fdopen(fd, "rb");
-  if (!f) ::close(fd);
-  return f;
-}
-
-}  // namespace
 
 DosFile::~DosFile() { Close(); }
 
@@ -39,8 +16,7 @@ bool DosFile::Open(std::string_view name) {
   if (name.empty() || name.find_first_of("/\\:") != std::string_view::npos || name == "." ||
       name == "..")
     return false;
-  const std::string path = machine().data_dir + "/" + std::string(name);
-  f_ = OpenRegularFile(path);
+  f_ = OpenDataFile(machine().data_dir, name);
   if (!f_) machine().host().DataFileMissing(machine(), name);
   return f_ != nullptr;
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "pc/fonts.h"
+#include "pc/code_page.h"
 #include "pc/graph.h"
 #include "pc/graph_raster.h"
 #include "pc/machine.h"
@@ -22,11 +22,12 @@ void outtextxy(int x, int y, std::string_view cp866) {
   const int s = m.graph.char_size;
   const int cell = 8 * s;
   const int color = m.graph.color;
+  const unsigned char* font = Font8x8(ActiveCodePage());
   int64_t gx = x;
   for (unsigned char c : cp866) {
     if (gx > kMaxX) break;
     if (gx + cell > 0) {
-      const unsigned char* glyph = &kFont8x8[c * 8];
+      const unsigned char* glyph = &font[c * 8];
       for (int row = 0; row < 8; ++row) {
         const int64_t top = int64_t(y) + int64_t(row) * s;
         if (top > kMaxY) break;

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "lang/language.h"
 #include "pc/console.h"
-#include "pc/cp866.h"
 #include "pc/ega_palette.h"
 #include "pc/graph.h"
 #include "pc/space_wait.h"
@@ -14,24 +14,28 @@
 #include "pictures/physics_sheet.h"
 #include "sim/variant.h"
 #include "state/globals.h"
+#include "textui/words.h"
 
 namespace divebomb {
 
+bool DrawFixedSheet = false;
+
 void ShowExplanation(const Lesson& lesson) {
-  static const std::string kPrompt =
-      pc::Cp866("                   Нажмите [ПРОБЕЛ] для продолжения...");
+  const std::string prompt = "                   " + PictureWords(kContinuePrompt);
   constexpr int kPromptColor = 3;
 
   pc::setgraphmode(GraphMode);
-  // The fixed problem's sheet comes from its picture file; any other problem's
-  // is drawn now with the same drawing code.
-  if (IsDefaultNumbers(lesson.problem))
+  // The fixed problem's Russian sheet comes from its picture file; any other
+  // problem's, and every sheet in another language, is drawn now with the same
+  // drawing code, as is the fixed one's where there is no picture file.
+  if (IsDefaultNumbers(lesson.problem) && &lang::CurrentLanguage() == &lang::Russian() &&
+      !DrawFixedSheet)
     ShowPcx(kExplanationPicture);
   else
     DrawPhysicsSheet(lesson.problem);
   pc::setcolor(kPromptColor);
   pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
-  pc::outtextxy(50, 451, kPrompt);
+  pc::outtextxy(50, 451, prompt);
   pc::SetPaletteReg(kPromptColor, 0, 0, 2);  // blue, whatever the picture said
   NoteExplanation(lesson.problem);
 

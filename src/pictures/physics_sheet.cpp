@@ -2,6 +2,7 @@
 // numbers and intermediate results, and the palette of the whole sheet.
 #include "pictures/physics_sheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +13,9 @@
 #include "pc/graph.h"
 #include "pc/vga_state.h"
 #include "pictures/sheet_pen.h"
+#include "lang/catalog.h"
+#include "lang/language.h"
+#include "textui/words.h"
 #include "sim/variant.h"
 
 namespace divebomb {
@@ -34,7 +38,8 @@ void SetSheetPalette() {
   for (const Reg& r : regs) pc::SetPaletteReg(uint8_t(r.reg), r.r, r.g, r.b);
 }
 
-// x to at most `decimals` places with a decimal comma, trailing zeros dropped.
+// x to at most `decimals` places with the language's decimal separator,
+// trailing zeros dropped.
 std::string Num(double x, int decimals) {
   char buf[48];
   std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
@@ -43,10 +48,8 @@ std::string Num(double x, int decimals) {
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();
   }
-  for (char& c : s)
-    if (c == '.') c = ',';
   if (s == "-0") s = "0";
-  return s;
+  return lang::Decimal(s);
 }
 
 // "=" when Num(x, decimals) is x itself, else "≈".
@@ -54,6 +57,28 @@ std::string Eq(double x, int decimals) {
   const double scaled = x * std::pow(10.0, decimals);
   return std::abs(scaled - std::round(scaled)) < 1e-6 ? "=" : "≈";
 }
+
+// The sheet's texts stay UTF-8: the pen draws what the code page lacks.
+std::string U(const char* source) { return std::string(lang::Tr(source)); }
+
+constexpr const char* kMetre = N_("м");
+constexpr const char* kMetrePerSecond = N_("м/с");
+
+// TRANSLATORS: unit of g on the explanation sheet. Room: 5 columns.
+constexpr const char* kAcceleration = N_("м/с²");
+// TRANSLATORS: unit of v²·cos²α on the explanation sheet. Room: 6 columns.
+constexpr const char* kSquareSpeed = N_("м²/с²");
+// TRANSLATORS: the task after the data on the explanation sheet, in the 8x8
+// font. Room: 10 columns.
+constexpr const char* kFind = N_("Найти s.");
+// TRANSLATORS: begins the line of numbers across the foot of the explanation
+// sheet ("Here v²·cos²α = ..."); the line takes a shorter form where a long
+// word leaves no room. Room: 8 columns.
+constexpr const char* kHere = N_("Здесь");
+
+// TRANSLATORS: the tangent's name in the sheet's formulas ("tg α"); the sine
+// and cosine keep theirs. Room: 3 columns.
+std::string Tg() { return U(N_("tg")); }
 
 constexpr int kNumbersX = 12;
 constexpr int kNumbersRight = 628;
@@ -83,20 +108,24 @@ SheetNumbers SheetNumbersOf(const Problem& p) {
   n.bracket = Num(root - tan, 4);
   n.fall_time = Num(s / (v * std::cos(alpha)), 1);
   n.answer = std::to_string(RoundedAnswer(p));
-  n.given1 = "h = " + std::to_string(p.height) + " м,  v = " + std::to_string(p.speed) + " м/с,";
-  n.given2 = "α = " + std::to_string(p.angle) + "°,  g = 9,81 м/с².   Найти s.";
+  n.given1 = "h = " + std::to_string(p.height) + " " + U(kMetre) + ",  v = " +
+             std::to_string(p.speed) + " " + U(kMetrePerSecond) + ",";
+  n.given2 = "α = " + std::to_string(p.angle) + "°,  g = " + Num(g, 2) + " " +
+             U(kAcceleration) + ".   " + U(kFind);
 
   // The whole chain where it fits the sheet's width; shorter forms otherwise.
-  const std::string head = "Здесь v²·cos²α " + Eq(a, 1) + " " + n.v2cos2 + " м²/с², tg α " +
-                           Eq(tan, 4) + " " + n.tan + ", 2gh/(v²·cos²α) ";
+  const std::string head = U(kHere) + " v²·cos²α " + Eq(a, 1) + " " + n.v2cos2 + " " +
+                           U(kSquareSpeed) + ", " + Tg() + " α " + Eq(tan, 4) + " " + n.tan +
+                           ", 2gh/(v²·cos²α) ";
   const std::string full = head + "= " + n.two_gh + "/" + n.v2cos2 + " " + Eq(ratio, 4) + " " +
                            n.ratio + ":";
   n.numbers1 = Eq(a, 1) == "=" && Fits(kNumbersX, full) ? full
                                                         : head + Eq(ratio, 4) + " " + n.ratio + ":";
-  const std::string first = "·(√[" + n.tan2 + " + " + n.ratio + "] - " + n.tan + ") м = ";
-  const std::string last = n.factor + "·" + n.bracket + " м.";
-  const std::string middle = n.factor + "·(" + n.root + " - " + n.tan + ") м = ";
-  const int fraction_w = std::max(TextWidth(n.v2cos2), TextWidth("9,81")) + 4;
+  const std::string m = " " + U(kMetre);
+  const std::string first = "·(√[" + n.tan2 + " + " + n.ratio + "] - " + n.tan + ")" + m + " = ";
+  const std::string last = n.factor + "·" + n.bracket + m + ".";
+  const std::string middle = n.factor + "·(" + n.root + " - " + n.tan + ")" + m + " = ";
+  const int fraction_w = std::max(TextWidth(n.v2cos2), TextWidth(Num(g, 2))) + 4;
   const int x = kNumbersX + TextWidth("s = ") + fraction_w;
   n.numbers2 = Fits(x, first + middle + last) ? first + middle + last : first + last;
   return n;
@@ -107,39 +136,58 @@ namespace {
 // The reasoning on the right of the sheet, from the given data to s = x(t).
 void DrawReasoning(const SheetNumbers& n) {
   const int x = 306;
-  Text(x + (334 - TextWidth("Как решить задачу", 2)) / 2, 8, "Как решить задачу", kInk, true, 2);
+  // TRANSLATORS: the heading of the explanation sheet, in letters 16 pixels
+  // wide, centred over the right half. Room: 20 columns.
+  const std::string heading = U(N_("Как решить задачу"));
+  Text(x + (334 - TextWidth(heading, 2)) / 2, 8, heading, kInk, true, 2);
 
   int y = 34;
   auto line = [&](std::string_view s, int dx = 0, int color = kInk) {
     Text(x + dx, y, s, color);
     y += 12;
   };
-  Text(x, y, "Дано:", kInk);
-  line(n.given1, 48);
-  line(n.given2, 48);
+  // Every paragraph of the reasoning is a text with its own line ends.
+  auto lines = [&](const char* source) {
+    for (const std::string& l : SplitLines(U(source))) line(l);
+  };
+  // TRANSLATORS: before the problem's data on the explanation sheet; the data
+  // follow 8 pixels after it. Room: 5 columns.
+  const std::string given = U(N_("Дано:"));
+  const int data_dx = std::max(48, TextWidth(given) + 8);
+  Text(x, y, given, kInk);
+  line(n.given1, data_dx);
+  line(n.given2, data_dx);
   y += 6;
-  line("В момент сброса бомба имеет скорость");
-  line("самолёта v, направленную под углом α");
-  line("к горизонту вниз; дальше она движется");
-  line("с ускорением g (воздух не учитываем).");
-  line("Начало координат - на земле под точкой");
-  line("сброса, ось x - к цели, ось y - вверх.");
-  line("Уравнения движения бомбы:");
+  // TRANSLATORS: the reasoning on the explanation sheet, in the 8x8 font on
+  // the right half; break the lines yourself, keep the symbols. Room: 6 lines
+  // of 40 columns.
+  lines(N_("В момент сброса бомба имеет скорость\n"
+           "самолёта v, направленную под углом α\n"
+           "к горизонту вниз; дальше она движется\n"
+           "с ускорением g (воздух не учитываем).\n"
+           "Начало координат - на земле под точкой\n"
+           "сброса, ось x - к цели, ось y - вверх."));
+  // TRANSLATORS: introduces the two equations on the explanation sheet. Room: 40 columns.
+  lines(N_("Уравнения движения бомбы:"));
   y += 6;
   line("x = v·cos α·t,", 24);
   y += 2;
   line("y = h - v·sin α·t - g·t²/2.", 24);
   y += 6;
-  line("Бомба падает на землю, когда y = 0:");
+  // TRANSLATORS: explanation sheet, before the quadratic equation. Room: 40 columns.
+  lines(N_("Бомба падает на землю, когда y = 0:"));
   y += 2;
   line("g·t²/2 + v·sin α·t - h = 0.", 24);
   y += 6;
-  line("Время падения - положительный корень:");
+  // TRANSLATORS: explanation sheet, before the root of the equation. Room: 40 columns.
+  lines(N_("Время падения - положительный корень:"));
   y += 14;
   Fraction(Text(x + 24, y, "t = ", kInk), y, "√[v²·sin²α + 2gh] - v·sin α", "g", kInk);
   y += 28;
-  line("За это время бомба сместится по");
-  line("горизонтали на s = x(t) = v·cos α·t:");
+  // TRANSLATORS: explanation sheet, before the formula for s; keep the
+  // symbols. Room: 2 lines of 40 columns.
+  lines(N_("За это время бомба сместится по\n"
+           "горизонтали на s = x(t) = v·cos α·t:"));
 }
 
 // The formula across the sheet on a highlight, the numbers, and the answer in
@@ -147,7 +195,7 @@ void DrawReasoning(const SheetNumbers& n) {
 void DrawFormulaAndAnswer(const SheetNumbers& n) {
   int y = 326;
   {
-    const std::string_view root = "·(√[tg²α + 2gh/(v²·cos²α)] - tg α)";
+    const std::string root = "·(√[" + Tg() + "²α + 2gh/(v²·cos²α)] - " + Tg() + " α)";
     const int w = TextWidth("s = ") + TextWidth("v²·cos²α") + 4 + TextWidth(root);
     const int left = (pc::kScreenW - w) / 2;
     pc::setfillstyle(pc::SOLID_FILL, kHighlight);
@@ -162,12 +210,14 @@ void DrawFormulaAndAnswer(const SheetNumbers& n) {
   y += 30;
   {
     int cx = Text(nx, y, "s = ", kInk);
-    cx = Fraction(cx, y, n.v2cos2, "9,81", kInk);
+    cx = Fraction(cx, y, n.v2cos2, Num(kGravity, 2), kInk);
     Text(cx, y, n.numbers2, kInk);
   }
   y += 30;
-  Text(nx, y + 4, "Время падения t = s/(v·cos α) ≈ " + n.fall_time + " с.", kInk);
-  const std::string answer = "s ≈ " + n.answer + " м";
+  // TRANSLATORS: explanation sheet, the time of fall; %s is the time in
+  // seconds with one decimal. Room: 50 columns with a five-character number.
+  Text(nx, y + 4, Fill(U(N_("Время падения t = s/(v·cos α) ≈ %s с.")), {n.fall_time}), kInk);
+  const std::string answer = "s ≈ " + n.answer + " " + U(kMetre);
   const int aw = TextWidth(answer, 2);
   const int ax = 628 - aw - 12;
   Frame(ax - 12, y - 5, ax + aw + 10, y + 19, kAnswer);

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "pc/cp866.h"
+#include "pc/code_page.h"
 #include "pc/graph.h"
 #include "pc/utf8.h"
 #include "pc/narrow.h"
@@ -22,8 +22,9 @@ To Px(double v) {
   return pc::Narrow<To>(std::lround(v));
 }
 
-// The 8x8 font has the Cyrillic letters; α, ≈, the superscript 2 and a small
-// multiplication dot, which code page 866 lacks or has too wide, are drawn here.
+// The 8x8 font has the letters of the code page; α, ≈, the superscript 2 and a
+// small multiplication dot, which the code pages lack or have too wide, are
+// drawn here.
 
 constexpr int kCell = 8;
 // A bad UTF-8 sequence is read as this non-character, which has neither a
@@ -100,7 +101,7 @@ int Text(int x, int y, std::string_view s, int color, bool draw, int size) {
       if (draw) DrawGlyph(x, y, *g, size);
       x += g->width * size;
     } else {
-      const int code = pc::Cp866Of(cp);
+      const int code = pc::CodeOf(cp, pc::ActiveCodePage());
       if (draw) pc::outtextxy(x, y, std::string(1, char(code < 0 ? '?' : code)));
       x += kCell * size;
     }
@@ -110,6 +111,15 @@ int Text(int x, int y, std::string_view s, int color, bool draw, int size) {
 }
 
 int TextWidth(std::string_view s, int size) { return Text(0, 0, s, 0, false, size); }
+
+bool Writable(std::string_view s) {
+  for (size_t i = 0; i < s.size();) {
+    const std::optional<char32_t> cp = pc::NextCodePoint(s, i);
+    if (!cp) return false;
+    if (*cp != kRootCp && !DrawnGlyph(*cp) && pc::CodeOf(*cp, pc::ActiveCodePage()) < 0) return false;
+  }
+  return true;
+}
 
 // A fraction with its bar at the height of the minus sign of a line at y;
 // gives the x after it.

@@ -11,6 +11,9 @@ namespace divebomb::sheet {
 // "√[...]" sets its contents under a radical sign with a bar.
 int Text(int x, int y, std::string_view s, int color, bool draw = true, int size = 1);
 int TextWidth(std::string_view s, int size = 1);
+// Whether every character of the text has a glyph: drawn by the pen or in the
+// font of the active code page.
+bool Writable(std::string_view s);
 // A fraction with its bar at the height of the minus sign of a line at y;
 // gives the x after it.
 int Fraction(int x, int y, std::string_view top, std::string_view bottom, int color);

@@ -4,10 +4,10 @@
 
 #include "pictures/pinwheels.h"
 #include "pc/colors.h"
-#include "pc/cp866.h"
 #include "pc/graph.h"
 #include "pc/screen_note.h"
 #include "state/globals.h"
+#include "textui/words.h"
 
 namespace divebomb {
 
@@ -35,13 +35,21 @@ void DrawBackgroundPattern() {
 void DrawTitleTexts() {
   pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 3);
   pc::setcolor(pc::YELLOW);
-  pc::outtextxy(0, 20, pc::Cp866("ВЕЛУНТА"));
+  // TRANSLATORS: the first title line, a name: write it in your letters. In
+  // letters 24 pixels wide from the left edge. Room: 26 columns.
+  const char* first = N_("ВЕЛУНТА");
+  // TRANSLATORS: the second title line, a name, as the first. In letters 24
+  // pixels wide from x = 144. Room: 20 columns.
+  const char* second = N_("КОРСАНИ");
+  pc::outtextxy(0, 20, PictureWords(first));
   pc::setcolor(pc::LIGHTBLUE);
-  pc::outtextxy(0, 70, pc::Cp866("      КОРСАНИ"));
+  pc::outtextxy(0, 70, "      " + PictureWords(second));
   pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 1);
   pc::setcolor(pc::WHITE);
-  pc::outtextxy(50, 471, pc::Cp866("                   Нажмите [ПРОБЕЛ] для продолжения..."));
-  pc::DescribeScreen("Пикирующий бомбардировщик. ВЕЛУНТА КОРСАНИ. Нажмите [ПРОБЕЛ] для продолжения...");
+  pc::outtextxy(50, 471, "                   " + PictureWords(kContinuePrompt));
+  // The screen in words: the program's name, the title lines and the prompt.
+  pc::DescribeScreen(std::string(lang::Tr(kProgramName)) + ". " + std::string(lang::Tr(first)) + " " +
+                     std::string(lang::Tr(second)) + ". " + std::string(lang::Tr(kContinuePrompt)));
 }
 
 }  // namespace

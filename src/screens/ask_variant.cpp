@@ -6,11 +6,11 @@
 
 #include "pc/colors.h"
 #include "pc/console.h"
-#include "pc/cp866.h"
 #include "sim/variant.h"
 #include "textui/answer_field.h"
 #include "textui/cursor.h"
 #include "textui/text_window.h"
+#include "textui/words.h"
 
 namespace divebomb {
 
@@ -23,13 +23,18 @@ Problem AskVariant() {
   OpenWindow(18, 9, 62, 15, MAGENTA);
   textcolor(YELLOW);
   gotoxy(33, 9);
-  write(Cp866("В А Р И А Н Т"));
+  // TRANSLATORS: the heading of the window that asks for the card's variant,
+  // on its top frame from column 33. Room: 29 columns.
+  write(Words(N_("В А Р И А Н Т")));
   textcolor(WHITE);
   textbackground(MAGENTA);
   gotoxy(21, 11);
-  write(Cp866("Номер варианта с вашей карточки"));
+  // TRANSLATORS: the question for the card's variant, in a window of fixed
+  // size. Room: 41 columns.
+  write(Words(N_("Номер варианта с вашей карточки")));
   gotoxy(21, 12);
-  write(Cp866("(0-999; Enter или Esc: основная задача)"));
+  // TRANSLATORS: under the question: the numbers taken and the keys. Room: 41 columns.
+  write(Words(N_("(0-999; Enter или Esc: основная задача)")));
   textcolor(YELLOW);
   gotoxy(38, 14);
   ShowCursor();

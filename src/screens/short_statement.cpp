@@ -7,14 +7,13 @@
 
 #include "pc/colors.h"
 #include "pc/console.h"
-#include "pc/cp866.h"
 #include "sim/attempt.h"
 #include "sim/bombing_run.h"
 #include "sim/run_constants.h"
 #include "sim/variant.h"
-#include "state/exam.h"
 #include "textui/answer_field.h"
 #include "textui/cursor.h"
+#include "textui/words.h"
 
 namespace divebomb {
 
@@ -27,13 +26,15 @@ constexpr int kNumberWidth = 5;
 constexpr int kVariantRow = 1;
 constexpr int kVariantRight = 80;
 
-// One row of given values: name, number, unit, and the bar closing the column
-// in column 17. "Є" is character 242 (alpha), "°" is 248.
+// One row of given values: name, number, unit in three columns, and the bar
+// closing the column in column 17.
 void WriteGiven(const char* name, long value, const char* unit) {
-  write(Cp866(name));
+  write(Words(name));
   write(value, kNumberWidth);
-  write(Cp866(unit));
-  writeln(Cp866("  │"));
+  std::string u = " " + Words(unit);
+  u.resize(4, ' ');
+  write(u);
+  writeln(Words("  │"));
 }
 
 // Passes every report on to the lesson's own listener and keeps the ground test.
@@ -48,16 +49,16 @@ class GroundTestWatch : public RelayObserver {
 };
 
 // A hit opens the test's locked screens; every flight goes to the log.
-void ReportAttempt(const Problem& p, int s, const std::optional<GroundTestReport>& report) {
-  Attempt a{p, s, Outcome::None, std::nullopt};
+void ReportAttempt(Lesson& lesson, int s, const std::optional<GroundTestReport>& report) {
+  Attempt a{lesson.problem, s, Outcome::None, std::nullopt};
   if (report && report->outcome != GroundOutcome::KeyEnded) {
     a.outcome = report->outcome == GroundOutcome::Hit ? Outcome::Hit : Outcome::Miss;
     // landing_x is measured from below the release towards the target; the
     // run's X from the target, away from it.
     if (report->landing_x) a.off = Real(s) - *report->landing_x - kHitCentre;
   }
-  if (a.outcome == Outcome::Hit) FirstHitMade = true;
-  if (OnAttempt) OnAttempt(a);
+  if (a.outcome == Outcome::Hit) lesson.first_hit = true;
+  if (lesson.on_attempt) lesson.on_attempt(a);
 }
 
 }  // namespace
@@ -67,13 +68,19 @@ void ShowShortStatement(Lesson& lesson) {
   textbackground(BLACK);
   clrscr();
   const Problem& p = lesson.problem;
-  WriteGiven(" h = ", p.height, " м  ");
-  WriteGiven(" v = ", p.speed, " м/с");
-  WriteGiven(" Є = ", p.angle, " °  ");
-  writeln(Cp866("────────────────┤"));
-  writeln(Cp866(" s - ?          │"));
+  // TRANSLATORS: unit of the height and distance on the short statement and
+  // the explanation sheet. Room: 3 columns.
+  WriteGiven(" h = ", p.height, N_("м"));
+  // TRANSLATORS: unit of the speed on the short statement and the
+  // explanation sheet. Room: 3 columns.
+  WriteGiven(" v = ", p.speed, N_("м/с"));
+  WriteGiven(" α = ", p.angle, "°");
+  writeln(Words("────────────────┤"));
+  writeln(Words(" s - ?          │"));
   if (p.variant != 0) {
-    const std::string name = Cp866("Вариант ") + std::to_string(p.variant);
+    // TRANSLATORS: the number of a problem variant, at the top right of the
+    // short statement; %s is a number up to 999. Room: 60 columns.
+    const std::string name = Fill(Words(N_("Вариант %s")), {std::to_string(p.variant)});
     gotoxy(kVariantRight + 1 - int(name.size()), kVariantRow);
     write(name);
   }
@@ -83,8 +90,11 @@ void ShowShortStatement(Lesson& lesson) {
   gotoxy(10, 18);
   ShowCursor();
   // Kept on purpose: the prompt says "<" while both bounds are admitted.
-  write(Cp866("Введите, пожалуйста, значение s (") + std::to_string(range.min) + " < s < " +
-        std::to_string(range.max) + "): ");
+  // TRANSLATORS: the prompt for the answer on the short statement, followed
+  // on its row by the pupil's four digits; %s are the lowest and highest answer
+  // taken, up to four digits each. Room: 66 columns with the numbers.
+  write(Fill(Words(N_("Введите, пожалуйста, значение s (%s < s < %s): ")),
+             {std::to_string(range.min), std::to_string(range.max)}));
 
   int16_t s = 0;
   ReadAnswer(s, range.min, range.max);
@@ -96,7 +106,7 @@ void ShowShortStatement(Lesson& lesson) {
   Lesson flown = lesson;
   flown.observer = &watch;
   PlayBombingRun(flown);
-  ReportAttempt(p, s, watch.report);
+  ReportAttempt(lesson, s, watch.report);
 }
 
 }  // namespace divebomb

@@ -4,7 +4,6 @@
 
 #include "pc/colors.h"
 #include "pc/console.h"
-#include "pc/cp866.h"
 #include "pc/space_wait.h"
 #include "state/globals.h"
 #include "textui/cursor.h"
@@ -21,11 +20,11 @@ void ShowWindowScreen(const WindowScreen& screen) {
   for (const WindowLine& line : screen.lines) {
     textcolor(line.color);
     gotoxy(line.col, line.row);
-    write(Cp866(line.text));
+    write(TextScreenBytes(line.text));
   }
   gotoxy(screen.prompt_col, screen.prompt_row);
   textcolor(BlinkMode ? screen.prompt_color + BLINK : screen.prompt_color);
-  write(Cp866(kContinuePrompt));
+  write(Words(kContinuePrompt));
   // Kept on purpose: the statement and help windows read every code, an
   // extended key's scan code included, as a character: Alt+D (scan code 32)
   // ends them too. They wait in readkey, with nothing to animate.

@@ -6,14 +6,12 @@
 
 #include "pc/colors.h"
 #include "pc/text_state.h"
+#include "textui/words.h"
 
 namespace divebomb {
 
-// The prompt that both windows write over their bottom frame line.
-inline constexpr const char* kContinuePrompt = "Нажмите [ПРОБЕЛ] для продолжения...";
-
-// One line of text (UTF-8) at a screen column and row, in a foreground colour
-// on the window's background.
+// One line of text (UTF-8, in the pupil's language) at a screen column and
+// row, in a foreground colour on the window's background.
 struct WindowLine {
   int col = 1, row = 1;
   int color = pc::WHITE;
@@ -28,8 +26,8 @@ struct WindowScreen {
   int prompt_color = pc::WHITE;        // with the blink bit in blink mode
 };
 
-// Opens the window, writes its lines in order and the prompt, then waits for
-// Space. The window stays on the screen: the menu restores its own.
+// Opens the window, writes its lines in order and the prompt (kContinuePrompt,
+// translated), then waits for Space. The window stays on the screen: the menu restores its own.
 void ShowWindowScreen(const WindowScreen& screen);
 
 }  // namespace divebomb

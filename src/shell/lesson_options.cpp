@@ -10,6 +10,8 @@
 namespace divebomb {
 
 const char kProblemUsage[] =
+    "  --lang CODE   the lesson's language: ru (the default of divebomb-headless),\n"
+    "                en, uk, de, fr or es; the window follows the desktop's\n"
     "  --height H    release height h in metres (1000 to 6000; default 5000)\n"
     "  --speed V     speed v in m/s (100 to 300; default 250)\n"
     "  --angle A     dive angle in degrees (30 to 70; default 45)\n"

@@ -10,7 +10,7 @@
 
 namespace divebomb {
 
-extern std::array<std::string, 8> MenuItems;  // code page 866, entries 1-8 at 0-7
+extern std::array<std::string, 8> MenuItems;  // in the code page, entries 1-8 at 0-7
 extern std::array<std::string, 8> HelpLines;  // entry 4 names the exact answer
 extern std::array<uint8_t, 8000> ScreenSave;
 

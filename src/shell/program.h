@@ -18,9 +18,15 @@ int ProgramMain(const std::vector<std::string>& args);
 int ProgramMainFor(const Problem& problem, const std::vector<std::string>& args);
 // The same with the lesson's problem, answer and flight listener as given.
 int ProgramMainFor(const Lesson& lesson, const std::vector<std::string>& args);
+// Who hears the lesson: the flight frame by frame, and each flown answer (the
+// host's attempt log). Either may be empty.
+struct LessonListeners {
+  FlightObserver* flight = nullptr;
+  AttemptListener attempt;
+};
 // The same with the lesson's options: the problem (or the question for it) and
-// the test mode. The log is the host's: it listens through OnAttempt.
-int ProgramMainWith(const LessonOptions& options, FlightObserver* observer,
+// the test mode.
+int ProgramMainWith(const LessonOptions& options, const LessonListeners& listeners,
                     const std::vector<std::string>& args);
 
 // The names of the data files the program reads from its data folder.

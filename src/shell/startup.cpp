@@ -2,13 +2,12 @@
 // graphics initialisation, title, menu, and back to a clean text screen.
 #include "pictures/title.h"
 #include "pc/console.h"
-#include "pc/cp866.h"
 #include "pc/graph.h"
 #include "screens/ask_variant.h"
-#include "state/exam.h"
 #include "state/globals.h"
 #include "shell/main_menu.h"
 #include "shell/program.h"
+#include "textui/words.h"
 
 namespace divebomb {
 
@@ -20,13 +19,15 @@ int ProgramMainFor(const Problem& problem, const std::vector<std::string>& args)
   return ProgramMainFor(Lesson{.problem = problem}, args);
 }
 
-int ProgramMainWith(const LessonOptions& o, FlightObserver* observer,
+int ProgramMainWith(const LessonOptions& o, const LessonListeners& listeners,
                     const std::vector<std::string>& args) {
   ResetGlobals();
-  ExamMode = o.exam;
-  FirstHitMade = false;
   const Problem problem = o.ask_variant ? AskVariant() : o.problem;
-  return ProgramMainFor(Lesson{.problem = problem, .observer = observer}, args);
+  return ProgramMainFor(Lesson{.problem = problem,
+                               .observer = listeners.flight,
+                               .mode = o.exam ? LessonMode::Exam : LessonMode::Practice,
+                               .on_attempt = listeners.attempt},
+                        args);
 }
 
 int ProgramMainFor(const Lesson& given, const std::vector<std::string>& args) {
@@ -38,7 +39,9 @@ int ProgramMainFor(const Lesson& given, const std::vector<std::string>& args) {
   int mode = GraphMode = pc::VGAHI;
   pc::initgraph(driver, mode, "");
   if (pc::graphresult() != pc::grOk) {
-    pc::writeln(pc::Cp866("Невожможно найти графический драйвер 'EGAVGA.BGI'"));
+    // TRANSLATORS: the message when no display can be opened, on the text
+    // console (standard output) before the program ends. Room: 79 columns.
+    pc::writeln(Words(N_("Невожможно найти графический драйвер 'EGAVGA.BGI'")));
     return 1;
   }
   ShowTitle();

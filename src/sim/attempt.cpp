@@ -9,7 +9,6 @@
 
 namespace divebomb {
 
-AttemptListener OnAttempt;
 
 std::string AttemptJson(const Attempt& a, const std::string& time) {
   const Problem& p = a.problem;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "sim/flight.h"
+#include "sim/outcome.h"
 #include "state/problem.h"
 #include "state/real.h"
 
@@ -21,7 +21,6 @@ struct Attempt {
 
 // Called after each flight of the short statement's answer; empty: nobody listens.
 using AttemptListener = std::function<void(const Attempt&)>;
-extern AttemptListener OnAttempt;
 
 // The attempt as one JSON object (no line end), with the time given as text.
 std::string AttemptJson(const Attempt& a, const std::string& time);

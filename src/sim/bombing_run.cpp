@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "pc/console.h"
-#include "pc/cp866.h"
 #include "pc/ega_palette.h"
 #include "pc/graph.h"
 #include "pc/screen_note.h"
@@ -16,6 +15,7 @@
 #include "sim/scene_layout.h"
 #include "sim/sprite_set.h"
 #include "state/globals.h"
+#include "textui/words.h"
 
 namespace divebomb {
 
@@ -31,9 +31,11 @@ void ShowPrompt() {
     pc::setcolor(9);  // flickers with the explosion
   }
   pc::settextstyle(pc::DEFAULT_FONT, pc::HORIZ_DIR, 2);
-  static const std::string kPrompt = pc::Cp866("      Нажмите [ПРОБЕЛ]...");
-  pc::outtextxy(layout::kPromptLeft, layout::kPromptTop, kPrompt);
-  pc::AddToDescription("Нажмите [ПРОБЕЛ]...");
+  // TRANSLATORS: the prompt at the end of a flight, in letters 16 pixels wide
+  // from x = 196 over the scene. Room: 27 columns.
+  const char* prompt = N_("Нажмите [ПРОБЕЛ]...");
+  pc::outtextxy(layout::kPromptLeft, layout::kPromptTop, "      " + PictureWords(prompt));
+  pc::AddToDescription(std::string(lang::Tr(prompt)));
 }
 
 // No pause here: the colour cycle and the siren go as fast as the loop does.

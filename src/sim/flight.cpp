@@ -10,6 +10,7 @@
 #include "pc/ega_palette.h"
 #include "pc/graph.h"
 #include "sim/flight_report.h"
+#include "sim/result_cards.h"
 #include "sim/run_constants.h"
 #include "sim/scene.h"
 #include "sim/scene_layout.h"
@@ -128,6 +129,7 @@ void SetUpFlight(FlightState& f, const Lesson& lesson) {
   pc::setgraphmode(GraphMode);
   LoadSprites();
   TurnSpritesTo(lesson.problem.angle);
+  TakeResultCardsInLanguage();
   DrawScene();
   f.Heights = HeightsOf(lesson.problem);
   f.S = lesson.answer;

@@ -8,14 +8,13 @@
 #include "sim/body.h"
 #include "sim/flight_observer.h"
 #include "sim/lesson.h"
+#include "sim/outcome.h"
 #include "sim/variant.h"
 
 namespace divebomb {
 
 // Slot 0 is unused; rebuilt at the start of every flight.
 extern std::array<Body, kBodyCount + 1> Bodies;
-
-enum class Outcome : uint8_t { None, Hit, Miss };
 
 struct FlightState {
   bool Released = false;    // the bomb has been let go

@@ -4,33 +4,50 @@
 
 #include <cmath>
 
+#include "lang/catalog.h"
 #include "pc/screen_note.h"
 #include "sim/run_constants.h"
 
 namespace divebomb {
 
 namespace {
-std::string Metres(long v) { return std::to_string(v) + " м"; }
+std::string Said(const char* source, std::initializer_list<std::string_view> values) {
+  return lang::Fill(lang::Tr(source), values);
+}
 }  // namespace
 
+// The words for screen readers have no room limit: they are heard, not shown.
 std::string FlightStartWords(int16_t s) {
-  return "Полёт бомбардировщика, s = " + Metres(s) + ".";
+  // TRANSLATORS: heard as a flight starts; %s is s in whole metres. No room limit.
+  return Said(N_("Полёт бомбардировщика, s = %s м."), {std::to_string(s)});
 }
 
 std::string ReleaseWords(int16_t s, Real height) {
-  return "Бомба сброшена на высоте " + Metres(std::lround(height)) + ", за " + Metres(s) +
-         " до цели.";
+  // TRANSLATORS: heard at the release; %s are the height and s in whole metres. No room limit.
+  return Said(N_("Бомба сброшена на высоте %s м, за %s м до цели."),
+              {std::to_string(std::lround(height)), std::to_string(s)});
 }
 
 std::string OutcomeWords(GroundOutcome outcome, int16_t s, Real landing_x) {
   // The hit zone is centred kHitCentre metres short of the target's x = s.
   const Real past = landing_x - (s - kHitCentre);
   const long off = std::lround(std::abs(past));
-  const std::string where = off == 0    ? "точно в цель"
-                            : past < 0 ? "в " + Metres(off) + " до цели"
-                                       : "в " + Metres(off) + " за целью";
-  const std::string head = outcome == GroundOutcome::Hit ? "Попадание! " : "Промах! ";
-  return head + "При s = " + Metres(s) + " бомба упала " + where + ".";
+  const bool hit = outcome == GroundOutcome::Hit;
+  const std::string s_text = std::to_string(s), off_text = std::to_string(off);
+  // TRANSLATORS: heard at the outcome; %s is s, then how far off the bomb fell,
+  // in whole metres. No room limit.
+  if (off == 0) return Said(hit ? N_("Попадание! При s = %s м бомба упала точно в цель.")
+                                // TRANSLATORS: as above. No room limit.
+                                : N_("Промах! При s = %s м бомба упала точно в цель."), {s_text});
+  if (past < 0)
+    // TRANSLATORS: as above, short of the target. No room limit.
+    return Said(hit ? N_("Попадание! При s = %s м бомба упала в %s м до цели.")
+                    // TRANSLATORS: as above. No room limit.
+                    : N_("Промах! При s = %s м бомба упала в %s м до цели."), {s_text, off_text});
+  // TRANSLATORS: as above, past the target. No room limit.
+  return Said(hit ? N_("Попадание! При s = %s м бомба упала в %s м за целью.")
+                  // TRANSLATORS: as above. No room limit.
+                  : N_("Промах! При s = %s м бомба упала в %s м за целью."), {s_text, off_text});
 }
 
 SpokenFlight::SpokenFlight(int16_t s, FlightObserver* next) : RelayObserver(next), s_(s) {

@@ -4,10 +4,15 @@
 
 #include <cstdint>
 
+#include "sim/attempt.h"
 #include "sim/flight_observer.h"
 #include "state/problem.h"
 
 namespace divebomb {
+
+// Practice shows the exact answer freely; a test hides it (the menu's hint, the
+// demonstration, the explanation) until the pupil's first hit.
+enum class LessonMode { Practice, Exam };
 
 struct Lesson {
   Problem problem{};
@@ -15,6 +20,12 @@ struct Lesson {
   // demonstration's; 0 before either.
   int16_t answer = 0;
   FlightObserver* observer = nullptr;  // none by default
+  LessonMode mode = LessonMode::Practice;
+  bool first_hit = false;  // a flight of the pupil's own answer has hit
+  AttemptListener on_attempt{};  // hears each flown answer (the host's log); may be empty
+
+  // Whether the exact answer may be shown: always outside a test.
+  bool AnswerShown() const { return mode == LessonMode::Practice || first_hit; }
 };
 
 }  // namespace divebomb

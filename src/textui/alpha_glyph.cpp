@@ -10,8 +10,8 @@ const std::array<uint8_t, pc::kCellLines> AlphaGlyph = {0x00, 0x00, 0x00, 0x00, 
                                             0x84, 0x84, 0x4D, 0x32, 0x00, 0x00, 0x00, 0x00};
 
 void LoadAlphaGlyph() {
-  pc::int10_loadfont(AlphaGlyph.data(), 1, 242, pc::kCellLines, 0);
-  pc::NameGlyph(242, "α");  // screens read aloud say what the glyph shows
+  pc::int10_loadfont(AlphaGlyph.data(), 1, kAlphaCode, pc::kCellLines, 0);
+  pc::NameGlyph(kAlphaCode, "α");  // screens read aloud say what the glyph shows
 }
 
 }  // namespace divebomb

@@ -9,6 +9,8 @@
 
 namespace divebomb {
 
+// The character whose glyph becomes alpha, in either code page.
+constexpr uint8_t kAlphaCode = 242;
 extern const std::array<uint8_t, pc::kCellLines> AlphaGlyph;
 void LoadAlphaGlyph();
 

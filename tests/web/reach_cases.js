@@ -159,3 +159,4 @@ module.exports = (t) => {
 
   return { wordsCase, phoneCase, offlineCase, motionCase };
 };
+module.exports.axeViolations = axeViolations;

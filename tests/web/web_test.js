@@ -327,6 +327,39 @@ async function blinkModeCase(browser, site) {
   await page.context().close();
 }
 
+// The page's language: the browser's first language that the lesson has (an
+// English browser gets the English lesson), or ?lang=CODE; an unknown code is
+// refused with a message naming the languages.
+async function languageCase(browser, site) {
+  const script = 'Space shot:menu Down Enter shot:statement';
+  for (const [name, query, locale, lang] of [['en', '', 'en-US', 'en'], ['de', '?lang=de', 'ru-RU', 'de'],
+    ['fr', '', 'pt-BR,fr-FR', 'fr']]) {
+    const { dir } = runHeadless('lang-' + name, script, ['--lang', lang]);
+    const context = await browser.newContext({ locale: locale.split(',')[0] });
+    await context.setExtraHTTPHeaders({ 'Accept-Language': locale });
+    const page = await context.newPage();
+    await page.addInitScript((l) => Object.defineProperty(navigator, 'languages', { get: () => l }),
+      locale.split(','));
+    await page.goto(site + '/index.html' + query);
+    await page.waitForFunction(() => window.divebombStats && window.divebombStats.presents > 0,
+      null, { timeout: 15000 });
+    const html = await page.evaluate(() => [document.documentElement.lang, document.title]);
+    check(html[0] === lang, `language: ${locale} ${query || '(no ?lang)'} gives a page in ${lang} (${html})`);
+    await play(page, 'language ' + name, script, dir);
+    await context.close();
+  }
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(site + '/index.html?lang=xx');
+  await page.waitForFunction(() => window.divebombStats && window.divebombStats.exitCode !== null,
+    null, { timeout: 15000 });
+  const end = await page.evaluate(() => [window.divebombStats.exitCode,
+    document.getElementById('end-text').textContent]);
+  check(end[0] === 2 && /ru, en, uk, de, fr, es/.test(end[1]),
+    `language: ?lang=xx is refused with a message ("${end[1]}")`);
+  await context.close();
+}
+
 async function touchCase(browser, site) {
   const { dir } = runHeadless('touch', 'Space shot:menu Down shot:menu2');
   const page = await openPage(browser, site + '/index.html', {}, { hasTouch: true, isMobile: true,
@@ -454,14 +487,23 @@ function serve(dir) {
     '--disable-component-update', '--disable-sync', '--no-first-run'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await chromium.launch({ executablePath: CHROMIUM, args });
+  // The page speaks the browser's language: the cases below are a Russian
+  // pupil's browser unless they ask for another (languageCase does).
+  const newContext = browser.newContext.bind(browser);
+  browser.newContext = (options) => newContext({ locale: 'ru-RU', ...options });
   try {
     // DIVEBOMB_WEB_CASES=menu,short runs only those cases (for a look at one).
     const only = (process.env.DIVEBOMB_WEB_CASES || '').split(',').filter(Boolean);
-    const reach = require('./reach_cases')({ check, openPage, waitKeysRead, serve, webOut });
+    const reachCases = require('./reach_cases');
+    const reach = reachCases({ check, openPage, waitKeysRead, serve, webOut });
+    const teacher = require('./teacher_cases')({ check, openPage, waitKeysRead, workDir, webOut,
+      axeViolations: reachCases.axeViolations,
+      classTool: path.join(path.dirname(headless), 'divebomb-class') });
     const cases = [menuCase, shortCase, explanationCase, variantCase, blinkModeCase, touchCase,
-      allocationCase, labCase,
+      allocationCase, languageCase, labCase,
       fromDiskCase, singleFileCase, reach.wordsCase, reach.phoneCase, reach.offlineCase,
-      reach.motionCase];
+      reach.motionCase, teacher.teacherKeyCase,
+      teacher.teacherFromDiskCase, teacher.attemptLogCase];
     for (const c of cases) {
       if (only.length && !only.includes(c.name.replace(/Case$/, ''))) continue;
       console.log('case: ' + c.name.replace(/Case$/, ''));

@@ -16,7 +16,7 @@
 #include "hosts/headless/key_script.h"
 #include "hosts/headless/headless_options.h"
 #include "hosts/headless/in_file.h"
-#include "pc/cp866.h"
+#include "pc/code_page.h"
 
 namespace pc {
 
@@ -96,7 +96,7 @@ int HeadlessMain(int argc, char** argv, const LabProgramEntry& program,
   const int code = RunProgram(m, [&] { return program(o.program_args, host.lab()); });
   const bool described = o.describe_file.empty() || describe.Close();
   if (!described) std::fprintf(stderr, "divebomb-headless: %s\n", describe.error().message.c_str());
-  const std::string echoed = ToUtf8(host.echoed());
+  const std::string echoed = ToUtf8(host.echoed(), ActiveCodePage());
   std::fwrite(echoed.data(), 1, echoed.size(), stdout);
   // Mended: a shot or event log that could not be written was named on
   // standard error, but the run still ended with the program's code.

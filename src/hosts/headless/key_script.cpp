@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "pc/cp866.h"
+#include "pc/code_page.h"
 #include "pc/keys.h"
 
 namespace pc {
@@ -56,7 +56,7 @@ bool ParseWord(std::string_view w, std::vector<Token>* out, std::string* error) 
   if (w == "close") {
     t.kind = Token::Kind::Close;
   } else if (head == "type" && has_arg) {
-    const std::string bytes = Cp866(std::string(arg));
+    const std::string bytes = Encode(arg, ActiveCodePage());
     const auto marks = [](std::string_view x) { return std::count(x.begin(), x.end(), '?'); };
     if (arg.empty() || marks(bytes) != marks(arg))
       return fail("token " + Quoted(w) + ": TEXT must be non-empty code page 866 characters");

@@ -11,6 +11,7 @@
 #include "classkit/class_commands.h"
 #include "hosts/headless/headless_main.h"
 #include "shell/lab_forwarder.h"
+#include "lang/language_option.h"
 #include "shell/program.h"
 #include "sim/attempt.h"
 
@@ -44,6 +45,13 @@ int AnswerKey(const char* argv0, const divebomb::LessonOptions& o,
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  // Russian unless --lang says otherwise: scripts never depend on the desktop.
+  const lang::LanguageChoice language = lang::TakeLanguageOption(args);
+  if (!language.error.empty()) {
+    std::fprintf(stderr, "divebomb-headless: %s\n", language.error.c_str());
+    return 2;
+  }
+  if (language.language) lang::SetLanguage(*language.language);
   const divebomb::LessonOptions o = divebomb::TakeLessonOptions(args, true);
   if (!o.error.empty()) {
     std::fprintf(stderr, "divebomb-headless: %s\n", o.error.c_str());
@@ -57,16 +65,18 @@ int main(int argc, char** argv) {
   static const std::string options =
       std::string(divebomb::kProblemUsage) + divebomb::kAnswerKeyUsage;
   std::optional<pc::AttemptLogFile> log;
+  divebomb::LessonListeners listeners;
   if (!o.log.empty()) {
     log.emplace(o.log, "divebomb-headless");
-    divebomb::OnAttempt = [&](const divebomb::Attempt& a) {
+    listeners.attempt = [&](const divebomb::Attempt& a) {
       log->Append(divebomb::AttemptJson(a, pc::IsoLocalTime(std::time(nullptr))) + "\n");
     };
   }
   return pc::HeadlessMain(int(rest.size()) - 1, rest.data(),
                           [&](const std::vector<std::string>& program_args, pc::LabSink& lab) {
                             divebomb::LabForwarder forwarder(lab);
-                            return divebomb::ProgramMainWith(o, &forwarder, program_args);
+                            listeners.flight = &forwarder;
+                            return divebomb::ProgramMainWith(o, listeners, program_args);
                           },
                           divebomb::DataFileNames(), options.c_str());
 }

@@ -6,13 +6,15 @@
 #include "hosts/common/png_writer.h"
 #include "hosts/common/render.h"
 #include "hosts/common/screenshot.h"
+#include "pc/code_page.h"
 #include "pc/cp866.h"
 
 namespace pc {
 
 std::string Shot::Row(int row) const {
   std::string s;
-  for (int c = 1; c <= 80; ++c) s += Utf8Of(Char(c, row));
+  // Decoded with the code page the PC was set up for.
+  for (int c = 1; c <= 80; ++c) s += Utf8Of(Char(c, row), ActiveCodePage());
   return s;
 }
 

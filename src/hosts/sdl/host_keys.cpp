@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "hosts/common/screenshot.h"
+#include "lang/catalog.h"
 
 namespace pc {
 
@@ -35,7 +36,13 @@ void HostKeys::Apply(HostAction action, const Machine& m, int64_t now_us) {
       WriteError error;
       const auto path = SaveScreenshot(m, PicturesFolder(), std::time(nullptr), &error);
       if (path.empty()) std::fprintf(stderr, "divebomb: %s\n", error.message.c_str());
-      Note(path.empty() ? "снимок не сохранён" : "снимок: " + path.string(), now_us);
+      // TRANSLATORS: in the window's title for a few seconds after Ctrl+F5
+      // failed. No room limit (the title bar).
+      Note(path.empty() ? std::string(lang::Tr(N_("снимок не сохранён")))
+                        // TRANSLATORS: the window's title after Ctrl+F5; %s is the
+                        // file's path. No room limit (the title bar).
+                        : lang::Fill(lang::Tr(N_("снимок: %s")), {path.string()}),
+           now_us);
       break;
     }
     case HostAction::Fullscreen:
@@ -57,8 +64,12 @@ void HostKeys::Note(std::string text, int64_t now_us) {
 // title conversion drops a whole title that holds an em dash.
 std::string HostKeys::Title(std::string_view base, int64_t now_us) const {
   std::string title(base);
-  if (frozen_) title += " - пауза (Pause)";
-  if (muted_) title += " - без звука (Ctrl+F8)";
+  // TRANSLATORS: added to the window's title while the program is frozen;
+  // keep the key's name. No room limit (the title bar).
+  if (frozen_) title += " - " + std::string(lang::Tr(N_("пауза (Pause)")));
+  // TRANSLATORS: added to the window's title while the speaker is muted; keep
+  // the key's name. No room limit (the title bar).
+  if (muted_) title += " - " + std::string(lang::Tr(N_("без звука (Ctrl+F8)")));
   if (!note_.empty() && now_us < note_until_us_) title += " - " + note_;
   return title;
 }

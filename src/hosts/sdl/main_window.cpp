@@ -1,7 +1,9 @@
 // divebomb: the program in an SDL2 window. The lesson's options and the
 // window's own are taken out of the command line; the rest goes to the program.
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,13 +13,24 @@
 #include "hosts/common/data_folder.h"
 #include "hosts/common/runner.h"
 #include "hosts/sdl/sdl_host.h"
+#include "hosts/sdl/speechd_service.h"
 #include "hosts/sdl/window_options.h"
 #include "shell/lab_forwarder.h"
+#include "lang/desktop_language.h"
+#include "lang/language_option.h"
 #include "shell/program.h"
 #include "sim/attempt.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  const lang::LanguageChoice language = lang::TakeLanguageOption(args);
+  if (!language.error.empty()) {
+    std::fprintf(stderr, "divebomb: %s\n", language.error.c_str());
+    return 2;
+  }
+  // Without --lang the window speaks the desktop's language.
+  lang::SetLanguage(language.language ? *language.language
+                                      : lang::DesktopLanguage([](const char* n) { return std::getenv(n); }));
   const divebomb::LessonOptions lesson = divebomb::TakeLessonOptions(args, false);
   if (!lesson.error.empty()) {
     std::fprintf(stderr, "divebomb: %s\n%s%s", lesson.error.c_str(), pc::kWindowUsage,
@@ -41,16 +54,21 @@ int main(int argc, char** argv) {
     std::printf("divebomb %s\n", DIVEBOMB_VERSION);
     return 0;
   }
-  pc::SdlHost host(pc::SdlHostOptions{o.fullscreen, o.scale});
+  // Before the host, so that it ends after it: the host holds a pointer.
+  std::unique_ptr<pc::ScreenSpeech> speech;
+  if (o.speak != pc::SpeakMode::Off) speech = pc::StartDesktopSpeech(o.speak == pc::SpeakMode::On, "ru");
+  pc::SdlHost host(pc::SdlHostOptions{o.fullscreen, o.scale, speech.get()});
   pc::Machine m(host);
   m.data_dir = pc::ChooseDataFolder({o.data_dir, pc::ExecutableDir(argv[0]), divebomb::DataFileNames()});
   std::optional<pc::AttemptLogFile> log;
+  divebomb::LessonListeners listeners;
   if (!lesson.log.empty()) {
     log.emplace(lesson.log, "divebomb");
-    divebomb::OnAttempt = [&](const divebomb::Attempt& a) {
+    listeners.attempt = [&](const divebomb::Attempt& a) {
       log->Append(divebomb::AttemptJson(a, pc::IsoLocalTime(std::time(nullptr))) + "\n");
     };
   }
   divebomb::LabForwarder forwarder(host.lab());
-  return pc::RunProgram(m, [&] { return divebomb::ProgramMainWith(lesson, &forwarder, o.program_args); });
+  listeners.flight = &forwarder;
+  return pc::RunProgram(m, [&] { return divebomb::ProgramMainWith(lesson, listeners, o.program_args); });
 }

@@ -12,6 +12,8 @@
 #include <utility>
 
 #include "pc/console.h"
+#include "lang/catalog.h"
+#include "pc/code_page.h"
 #include "pc/cp866.h"
 #include "pc/machine.h"
 #include "pc/keys.h"
@@ -22,7 +24,8 @@
 namespace pc {
 namespace {
 
-constexpr char kTitle[] = "Пикирующий бомбардировщик";
+// The program's name, translated as the lesson's own.
+constexpr const char* kTitle = N_("Пикирующий бомбардировщик");
 
 struct KeyCode {
   SDL_Keycode sym;
@@ -134,7 +137,7 @@ bool SdlHost::OpenDisplay() {
   // Hidden until the way to draw is chosen: a renderer may make the window anew.
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  window_ = SDL_CreateWindow(std::string(lang::Tr(kTitle)).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              640 * scale, 480 * scale, flags);
   if (!window_) return fail("cannot open the window");
   SDL_SetWindowMinimumSize(window_, 320, 240);
@@ -143,6 +146,7 @@ bool SdlHost::OpenDisplay() {
   SetWindowIcon(window_);
   UpdateTitle();
   SDL_ShowWindow(window_);
+  if (options_.fullscreen) bare_fullscreen_.Follow(window_, true);
   SDL_StartTextInput();
   x11_.Open(window_);
   UpdateRefresh();
@@ -278,7 +282,7 @@ void SdlHost::KeyDown(Machine& m, const SDL_KeyboardEvent& k) {
 
 void SdlHost::UpdateTitle() {
   if (!window_) return;
-  std::string title = keys_.Title(std::string(kTitle) + LabTitle(), NowUs());
+  std::string title = keys_.Title(lang::Tr(kTitle) + LabTitle(), NowUs());
   if (title == title_) return;
   title_ = std::move(title);
   SDL_SetWindowTitle(window_, title_.c_str());
@@ -287,6 +291,10 @@ void SdlHost::UpdateTitle() {
 void SdlHost::ToggleFullscreen() {
   const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  // Mended: with no window manager the X window kept its old size while SDL
+  // laid the picture out for the desktop's, cut off and 32 px low, in full
+  // screen and after going back.
+  bare_fullscreen_.Follow(window_, !full);
   pacer_.Force();
 }
 
@@ -306,7 +314,7 @@ void SdlHost::Speaker(uint32_t hz_asked, double hz_actual) {
 }
 
 void SdlHost::ConsoleEcho(std::string_view cp866) {
-  const std::string utf8 = ToUtf8(cp866);
+  const std::string utf8 = ToUtf8(cp866, ActiveCodePage());
   std::fwrite(utf8.data(), 1, utf8.size(), stdout);
   std::fflush(stdout);
 }

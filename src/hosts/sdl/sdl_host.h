@@ -16,7 +16,9 @@
 #include "hosts/sdl/host_keys.h"
 #include "hosts/sdl/sdl_audio.h"
 #include "hosts/sdl/sdl_presenter.h"
+#include "hosts/sdl/speech.h"
 #include "hosts/sdl/x11_events.h"
+#include "hosts/sdl/x11_fullscreen.h"
 #include "hosts/sdl/sdl_trace.h"
 
 namespace pc {
@@ -24,6 +26,7 @@ namespace pc {
 struct SdlHostOptions {
   bool fullscreen = false;
   int scale = 0;  // 0: 2x where the desktop has room, else 1x
+  ScreenSpeech* speech = nullptr;  // hears the screen whenever the program asks for input
 };
 
 class SdlHost : public Host {
@@ -94,6 +97,7 @@ class SdlHost : public Host {
   SDL_Window* window_ = nullptr;
   SdlPresenter presenter_;
   X11Events x11_;
+  X11Fullscreen bare_fullscreen_;  // full screen with no window manager
   int64_t events_seen_us_ = -1000000;  // when SDL last pumped its events
 
   // The pacer reads the host's clock.

@@ -84,6 +84,8 @@ int64_t SdlHost::ProgramNowUs() const {
 }
 
 void SdlHost::PollKeys(Machine& m) {
+  // The program asks for input: what it drew is whole, and can be told.
+  if (options_.speech) options_.speech->Update(m);
   // Where the X server has sent nothing and SDL holds no event there is
   // nothing to take; SDL's other sources (signals, devices) are looked at
   // every kPumpUs all the same.
@@ -100,6 +102,7 @@ void SdlHost::WaitForInput(Machine& m) {
   }
   trace_.Waiting(m.generation);
   PresentIfDue(m, PassKind::Waiting);  // the program waits: what it drew is finished
+  if (options_.speech) options_.speech->Update(m);
   const int64_t now = NowUs();
   const int64_t wake = NextChangeUs(m, PassKind::Waiting, now + kLongestWaitUs);
   SDL_Event e;

@@ -1,4 +1,5 @@
-// Parsing of --fullscreen, --scale, --data, --help and --version.
+// Parsing of --fullscreen, --scale, --data, --speak, --no-speak, --help and
+// --version.
 #include "hosts/sdl/window_options.h"
 
 #include "hosts/common/data_folder.h"
@@ -6,11 +7,15 @@
 namespace pc {
 
 const char kWindowUsage[] =
-    "usage: divebomb [--fullscreen] [--scale N] [--data DIR] [--help] [--version]\n"
+    "usage: divebomb [--fullscreen] [--scale N] [--data DIR] [--speak | --no-speak]\n"
+    "                [--help] [--version]\n"
     "                [--height H] [--speed V] [--angle A] [--variant N] [b]\n"
     "  --fullscreen  start in full screen (Alt+Enter toggles it)\n"
     "  --scale N     open the window at N times 640x480 (1 to 8)\n"
     "  --data DIR    the folder with the data files (\"\" is the current folder)\n"
+    "  --speak       speak the screen's words through speech-dispatcher\n"
+    "  --no-speak    never speak them (by default they are spoken when the\n"
+    "                desktop's screen reader is on)\n"
     "  b             prompts blink and flicker\n";
 const char kWindowKeysHelp[] =
     "Window keys, which the program never sees:\n"
@@ -35,6 +40,10 @@ WindowOptions ParseWindowOptions(std::vector<std::string> args) {
     }
     if (a == "--fullscreen") {
       o.fullscreen = true;
+    } else if (a == "--speak") {
+      o.speak = SpeakMode::On;
+    } else if (a == "--no-speak") {
+      o.speak = SpeakMode::Off;
     } else if (a == "--help") {
       o.help = true;
     } else if (a == "--version") {

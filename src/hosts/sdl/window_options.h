@@ -10,10 +10,15 @@ namespace pc {
 
 constexpr int kMaxWindowScale = 8;
 
+// Whether the screen's words are spoken: when the desktop's screen reader is
+// on (the default), always (--speak) or never (--no-speak).
+enum class SpeakMode { Auto, On, Off };
+
 struct WindowOptions {
   bool fullscreen = false;
   int scale = 0;  // 0: chosen from the desktop
   std::optional<std::string> data_dir;  // --data DIR; "" is the current folder
+  SpeakMode speak = SpeakMode::Auto;  // the last of --speak, --no-speak
   bool help = false;
   bool version = false;
   std::vector<std::string> program_args;  // everything else, in order
@@ -21,7 +26,7 @@ struct WindowOptions {
 };
 
 // args: the command line without the program name. --fullscreen, --scale N,
-// --data DIR, --help and --version are the window's, wherever they stand; a
+// --data DIR, --speak, --no-speak, --help and --version are the window's, wherever they stand; a
 // "--" ends them and everything after it goes to the program as it is. Any
 // other "--NAME" before it is an unknown option (error).
 WindowOptions ParseWindowOptions(std::vector<std::string> args);

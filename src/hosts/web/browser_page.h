@@ -20,10 +20,14 @@ class BrowserPage {
   // As Sleep, but returns as soon as a key has arrived.
   virtual void WaitForKey(int timeout_ms) = 0;
   // Rows [y0, y1) of an RGBA picture of w x h pixels go to the canvas (which
-  // takes the size w x h first when it has another).
+  // takes the size w x h first when it has another) at the next display
+  // frame; the picture stays in place until the next call.
   virtual void Present(const uint8_t* rgba, int w, int h, int y0, int y1) = 0;
   // The square wave of the speaker at hz; 0 silences it.
   virtual void Speaker(double hz) = 0;
+  // As Speaker, from in_ms milliseconds on: a polling pass run ahead of the
+  // clock sounds at its own time (a page that cannot schedule sounds now).
+  virtual void SpeakerIn(double hz, double /*in_ms*/) { Speaker(hz); }
   // Local time of day in milliseconds.
   virtual uint32_t TimeOfDayMs() = 0;
   // The screen in words changed: all it says now, and what to announce (UTF-8,

@@ -12,7 +12,7 @@ EM_JS(double, js_now_ms, (), { return performance.now(); });
 EM_ASYNC_JS(void, js_wait_for_key, (int ms), { await Module.divebomb.waitForKey(ms); });
 EM_JS(void, js_present, (const uint8_t* rgba, int w, int h, int y0, int y1),
       { Module.divebomb.present(rgba, w, h, y0, y1); });
-EM_JS(void, js_speaker, (double hz), { Module.divebomb.speaker(hz); });
+EM_JS(void, js_speaker, (double hz, double in_ms), { Module.divebomb.speaker(hz, in_ms); });
 EM_JS(double, js_time_of_day_ms, (), { return Module.divebomb.timeOfDayMs(); });
 EM_JS(void, js_describe, (const char* whole, int whole_n, const char* news, int news_n, int urgent), {
   Module.divebomb.describe(UTF8ToString(whole, whole_n), UTF8ToString(news, news_n), !!urgent);
@@ -33,7 +33,8 @@ void JsPage::WaitForKey(int timeout_ms) { js_wait_for_key(timeout_ms); }
 void JsPage::Present(const uint8_t* rgba, int w, int h, int y0, int y1) {
   js_present(rgba, w, h, y0, y1);
 }
-void JsPage::Speaker(double hz) { js_speaker(hz); }
+void JsPage::Speaker(double hz) { js_speaker(hz, 0.0); }
+void JsPage::SpeakerIn(double hz, double in_ms) { js_speaker(hz, in_ms); }
 uint32_t JsPage::TimeOfDayMs() { return uint32_t(js_time_of_day_ms()); }
 void JsPage::Describe(std::string_view whole, std::string_view news, bool urgent) {
   js_describe(whole.data(), int(whole.size()), news.data(), int(news.size()), urgent ? 1 : 0);

@@ -15,6 +15,7 @@ class JsPage : public BrowserPage {
   void WaitForKey(int timeout_ms) override;
   void Present(const uint8_t* rgba, int w, int h, int y0, int y1) override;
   void Speaker(double hz) override;
+  void SpeakerIn(double hz, double in_ms) override;
   uint32_t TimeOfDayMs() override;
   void Describe(std::string_view whole, std::string_view news, bool urgent) override;
   void Ended(int code) override;

@@ -12,8 +12,11 @@
 #include "hosts/web/page_args.h"
 #include "hosts/web/web_host.h"
 #include "hosts/web/web_keys.h"
+#include "lang/catalog.h"
+#include "lang/language.h"
 #include "pc/machine.h"
 #include "shell/lab_forwarder.h"
+#include "pictures/explanation.h"
 #include "shell/lesson_options.h"
 #include "shell/program.h"
 #include "hosts/common/attempt_log.h"
@@ -29,10 +32,20 @@ pc::Machine* g_machine = nullptr;
 std::string BadAddressMessage(const std::string& why) {
   using namespace divebomb;
   const auto n = [](int v) { return std::to_string(v); };
-  return "Адрес страницы задаёт задачу неверно. Можно ?variant=N (N от " + n(kVariantMin) +
-         " до " + n(kVariantMax) + ") или ?h=…&v=…&a=… (h от " + n(kHeightMin) + " до " +
-         n(kHeightMax) + " м, v от " + n(kSpeedMin) + " до " + n(kSpeedMax) + " м/с, a от " +
-         n(kAngleMin) + " до " + n(kAngleMax) + "°). (" + why + ")";
+  // TRANSLATORS: web page: the address's problem numbers are wrong; the %s are
+  // the ranges (variant, h, v, a) and, last, the option's message in English.
+  // No room limit.
+  return lang::Fill(lang::Tr(N_("Адрес страницы задаёт задачу неверно. Можно ?variant=N (N от %s до %s) "
+                                "или ?h=…&v=…&a=… (h от %s до %s м, v от %s до %s м/с, a от %s до %s°). (%s)")),
+                    {n(kVariantMin), n(kVariantMax), n(kHeightMin), n(kHeightMax), n(kSpeedMin),
+                     n(kSpeedMax), n(kAngleMin), n(kAngleMax), why});
+}
+
+// The address names a language the lesson lacks.
+std::string BadLanguageMessage(const std::string& code) {
+  // TRANSLATORS: web page: ?lang= names a language the program lacks; the
+  // first %s is that code, the second the list of codes. No room limit.
+  return lang::Fill(lang::Tr(N_("Языка «%s» в программе нет. Есть языки: %s.")), {code, lang::LanguageCodes()});
 }
 }  // namespace
 
@@ -73,20 +86,36 @@ int main(int argc, char** argv) {
   static pc::JsPage page;
   static pc::WebHost host(page, pc::WebHostOptions{pc::JsPage::TestFailAlloc()});
   g_host = &host;
+  // The page carries no physics.pcx: its sheet is drawn, as the file was.
+  divebomb::DrawFixedSheet = true;
   const auto machine = std::make_unique<pc::Machine>(host);
   g_machine = machine.get();
   const std::string query = argc > 1 ? argv[1] : "";
   auto args = pc::ProgramArgsOfQuery(query);
+  // The page's language, which the page chose from ?lang= or the browser's.
+  const lang::Language* page_language = lang::FindLanguage(argc > 2 ? argv[2] : "");
+  lang::SetLanguage(page_language ? *page_language : lang::Russian());
+  const std::string asked = pc::QueryLanguage(query);
+  if (!asked.empty()) {
+    const lang::Language* l = lang::FindLanguage(asked);
+    if (!l) {
+      page.ShowMessage(BadLanguageMessage(asked));
+      return 2;
+    }
+    lang::SetLanguage(*l);
+  }
   const divebomb::LessonOptions o = divebomb::TakeLessonOptions(args, false);
   if (!o.error.empty()) {
     // Before the program starts, as the command line's options are checked.
     page.ShowMessage(BadAddressMessage(o.error));
     return 2;
   }
-  divebomb::OnAttempt = [&](const divebomb::Attempt& a) {
+  divebomb::LessonListeners listeners;
+  listeners.attempt = [&](const divebomb::Attempt& a) {
     page.LogAttempt(divebomb::AttemptJson(a, pc::IsoLocalTime(std::time(nullptr))));
   };
   if (!o.warning.empty()) std::fprintf(stderr, "divebomb: warning: %s\n", o.warning.c_str());
   divebomb::LabForwarder forwarder(host.lab().lab());
-  return pc::RunProgram(*machine, [&] { return divebomb::ProgramMainWith(o, &forwarder, args); });
+  listeners.flight = &forwarder;
+  return pc::RunProgram(*machine, [&] { return divebomb::ProgramMainWith(o, listeners, args); });
 }

@@ -16,12 +16,84 @@
   var ended = false;
   var LOG_KEY = 'divebomb-log';
   var audio = null, osc = null, gain = null, tone = 0;
-  var test = (typeof window !== 'undefined' && window.divebombTest) || {};
+  var test = (typeof window !== 'undefined' && window['divebombTest']) || {};
   // What a test or a curious teacher can read off the page.
-  var stats = window.divebombStats = {
-    presents: 0, presentMs: 0, firstPresentMs: -1, exitCode: null, waiting: false,
-    pendingKeys: function () { return ready ? Module._divebomb_pending_keys() : 0; }
+  // (Its names are quoted, as are those of Module that emscripten reads: the
+  // Closure compiler renames the others.)
+  var stats = window['divebombStats'] = {
+    'presents': 0, 'presentMs': 0, 'firstPresentMs': -1, 'exitCode': null, 'waiting': false,
+    'pendingKeys': function () { return ready ? Module['_divebomb_pending_keys']() : 0; }
   };
+
+  // ---- The page's language: ?lang=CODE when the lesson has it, else the first
+  // of the browser's languages that it has, else Russian. The program gets the
+  // query and this choice (an unknown ?lang= is refused by the program, which
+  // says so in the page's language).
+  var TEXTS = typeof DIVEBOMB_PAGE_TEXTS !== 'undefined' ? DIVEBOMB_PAGE_TEXTS : {};
+  var have = function (code) { return code === 'ru' || Object.prototype.hasOwnProperty.call(TEXTS, code); };
+  var lang = new URLSearchParams(location.search).get('lang');
+  if (!lang || !have(lang)) {
+    lang = 'ru';
+    var wanted = navigator.languages || [navigator.language || ''];
+    for (var i = 0; i < wanted.length; i++) {
+      var code = String(wanted[i]).toLowerCase().split('-')[0];
+      if (have(code)) { lang = code; break; }
+    }
+  }
+  // The page's own texts, marked T('...') for the catalogues.
+  function T(text) { return (TEXTS[lang] && TEXTS[lang][text]) || text; }
+  function translatePage() {
+    document.documentElement.lang = lang;
+    // TRANSLATORS: web page: its title and heading (the program's name).
+    document.title = byId('title').textContent = T('Пикирующий бомбардировщик');
+    // TRANSLATORS: web page: the line of keys beside the heading. No room limit.
+    byId('keys').textContent = T('Клавиши: ↑ ↓ — выбор в меню, Enter — выполнить, Esc — выход, Пробел — дальше; Alt+Enter — во весь экран.');
+    // TRANSLATORS: web page: the full-screen button. No room limit.
+    byId('fullscreen').textContent = T('Во весь экран');
+    // TRANSLATORS: web page: the full-screen button's tooltip. No room limit.
+    byId('fullscreen').title = T('Во весь экран (Alt+Enter)');
+    var meta = document.querySelector('meta[name="description"]');
+    // TRANSLATORS: web page: the description of the page for search engines. No room limit.
+    if (meta) meta.content = T('Урок физики: пикирующий бомбардировщик сбрасывает бомбу; найдите расстояние s.');
+    // TRANSLATORS: web page: the canvas's name for screen readers while it loads. No room limit.
+    canvas.setAttribute('aria-label', T('Экран урока: загрузка'));
+    // TRANSLATORS: web page: the button that saves the answers' log. No room limit.
+    byId('download-log').textContent = T('Скачать журнал');
+    // TRANSLATORS: web page: that button's tooltip. No room limit.
+    byId('download-log').title = T('Ответы этого браузера, для учителя');
+    // TRANSLATORS: web page: the notice where the system asks for less motion. No room limit.
+    byId('motion-text').textContent = T('Мигание подсказок выключено: в системе включено уменьшение движения.');
+    // TRANSLATORS: web page: the button that allows the blinking. No room limit.
+    byId('motion-on').textContent = T('Включить мигание');
+    // TRANSLATORS: web page: shown while the program loads. No room limit.
+    byId('loading').textContent = T('Загрузка…');
+    // TRANSLATORS: web page: the button after the program's end. No room limit.
+    byId('restart').textContent = T('Начать заново');
+    // TRANSLATORS: web page: the touch key strip's name for screen readers. No room limit.
+    byId('keystrip').setAttribute('aria-label', T('Клавиши урока'));
+    var names = {
+      // TRANSLATORS: web page: the key strip's up arrow, for screen readers. No room limit.
+      ArrowUp: T('Вверх'),
+      // TRANSLATORS: web page: the key strip's down arrow, for screen readers. No room limit.
+      ArrowDown: T('Вниз'),
+      // TRANSLATORS: web page: the key strip's space bar, for screen readers. No room limit.
+      ' ': T('Пробел'),
+      // TRANSLATORS: web page: the key strip's backspace, for screen readers. No room limit.
+      Backspace: T('Стереть')
+    };
+    var labels = {
+      // TRANSLATORS: web page: the key strip's Enter key. No room limit (a button).
+      Enter: T('Ввод'),
+      // TRANSLATORS: web page: the key strip's Esc key. No room limit (a button).
+      Escape: T('Выход'),
+      // TRANSLATORS: web page: the key strip's space bar. No room limit (a button).
+      ' ': T('ПРОБЕЛ')
+    };
+    var key = function (k) { return document.querySelector('#keystrip button[data-key="' + k + '"]'); };
+    Object.keys(names).forEach(function (k) { if (key(k)) key(k).setAttribute('aria-label', names[k]); });
+    Object.keys(labels).forEach(function (k) { if (key(k)) key(k).textContent = labels[k]; });
+  }
+  translatePage();
 
   // ---- Blinking prompts (?b) wait for a yes where the system asks for less motion.
   var BLINK_KEY = 'divebomb-blink';
@@ -31,17 +103,17 @@
   var blinkAsked = fields.some(isBlink);
   var lessMotion = window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches;
   var blinkAllowed = false;
-  try { blinkAllowed = sessionStorage.getItem(BLINK_KEY) === 'on'; } catch (e) {}
+  try { blinkAllowed = window.sessionStorage.getItem(BLINK_KEY) === 'on'; } catch (e) {}
   if (blinkAsked && lessMotion && !blinkAllowed) {
     query = '?' + fields.filter(function (f) { return !isBlink(f); }).join('&');
     byId('motion').hidden = false;
     byId('motion-on').addEventListener('click', function () {
-      try { sessionStorage.setItem(BLINK_KEY, 'on'); } catch (e) {}
+      try { window.sessionStorage.setItem(BLINK_KEY, 'on'); } catch (e) {}
       location.reload();
     });
   }
-  stats.blink = blinkAsked && !(lessMotion && !blinkAllowed);
-  Module.arguments = [query];
+  stats['blink'] = blinkAsked && !(lessMotion && !blinkAllowed);
+  Module['arguments'] = [query, lang];
 
   function wakeProgram() {
     if (wake) { var w = wake; wake = null; w(); }
@@ -78,8 +150,8 @@
       // Esc belongs to the lesson (it leaves its screens): where the browser
       // allows, full screen then ends on holding Esc down instead.
       var lock = function () {
-        if (navigator.keyboard && navigator.keyboard.lock)
-          navigator.keyboard.lock(['Escape']).catch(function () {});
+        if (navigator['keyboard'] && navigator['keyboard']['lock'])
+          navigator['keyboard']['lock'](['Escape']).catch(function () {});
       };
       if (r && r.then) r.then(lock, function () {}); else lock();
     }
@@ -103,23 +175,31 @@
     osc.connect(gain);
     gain.connect(audio.destination);
     osc.start();
-    setTone(tone);
+    setTone(tone, 0);
   }
-  function setTone(hz) {
+  // A tone from inMs milliseconds on (the program's polling passes run ahead of
+  // the clock by up to a frame and each sounds at its own time). The level
+  // moves only when the speaker starts or stops.
+  var toneAt = 0, sounding = false;
+  function setTone(hz, inMs) {
     tone = hz;
     if (!audio) return;
-    var t = audio.currentTime;
+    var t = Math.max(audio.currentTime + (inMs > 0 ? inMs / 1000 : 0), toneAt);
+    toneAt = t;
     if (hz > 0) osc.frequency.setValueAtTime(hz, t);
-    gain.gain.setTargetAtTime(hz > 0 ? SPEAKER_LEVEL : 0, t, SPEAKER_RAMP_S / 3);
+    if ((hz > 0) !== sounding) {
+      sounding = hz > 0;
+      gain.gain.setTargetAtTime(sounding ? SPEAKER_LEVEL : 0, t, SPEAKER_RAMP_S / 3);
+    }
   }
 
   // ---- Keys, from the keyboard and from the key strip alike.
   var keyBuffer = 0;
   function sendKey(key, shift, ctrl, alt, meta) {
     if (ended || !ready) return false;
-    if (!keyBuffer) keyBuffer = Module._divebomb_key_buffer();
+    if (!keyBuffer) keyBuffer = Module['_divebomb_key_buffer']();
     stringToUTF8(key, keyBuffer, 64);
-    var used = Module._divebomb_key(shift ? 1 : 0, ctrl ? 1 : 0, alt ? 1 : 0, meta ? 1 : 0) === 1;
+    var used = Module['_divebomb_key'](shift ? 1 : 0, ctrl ? 1 : 0, alt ? 1 : 0, meta ? 1 : 0) === 1;
     if (used) wakeProgram();
     return used;
   }
@@ -187,18 +267,21 @@
     region.textContent = text;
   }
   function describe(whole, news, urgent) {
-    canvas.setAttribute('aria-label', sentences(whole) || 'Экран урока');
-    stats.words = whole;
+    // TRANSLATORS: web page: the canvas's name for screen readers when the screen has no words. No room limit.
+    canvas.setAttribute('aria-label', sentences(whole) || T('Экран урока'));
+    stats['words'] = whole;
     if (!news) return;
-    stats.said.push({ news: news, urgent: urgent });
+    stats['said'].push({ 'news': news, 'urgent': urgent });
     announce(urgent ? alertRegion : sayRegion, sentences(news));
   }
-  stats.said = [];
+  stats['said'] = [];
 
   // ---- The program's end.
   var MESSAGES = {
-    0: 'Программа завершена.',
-    203: 'Программе не хватило памяти для изображений (ошибка 203).'
+    // TRANSLATORS: web page: after the pupil left the menu. No room limit.
+    0: T('Программа завершена.'),
+    // TRANSLATORS: web page: the program ran out of memory. No room limit.
+    203: T('Программе не хватило памяти для изображений (ошибка 203).')
   };
   function showEnd(text) {
     byId('end-text').textContent = text;
@@ -207,24 +290,46 @@
   }
   byId('restart').addEventListener('click', function () { location.reload(); });
 
+  // ---- The canvas. The program hands over its picture (which stays in place
+  // until its next present) and the rows that changed; they are drawn at the
+  // next display frame, the rows of several presents together.
+  var frame = null;   // what the next display frame draws: { ptr, w, h, y0, y1 }
+  function present(ptr, w, h, y0, y1) {
+    if (!frame) {
+      requestAnimationFrame(draw);
+    } else if (frame.w === w && frame.h === h && frame.ptr === ptr) {
+      y0 = Math.min(y0, frame.y0);
+      y1 = Math.max(y1, frame.y1);
+    } else {
+      y0 = 0;  // another size: the canvas is cleared, the picture goes whole
+      y1 = h;
+    }
+    frame = { ptr: ptr, w: w, h: h, y0: y0, y1: y1 };
+  }
+  function draw() {
+    var f = frame;
+    frame = null;
+    if (canvas.width !== f.w || canvas.height !== f.h) {
+      canvas.width = f.w;
+      canvas.height = f.h;
+      f.y0 = 0;
+      f.y1 = f.h;
+    }
+    var t0 = performance.now();
+    var rows = new Uint8ClampedArray(HEAPU8.buffer, f.ptr + f.y0 * f.w * 4, (f.y1 - f.y0) * f.w * 4);
+    ctx.putImageData(new ImageData(rows, f.w, f.y1 - f.y0), 0, f.y0);
+    stats['presentMs'] += performance.now() - t0;
+    stats['presents']++;
+    stats['lastRows'] = [f.y0, f.y1];
+    if (stats['firstPresentMs'] < 0) stats['firstPresentMs'] = performance.now();
+  }
+
   Module.divebomb = {
-    present: function (ptr, w, h, y0, y1) {
-      if (canvas.width !== w || canvas.height !== h) {
-        canvas.width = w;
-        canvas.height = h;
-      }
-      var t0 = performance.now();
-      var rows = new Uint8ClampedArray(HEAPU8.buffer, ptr + y0 * w * 4, (y1 - y0) * w * 4);
-      ctx.putImageData(new ImageData(rows, w, y1 - y0), 0, y0);
-      stats.presentMs += performance.now() - t0;
-      stats.presents++;
-      stats.lastRows = [y0, y1];
-      if (stats.firstPresentMs < 0) stats.firstPresentMs = performance.now();
-    },
+    present: present,
     waitForKey: function (ms) {
-      stats.waiting = true;
+      stats['waiting'] = true;
       return new Promise(function (resolve) {
-        var done = function () { stats.waiting = false; resolve(); };
+        var done = function () { stats['waiting'] = false; resolve(); };
         var timer = setTimeout(function () { wake = null; done(); }, ms);
         wake = function () { clearTimeout(timer); done(); };
       });
@@ -232,43 +337,44 @@
     speaker: setTone,
     describe: describe,
     timeOfDayMs: function () {
-      if (typeof test.timeOfDayMs === 'number') return test.timeOfDayMs;
+      if (typeof test['timeOfDayMs'] === 'number') return test['timeOfDayMs'];
       var d = new Date();
       return ((d.getHours() * 60 + d.getMinutes()) * 60 + d.getSeconds()) * 1000 +
         d.getMilliseconds();
     },
     ended: function (code) {
       ended = true;
-      stats.exitCode = code;
-      setTone(0);
-      showEnd(MESSAGES[code] || 'Программа завершилась с кодом ' + code + '.');
+      stats['exitCode'] = code;
+      setTone(0, 0);
+      // TRANSLATORS: web page: any other end; %s is the exit code. No room limit.
+      showEnd(MESSAGES[code] || T('Программа завершилась с кодом %s.').replace('%s', code));
     },
     message: function (text) {
       ended = true;
-      stats.exitCode = 2;
+      stats['exitCode'] = 2;
       showEnd(text);
     },
     // The attempt log: one JSON line per flown answer, kept across visits.
     logAttempt: function (line) {
       try {
-        localStorage.setItem(LOG_KEY, (localStorage.getItem(LOG_KEY) || '') + line + '\n');
+        window.localStorage.setItem(LOG_KEY, (window.localStorage.getItem(LOG_KEY) || '') + line + '\n');
       } catch (e) { /* no storage (private mode, disk full): the lesson goes on */ }
       byId('download-log').hidden = false;
     },
-    testFailAlloc: function () { return test.failAlloc | 0; }
+    testFailAlloc: function () { return test['failAlloc'] | 0; }
   };
   byId('download-log').addEventListener('click', function () {
     var text = '';
-    try { text = localStorage.getItem(LOG_KEY) || ''; } catch (e) { }
+    try { text = window.localStorage.getItem(LOG_KEY) || ''; } catch (e) { }
     var a = document.createElement('a');
     a.href = URL.createObjectURL(new Blob([text], { type: 'application/x-ndjson' }));
     a.download = 'divebomb-log.jsonl';
     a.click();
     setTimeout(function () { URL.revokeObjectURL(a.href); }, 1000);
   });
-  try { if (localStorage.getItem(LOG_KEY)) byId('download-log').hidden = false; } catch (e) { }
+  try { if (window.localStorage.getItem(LOG_KEY)) byId('download-log').hidden = false; } catch (e) { }
 
-  Module.onRuntimeInitialized = function () {
+  Module['onRuntimeInitialized'] = function () {
     ready = true;
     byId('loading').hidden = true;
     layout();
@@ -280,23 +386,31 @@
   // has a worker that keeps them for the next visit without a network.
   if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol) &&
       document.querySelector('link[rel="manifest"]')) {
-    navigator.serviceWorker.register('sw.js').then(function (r) { stats.worker = !!r; },
+    navigator.serviceWorker.register('sw.js').then(function (r) { stats['worker'] = !!r; },
       function (e) { console.warn('offline cache: ' + e); });
   }
   // The program could not load or stopped on an error. Opened from disk,
-  // index.html cannot fetch its .wasm and .data: divebomb.html can be opened.
+  // index.html cannot fetch its .wasm: divebomb.html can be opened.
   function failed() {
     if (ended) return;
     ended = true;
     byId('loading').hidden = true;
     showEnd(!ready
       ? (location.protocol === 'file:'
-        ? 'С диска браузер не загружает файлы программы. Откройте файл divebomb.html.'
-        : 'Программу не удалось загрузить. Обновите страницу.')
-      : 'Программа остановилась из-за ошибки. Обновите страницу.');
+        // TRANSLATORS: web page: index.html opened from disk. No room limit.
+        ? T('С диска браузер не загружает файлы программы. Откройте файл divebomb.html.')
+        // TRANSLATORS: web page: the program's files did not load. No room limit.
+        : T('Программу не удалось загрузить. Обновите страницу.'))
+      // TRANSLATORS: web page: the program stopped on an error. No room limit.
+      : T('Программа остановилась из-за ошибки. Обновите страницу.'));
   }
-  Module.onAbort = failed;
+  Module['onAbort'] = failed;
   window.addEventListener('error', function () { if (!ready) failed(); });
   window.addEventListener('unhandledrejection', function () { if (!ready) failed(); });
-  Module.printErr = function (t) { console.warn(t); };
+  // index.html from disk: the browser refuses to fetch index.wasm, and the
+  // rejection in emscripten's loader reaches none of the handlers above (a
+  // file:// script's errors are muted), so the page asks for the file itself.
+  if (location.protocol === 'file:' && document.querySelector('link[rel="manifest"]'))
+    fetch('index.wasm', { method: 'HEAD' })['catch'](failed);
+  Module['printErr'] = function (t) { console.warn(t); };
 })();

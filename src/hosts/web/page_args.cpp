@@ -78,4 +78,11 @@ std::vector<std::string> ProgramArgsOfQuery(std::string_view query) {
   return args;
 }
 
+std::string QueryLanguage(std::string_view query) {
+  std::string code;
+  for (const Field& f : Fields(query))
+    if (f.name == "lang") code = f.value.value_or("");
+  return code;
+}
+
 }  // namespace pc

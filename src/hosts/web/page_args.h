@@ -14,5 +14,8 @@ namespace pc {
 // values as they stand, in the query's order. Other fields are left alone, so a
 // page address with extra fields still starts the lesson.
 std::vector<std::string> ProgramArgsOfQuery(std::string_view query);
+// The value of the query's last lang= field, or "" (the page's language is
+// chosen apart from the program's parameters).
+std::string QueryLanguage(std::string_view query);
 
 }  // namespace pc

@@ -3,7 +3,7 @@
 // The build writes its version into the cache's name; older caches are dropped.
 'use strict';
 var CACHE = 'divebomb-@VERSION@';
-var FILES = ['./', 'index.html', 'index.js', 'index.wasm', 'index.data',
+var FILES = ['./', 'index.html', 'index.js', 'index.wasm',
   'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
 
 self.addEventListener('install', function (e) {

@@ -1,10 +1,9 @@
-// The web host's waits: they give the thread back to the browser until a key
-// or the next blink change, and hold polling loops to about one poll a
-// millisecond; when to present is the shared pacer's (present_pacer.h).
+// The web host's waits: they give the thread back to the browser until a key,
+// the next present or blink change, and run polling loops a display frame of
+// their one-millisecond passes at a time; when to present is the pacer's.
 #include "hosts/web/web_host.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 
 #include "pc/console.h"
@@ -14,8 +13,8 @@ namespace pc {
 namespace {
 
 constexpr int64_t kLongestWaitUs = 500000;  // readkey looks at the page at least this often
-constexpr double kIdleSliceMs = 4;   // browsers' timers do not run shorter
-constexpr double kIdleLagMs = 50;    // polls further behind than this are let go
+constexpr int64_t kPassUs = 1000;           // a polling pass
+constexpr int64_t kBehindUs = 50000;        // a polling loop this late starts its count anew
 
 // The canvas's bytes R, G, B, A, read as one little-endian word.
 constexpr PixelLayout kCanvasLayout{0, 8, 16, 0xFF000000u};
@@ -86,53 +85,82 @@ void WebHost::Describe(const Machine& m) {
   page_.Describe(w.whole, w.news, w.urgent);
 }
 
+bool WebHost::Polling(int64_t now_us) const { return now_us - last_pass_us_ < kBehindUs; }
+
+int64_t WebHost::ProgramNowUs() const {
+  const int64_t now = clock_.NowUs();
+  return Polling(now) ? std::max(now, pass_due_us_) : now;
+}
+
 void WebHost::PollKeys(Machine& m) {
   HoldWhilePaused(m);
-  Describe(m);  // the program asks for input: what it drew is whole
+  // The program asks for input: what it drew is whole. A polling loop's passes
+  // look at it once a refresh, and before the page has the thread (Idle).
+  const int64_t now = clock_.NowUs();
+  if (!Polling(now) || now - described_us_ >= pacer_.refresh_us()) {
+    Describe(m);
+    described_us_ = now;
+  }
   MoveKeys();
   PresentIfDue(m, PassKind::Polling);
 }
 
 void WebHost::WaitForInput(Machine& m) {
+  Describe(m);
   PresentIfDue(m, PassKind::Waiting);
   const int64_t now = clock_.NowUs();
   const int64_t wake = open_ ? pacer_.NextChangeUs(PassKind::Waiting, Screen(m), now + kLongestWaitUs)
                              : now + kLongestWaitUs;
   if (typed_.empty()) page_.WaitForKey(int(std::max<int64_t>(1, (wake - now + 999) / 1000)));
-  last_yield_ms_ = page_.NowMs();
+  last_yield_us_ = clock_.NowUs();
   MoveKeys();
   PresentIfDue(m, PassKind::Waiting);
   pacer_.Rested();
+  last_pass_us_ = -1000000000;
 }
 
+// One pass of a polling loop. Each pass stands for a millisecond (the closing
+// prompt's siren and colour cycle step once a pass), counted from the loop's
+// first pass. The passes run at once, ahead of the clock, up to the time the
+// next present is due (a display frame), and then the page has the thread
+// until then: one wake a frame, the frame's picture handed to the page at its
+// first pass, the tones of the passes scheduled at the passes' own times.
+// While nothing is to be shown, half a refresh of passes run at once (or up to
+// the next blink change). A new loop, or one held up (in a background tab,
+// say), starts from now instead of racing to catch up; one whose passes take
+// longer than their millisecond still gives the browser a turn each refresh.
 void WebHost::Idle(Machine& m) {
-  // Each poll that finds no key stands for a millisecond. The polls run ahead
-  // of the clock until a timer's worth has gathered, and then the browser has
-  // the thread until the clock catches up: the loop keeps its pace and the
-  // page its keys. A new loop, or one held up (in a background tab, say),
-  // starts from now instead of racing to catch up; one whose polls take longer
-  // than their millisecond still gives the browser a turn each refresh.
   HoldWhilePaused(m);
-  const double now = page_.NowMs();
-  if (idle_due_ms_ < now - kIdleLagMs) idle_due_ms_ = now;
-  idle_due_ms_ += double(lab_.lab().speed().StretchUs(1)) / 1000;
-  if (idle_due_ms_ - now >= kIdleSliceMs)
-    Yield(int(idle_due_ms_ - now));
-  else if (now - last_yield_ms_ >= kRefreshMs)
-    Yield(0);
+  const int64_t now = clock_.NowUs();
+  if (now - pass_due_us_ > kBehindUs || !Polling(now)) pass_due_us_ = now;
+  pass_due_us_ += lab_.lab().speed().StretchUs(kPassUs / 1000);
   PresentIfDue(m, PassKind::Polling);
+  const int64_t refresh = pacer_.refresh_us();
+  const ScreenState s = Screen(m);
+  const bool stale = open_ && pacer_.Stale(s);
+  const int64_t cap = now + (stale ? refresh : refresh / 2);
+  const int64_t frame = open_ ? pacer_.NextChangeUs(PassKind::Polling, s, cap) : cap;
+  if (pass_due_us_ >= frame && frame > now) {
+    Describe(m);  // the page is about to have the thread: its words are current
+    described_us_ = now;
+    YieldUntil(frame);
+  } else if (now - last_yield_us_ >= refresh) {
+    YieldUntil(now);
+  }
+  last_pass_us_ = clock_.NowUs();
 }
 
-void WebHost::Yield(int ms) {
-  page_.Sleep(ms);
-  last_yield_ms_ = page_.NowMs();
+void WebHost::YieldUntil(int64_t wake_us) {
+  const int64_t now = clock_.NowUs();
+  page_.Sleep(wake_us > now ? int((wake_us - now + 999) / 1000) : 0);
+  last_yield_us_ = clock_.NowUs();
 }
 
 void WebHost::HoldWhilePaused(Machine& m) {
-  const double held = lab_.Hold(int(kRefreshMs), [&] { PresentIfDue(m, PassKind::Pausing); });
+  const double held = lab_.Hold(int(pacer_.refresh_us() / 1000), [&] { PresentIfDue(m, PassKind::Pausing); });
   if (held > 0) {
-    last_yield_ms_ = page_.NowMs();
-    idle_due_ms_ += held;
+    last_yield_us_ = clock_.NowUs();
+    pass_due_us_ += int64_t(held * 1000);  // held time is no time for a polling loop
   }
 }
 
@@ -143,12 +171,13 @@ void WebHost::ModeSet(Machine&, VideoMode mode) {
 void WebHost::Delay(Machine& m, uint32_t ms) {
   HoldWhilePaused(m);
   const int64_t deadline = clock_.NowUs() + lab_.lab().speed().StretchUs(ms);
+  last_pass_us_ = -1000000000;  // a polling loop ends here
   for (;;) {
     PresentIfDue(m, PassKind::Pausing);
     const int64_t now = clock_.NowUs();
     if (now >= deadline) break;
     const int64_t wake = open_ ? pacer_.NextChangeUs(PassKind::Pausing, Screen(m), deadline) : deadline;
-    Yield(int(std::max<int64_t>(1, (wake - now + 999) / 1000)));
+    YieldUntil(std::max(wake, now + 1000));
   }
   MoveKeys();
   pacer_.Rested();
@@ -157,7 +186,7 @@ void WebHost::Delay(Machine& m, uint32_t ms) {
 uint32_t WebHost::TimeOfDayMs() { return page_.TimeOfDayMs(); }
 
 void WebHost::Speaker(uint32_t hz_asked, double hz_actual) {
-  page_.Speaker(hz_asked ? hz_actual : 0.0);
+  page_.SpeakerIn(hz_asked ? hz_actual : 0.0, double(ProgramNowUs() - clock_.NowUs()) / 1000);
 }
 
 void WebHost::DataFileMissing(Machine&, std::string_view name) {

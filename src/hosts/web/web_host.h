@@ -65,8 +65,13 @@ class WebHost : public Host {
   void MoveKeys();
   // The screen's words to the page when they changed.
   void Describe(const Machine& m);
-  // Gives the thread to the browser for about ms milliseconds.
-  void Yield(int ms);
+  // Gives the thread to the browser until about wake_us (a turn at once when
+  // that has passed).
+  void YieldUntil(int64_t wake_us);
+  // Whether a polling loop is running: its last pass was just now.
+  bool Polling(int64_t now_us) const;
+  // The time of the program: a polling loop's passes run ahead of the clock.
+  int64_t ProgramNowUs() const;
   // Holds the program while the lab is paused, the picture kept up to date.
   void HoldWhilePaused(Machine& m);
 
@@ -86,8 +91,10 @@ class WebHost : public Host {
   };
   Clock clock_{page_};
   PresentPacer pacer_{clock_};
-  double idle_due_ms_ = -1e9;   // where the polls of a loop have got to
-  double last_yield_ms_ = 0;    // when the browser last had the thread
+  int64_t pass_due_us_ = 0;              // where the passes of a loop have got to
+  int64_t last_pass_us_ = -1000000000;   // when the last pass ended
+  int64_t last_yield_us_ = 0;            // when the browser last had the thread
+  int64_t described_us_ = -1000000000;   // when the screen's words were last looked at
   FramePainter painter_;
   std::vector<uint32_t> rgba_;  // what the canvas shows, byte order R, G, B, A
   uint64_t presents_ = 0;

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# CPU time of the web page in Chromium on each screen where the lesson waits or
+# animates (bench/web_idle.js): the page served from WEB_OUT by a local server,
+# a fresh headless Chromium per screen with all its processes pinned to one
+# core, SECONDS each after SETTLE seconds. Compare with bench/idle_cpu.sh.
+# THREADS=1 also prints the processor time of each thread.
+# usage: bench/web_idle.sh [WEB_OUT] [SECONDS] [SCREEN...]
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+WEB=${1:-build/web}
+SECONDS_EACH=${2:-10}
+shift $(($# < 2 ? $# : 2))
+SETTLE=${SETTLE:-2}
+CORE=${CORE:-$(($(nproc) - 1))}
+ORDER=(closing explanation_b title answer menu)
+[ $# -gt 0 ] && ORDER=("$@")
+[ -f "$WEB/index.html" ] || { echo "web_idle: no page in $WEB (bash scripts/build-web.sh $WEB)" >&2; exit 1; }
+[ -d "$ROOT/tests/web/node_modules/playwright-core" ] ||
+  { echo "web_idle: needs playwright-core (bash scripts/install-web-deps.sh --test)" >&2; exit 1; }
+
+LOG=$(mktemp)
+python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$WEB" >"$LOG" 2>&1 &
+SERVER=$!
+trap 'kill "$SERVER" 2>/dev/null; wait "$SERVER" 2>/dev/null; rm -f "$LOG"' EXIT
+PORT=""
+for _ in $(seq 100); do
+  PORT=$(sed -n 's/.*port \([0-9]*\).*/\1/p' "$LOG" | head -1)
+  [ -n "$PORT" ] && break
+  sleep 0.1
+done
+[ -n "$PORT" ] || { echo "web_idle: the server did not start" >&2; exit 1; }
+
+NODE_PATH="$ROOT/tests/web/node_modules" node "$ROOT/bench/web_idle.js" \
+  "http://127.0.0.1:$PORT" "$SECONDS_EACH" "$SETTLE" "$CORE" "${ORDER[@]}"

@@ -1,0 +1,47 @@
+# The translation catalogues: po/LANG.po is checked and compiled by msgfmt, and
+# mogen turns the compiled catalogues into one C++ table the program carries.
+# The web build's table holds only the texts that the lesson and the web host's
+# C++ use (chosen by their references in the catalogues): the page's own are
+# in its script, and the window's are no part of it.
+find_program(MSGFMT msgfmt REQUIRED)
+find_program(MSGGREP msggrep REQUIRED)
+file(STRINGS ${CMAKE_SOURCE_DIR}/po/LINGUAS DIVEBOMB_LINGUAS REGEX "^[^#]")
+string(REPLACE " " ";" DIVEBOMB_LINGUAS "${DIVEBOMB_LINGUAS}")
+add_executable(mogen tools/mogen.cpp)
+set(DIVEBOMB_CATALOG_SOURCES ${CMAKE_BINARY_DIR}/generated/catalog_data.cpp)
+set(DIVEBOMB_WEB_CATALOG_SOURCES ${CMAKE_BINARY_DIR}/generated/catalog_data_web.cpp)
+set(mo_args "")
+set(web_mo_args "")
+foreach(l ${DIVEBOMB_LINGUAS})
+  set(po ${CMAKE_SOURCE_DIR}/po/${l}.po)
+  set(mo ${CMAKE_BINARY_DIR}/po/${l}.mo)
+  set(web_po ${CMAKE_BINARY_DIR}/po/${l}-web.po)
+  set(web_mo ${CMAKE_BINARY_DIR}/po/${l}-web.mo)
+  add_custom_command(OUTPUT ${mo} ${web_mo}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/po
+    COMMAND ${MSGFMT} --check -o ${mo} ${po}
+    COMMAND ${MSGGREP} -N "src/shell/*" -N "src/screens/*" -N "src/sim/*" -N "src/pictures/*"
+      -N "src/textui/*" -N "src/hosts/web/*.cpp" -o ${web_po} ${po}
+    COMMAND ${MSGFMT} -o ${web_mo} ${web_po}
+    DEPENDS ${po}
+    COMMENT "Compiling the ${l} catalogue")
+  list(APPEND mo_args ${l}:${mo})
+  list(APPEND web_mo_args ${l}:${web_mo})
+endforeach()
+string(REGEX REPLACE "[a-z]+:" "" mo_files "${mo_args};${web_mo_args}")
+add_custom_command(
+  OUTPUT ${DIVEBOMB_CATALOG_SOURCES} ${DIVEBOMB_WEB_CATALOG_SOURCES}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+  COMMAND mogen ${DIVEBOMB_CATALOG_SOURCES} ${mo_args}
+  COMMAND mogen ${DIVEBOMB_WEB_CATALOG_SOURCES} ${web_mo_args}
+  DEPENDS mogen ${mo_files}
+  COMMENT "Generating the catalogue tables")
+# The web page's own texts in every language, a script the page loads first.
+set(DIVEBOMB_PAGE_TEXTS ${CMAKE_BINARY_DIR}/generated/page_texts.js)
+add_custom_command(
+  OUTPUT ${DIVEBOMB_PAGE_TEXTS}
+  COMMAND mogen --js ${DIVEBOMB_PAGE_TEXTS} ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js ${mo_args}
+  DEPENDS mogen ${mo_files} ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js
+  COMMENT "Generating the web page's texts")
+add_custom_target(divebomb_catalogs
+  DEPENDS ${DIVEBOMB_CATALOG_SOURCES} ${DIVEBOMB_PAGE_TEXTS} ${DIVEBOMB_WEB_CATALOG_SOURCES})

@@ -1,0 +1,42 @@
+# The teacher's page, teacher.html: the answer key, the worksheet and the logs'
+# summary of divebomb-class in a module of its own, one file with its sprites.
+enable_language(C)
+
+# QR codes: libqrencode from its own sources (the native build links Debian's).
+file(GLOB DIVEBOMB_QRENCODE_SOURCES ${CMAKE_SOURCE_DIR}/third_party/qrencode/*.c)
+add_library(divebomb_qrencode STATIC ${DIVEBOMB_QRENCODE_SOURCES})
+target_include_directories(divebomb_qrencode SYSTEM PUBLIC ${CMAKE_SOURCE_DIR}/third_party/qrencode)
+target_compile_definitions(divebomb_qrencode PRIVATE STATIC_IN_RELEASE=static
+  MAJOR_VERSION=4 MINOR_VERSION=1 MICRO_VERSION=1 VERSION="4.1.1")
+target_compile_options(divebomb_qrencode PRIVATE -w)
+
+# nlohmann-json is header-only: its folder alone, not the system's headers.
+find_path(DIVEBOMB_NLOHMANN_DIR nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(json_dir ${CMAKE_BINARY_DIR}/json-include)
+file(MAKE_DIRECTORY ${json_dir})
+file(CREATE_LINK ${DIVEBOMB_NLOHMANN_DIR}/nlohmann ${json_dir}/nlohmann SYMBOLIC)
+
+set(classkit ${CMAKE_SOURCE_DIR}/src/classkit)
+add_library(divebomb_classkit_web STATIC
+  ${classkit}/answer_key.cpp ${classkit}/class_args.cpp ${classkit}/class_texts.cpp
+  ${classkit}/flight_probe.cpp ${classkit}/key_table.cpp ${classkit}/log_summary.cpp
+  ${classkit}/qr_qrencode.cpp ${classkit}/qr_svg.cpp ${classkit}/worksheet.cpp)
+target_include_directories(divebomb_classkit_web SYSTEM PRIVATE ${json_dir})
+target_link_libraries(divebomb_classkit_web PUBLIC divebomb_hosts_common divebomb_lesson
+  PRIVATE divebomb_qrencode)
+
+set(teacher_dir ${classkit}/web)
+# One file: it runs from a web server's folder and from disk alike. The key's
+# flights need no waits, so no Asyncify.
+add_executable(divebomb_teacher ${teacher_dir}/teacher_module.cpp)
+set_target_properties(divebomb_teacher PROPERTIES OUTPUT_NAME teacher SUFFIX .html)
+target_link_libraries(divebomb_teacher PRIVATE divebomb_classkit_web)
+target_link_options(divebomb_teacher PRIVATE -sMALLOC=emmalloc -sALLOW_MEMORY_GROWTH
+  -sENVIRONMENT=web -sMINIFY_HTML=0 -sSINGLE_FILE --no-entry
+  -sEXPORTED_FUNCTIONS=_malloc,_free
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
+  "SHELL:--shell-file ${teacher_dir}/teacher.html" "SHELL:--pre-js ${teacher_dir}/teacher.js")
+# The key's flights need the sprites only, built into the module as the page's are.
+divebomb_builtin_files(divebomb_teacher ${DIVEBOMB_WEB_DATA_FILES})
+set_property(TARGET divebomb_teacher APPEND PROPERTY LINK_DEPENDS
+  ${teacher_dir}/teacher.html ${teacher_dir}/teacher.js)

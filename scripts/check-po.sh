@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Checks the translation catalogues: each po/LANG.po named in po/LINGUAS must
+# compile with msgfmt --check (format strings, header, line ends) and hold no
+# untranslated or fuzzy entry; and each must hold every text of the template
+# po/divebomb.pot (run scripts/update-po.sh after changing a text).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+status=0
+read -r -a langs <<< "$(grep -v '^#' po/LINGUAS | tr '\n' ' ')"
+for l in "${langs[@]}"; do
+  po=po/$l.po
+  stats=$(msgfmt --check --statistics -o /dev/null "$po" 2>&1) || { echo "$po: $stats"; status=1; continue; }
+  echo "$po: $stats"
+  if [[ $stats == *fuzzy* || $stats == *untranslated* ]]; then
+    echo "$po: every entry must be translated and none fuzzy"
+    status=1
+  fi
+  # Entries of the template that the catalogue lacks (msgmerge would add them).
+  missing=$(msgcmp --use-untranslated "$po" po/divebomb.pot 2>&1 >/dev/null || true)
+  if [[ -n $missing ]]; then
+    echo "$po: not up to date with po/divebomb.pot:"
+    echo "$missing" | head -5
+    status=1
+  fi
+done
+exit $status

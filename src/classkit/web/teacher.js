@@ -1,0 +1,138 @@
+// The teacher's page's glue: the form's range to the module's key search, a
+// row at a time so the page stays alive; the tables, the worksheet, the logs.
+'use strict';
+
+(function () {
+  const byId = (id) => document.getElementById(id);
+  let keyCsv = '', sheetHtml = '', summaryCsv = '';
+
+  // Calls an exported function; string arguments are copied into the module.
+  function call(name, ...args) {
+    const held = [];
+    const raw = args.map((a) => {
+      if (typeof a !== 'string') return a;
+      const n = Module.lengthBytesUTF8(a) + 1, p = Module._malloc(n);
+      Module.stringToUTF8(a, p, n);
+      held.push(p);
+      return p;
+    });
+    try { return Module['_' + name](...raw); } finally { held.forEach((p) => Module._free(p)); }
+  }
+  const text = (name, ...args) => Module.UTF8ToString(call(name, ...args));
+
+  const escape = (s) => s.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
+
+  // The tool's Markdown (tables and lines of text) as HTML; `code` spans stay code.
+  function markdownHtml(md, caption, cell) {
+    let html = '', table = false;
+    for (const line of md.split('\n')) {
+      if (!line.startsWith('|')) {
+        if (table) html += '</tbody></table>';
+        table = false;
+        if (line.trim()) html += '<p>' + escape(line) + '</p>';
+        continue;
+      }
+      if (/^\|[-:| ]+\|$/.test(line)) continue;
+      const cells = line.slice(1, -1).split('|').map((c) => cell(escape(c.trim())));
+      if (!table) {
+        html += '<table><caption>' + escape(caption) + '</caption><thead><tr>' +
+          cells.map((c) => '<th scope="col">' + c + '</th>').join('') + '</tr></thead><tbody>';
+        table = true;
+        continue;
+      }
+      html += '<tr>' + cells.map((c) => '<td>' + c + '</td>').join('') + '</tr>';
+    }
+    return html + (table ? '</tbody></table>' : '');
+  }
+
+  function download(name, type, body) {
+    const a = document.createElement('a');
+    a.href = URL.createObjectURL(new Blob([body], { type }));
+    a.download = name;
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+  }
+
+  // The lesson's page beside this one: the cards' QR codes open it.
+  function lessonAddress() { return new URL('index.html', location.href).href; }
+
+  async function makeKey(event) {
+    event.preventDefault();
+    const from = byId('from').value, to = byId('to').value, lang = byId('lang').value;
+    const url = byId('url').value.trim();
+    byId('key-error').textContent = '';
+    const count = call('teacher_key_begin', from + '-' + to);
+    if (count < 0) {
+      byId('key-error').textContent = 'Варианты — числа от 0 до 999, первый не больше последнего.';
+      return;
+    }
+    byId('make').disabled = true;
+    byId('key-result').hidden = true;
+    let left = count, slice = performance.now();
+    while (left > 0) {
+      left = call('teacher_key_step');
+      if (performance.now() - slice > 40) {  // lets the page draw and take input
+        byId('key-status').textContent = `Вариантов готово: ${count - left} из ${count}…`;
+        await new Promise((r) => setTimeout(r, 0));
+        slice = performance.now();
+      }
+    }
+    byId('make').disabled = false;
+    const faults = text('teacher_key_faults');
+    keyCsv = text('teacher_key_text', 1, lang);
+    sheetHtml = text('teacher_worksheet', lang, url, 6);
+    const link = (c) => c.replace(/<code>\?variant=(\d+)<\/code>/, (m, n) =>
+      `<a href="${escape(url + (url.includes('?') ? '&' : '?') + 'variant=' + n + '&lang=' + lang)}">${m}</a>`);
+    byId('key-table').innerHTML = markdownHtml(text('teacher_key_text', 0, lang),
+      'Ключ ответов', (c) => link(c.replace(/`([^`]*)`/g, '<code>$1</code>')));
+    byId('sheet').srcdoc = sheetHtml;
+    byId('key-result').hidden = false;
+    byId('key-status').textContent = `Ключ и карточки готовы: вариантов ${count}.`;
+    if (faults) byId('key-error').textContent = 'Ключ не сходится:\n' + faults;
+  }
+
+  async function summarise(files) {
+    files = Array.from(files);
+    if (!files.length) return;
+    call('teacher_summary_clear');
+    for (const f of files) call('teacher_summary_add', f.name, await f.text());
+    const lang = byId('lang').value;
+    summaryCsv = text('teacher_summary_text', 1, lang);
+    byId('summary-table').innerHTML = markdownHtml(text('teacher_summary_text', 0, lang),
+      'Сводка по вариантам', (c) => c);
+    const bad = text('teacher_summary_bad');
+    byId('summary-error').textContent = bad ? 'Пропущены строки:\n' + bad : '';
+    byId('summary-status').textContent = 'Сводка по файлам: ' + files.map((f) => f.name).join(', ');
+    byId('summary-result').hidden = false;
+  }
+
+  function start() {
+    byId('url').value = lessonAddress();
+    byId('key-form').addEventListener('submit', makeKey);
+    byId('print').addEventListener('click', () => {
+      const w = byId('sheet').contentWindow;
+      w.focus();
+      w.print();
+    });
+    byId('key-csv').addEventListener('click', () => download('divebomb-key.csv', 'text/csv', keyCsv));
+    byId('sheet-save').addEventListener('click', () =>
+      download('worksheet.html', 'text/html', sheetHtml));
+    byId('summary-csv').addEventListener('click', () =>
+      download('divebomb-summary.csv', 'text/csv', summaryCsv));
+    byId('logs').addEventListener('change', (e) => summarise(e.target.files));
+    const drop = byId('drop');
+    drop.addEventListener('dragover', (e) => { e.preventDefault(); drop.classList.add('over'); });
+    drop.addEventListener('dragleave', () => drop.classList.remove('over'));
+    drop.addEventListener('drop', (e) => {
+      e.preventDefault();
+      drop.classList.remove('over');
+      summarise(e.dataTransfer.files);
+    });
+    byId('make').disabled = false;
+    window.teacherReady = true;
+  }
+
+  Module.onRuntimeInitialized = start;
+})();

@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# The window's speech under a virtual X server, heard by a stand-in for
+# speech-dispatcher (fake_ssip.py, through the real libspeechd): with --speak
+# the lesson is said in Russian in order, the outcome of a flight at important
+# priority after a cancel; a service that hangs up is named once and the lesson
+# goes on; no service gives one line; without --speak and no screen reader, and
+# with --no-speak, nothing connects.
+# usage: speech_test.sh DIVEBOMB
+set -uo pipefail
+
+WINDOW=$1
+DATA=$(dirname "$WINDOW")
+HERE=$(dirname "$0")
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "skipped: Xvfb is not installed"
+  exit 0
+fi
+for tool in xdotool python3; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is not installed"; exit 1; }
+done
+[ -e /usr/lib/x86_64-linux-gnu/libspeechd.so.2 ] || ldconfig -p | grep -q libspeechd.so.2 ||
+  { echo "FAIL: libspeechd.so.2 is not installed (libspeechd2)"; exit 1; }
+
+TMP=$(mktemp -d)
+XVFB_PID="" APP_PID="" SSIP_PID=""
+cleanup() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
+  [ -n "$SSIP_PID" ] && kill "$SSIP_PID" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$TMP"
+}
+trap cleanup EXIT
+
+FAILED=0
+fail() { echo "FAIL: $*"; FAILED=1; }
+pass() { echo "ok: $*"; }
+
+export LSAN_OPTIONS="suppressions=$HERE/lsan_window.supp:print_suppressions=0:fast_unwind_on_malloc=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export SDL_AUDIODRIVER=dummy
+# No session bus and a private runtime folder: no screen reader is found, and
+# libspeechd's default socket is not the user's.
+unset DBUS_SESSION_BUS_ADDRESS
+export XDG_RUNTIME_DIR="$TMP/run" HOME="$TMP/home"
+mkdir -m 700 -p "$XDG_RUNTIME_DIR" "$HOME"
+
+exec 3>"$TMP/display"
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp >"$TMP/xvfb.log" 2>&1 &
+XVFB_PID=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$TMP/display" ] && break; sleep 0.1; done
+[ -s "$TMP/display" ] || { echo "FAIL: Xvfb did not start"; cat "$TMP/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -1 "$TMP/display")"
+
+start_ssip() {  # start_ssip NAME [--hang-up-after N]: the stand-in at $TMP/NAME.sock
+  local name=$1; shift
+  : >"$TMP/$name.jsonl"
+  python3 "$HERE/fake_ssip.py" "$TMP/$name.sock" "$TMP/$name.jsonl" "$@" &
+  SSIP_PID=$!
+  for _ in $(seq 100); do [ -S "$TMP/$name.sock" ] && break; sleep 0.05; done
+  [ -S "$TMP/$name.sock" ] || fail "the SSIP stand-in did not start"
+  export SPEECHD_ADDRESS="unix_socket:$TMP/$name.sock"
+}
+stop_ssip() { kill "$SSIP_PID" 2>/dev/null; wait "$SSIP_PID" 2>/dev/null; SSIP_PID=""; }
+
+start_app() {  # start_app ARGS...: the window in the background, its id in WID
+  "$WINDOW" --data "$DATA" "$@" >"$TMP/app.out" 2>"$TMP/app.err" &
+  APP_PID=$!
+  WID=""
+  for _ in $(seq 100); do
+    WID=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | head -1)
+    [ -n "$WID" ] && break
+    sleep 0.1
+  done
+  [ -n "$WID" ] || { fail "no window for divebomb $*"; cat "$TMP/app.err"; return 1; }
+  timeout 5 xdotool windowfocus --sync "$WID" 2>/dev/null || timeout 5 xdotool windowfocus "$WID"
+}
+keys() { timeout 5 xdotool key --delay 30 "$@"; }
+end_app() {  # end_app: Esc in the menu; the exit code in RC
+  keys Escape
+  for _ in $(seq 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$APP_PID" 2>/dev/null; then
+    fail "divebomb did not end on Esc"; kill "$APP_PID"
+  fi
+  wait "$APP_PID"; RC=$?; APP_PID=""
+}
+# heard FILE TEXT [SECONDS]: waits until the stand-in has received TEXT.
+heard() {
+  for _ in $(seq $((${3:-10} * 10))); do grep -qF -- "$2" "$1" && return 0; sleep 0.1; done
+  return 1
+}
+
+# ---- --speak: the lesson, heard in order ----
+start_ssip lesson
+LOG="$TMP/lesson.jsonl"
+if start_app --speak; then
+  heard "$LOG" "Пикирующий бомбардировщик" || fail "the title was not said"
+  keys space; heard "$LOG" "МЕНЮ: Заставка" || fail "the menu was not said"
+  keys Down; heard "$LOG" '"say": "Полное условие' || fail "a menu move was not said"
+  keys Down Return; heard "$LOG" "Введите, пожалуйста" || fail "the short statement was not said"
+  keys 1 0 0 0 Return; heard "$LOG" "Промах!" 30 || fail "the miss was not said"
+  keys space; heard "$LOG" "МЕНЮ: Заставка, Полное условие" || fail "the menu again"
+  end_app
+  [ "$RC" -eq 0 ] && pass "the lesson ends with code 0" || fail "code $RC: $(cat "$TMP/app.err")"
+  python3 - "$LOG" <<'PY' && pass "said in Russian, in order, the miss interrupting" || fail "what was said: $(cat "$LOG")"
+import json, sys
+said = [json.loads(l) for l in open(sys.argv[1], encoding="utf-8")]
+texts = [e["say"] for e in said if "say" in e]
+assert {"language": "ru"} in said, "no language"
+def at(t):
+    return next(i for i, s in enumerate(texts) if t in s)
+order = [at(t) for t in ("Пикирующий", "МЕНЮ", "Полное условие", "Введите", "Промах!")]
+assert order == sorted(order), order
+for e in said:
+    if "say" in e:
+        assert e["language"] == "ru", e
+        assert e["priority"] == ("important" if "Промах!" in e["say"] else "message"), e
+i = said.index(next(e for e in said if "Промах!" in e.get("say", "")))
+assert said[i - 1] == {"cancel": "SELF"}, said[i - 1]
+assert any(s == "1" for s in texts), "the typed digit"
+PY
+  [ -s "$TMP/app.err" ] && fail "standard error: $(cat "$TMP/app.err")"
+fi
+stop_ssip
+
+# ---- A service that hangs up: one line, and the lesson goes on ----
+start_ssip gone --hang-up-after 2
+if start_app --speak; then
+  heard "$TMP/gone.jsonl" "Пикирующий" || fail "the title was not said"
+  keys space Down Down
+  for _ in $(seq 100); do grep -q "speech stopped" "$TMP/app.err" && break; sleep 0.1; done
+  keys Down
+  end_app
+  [ "$RC" -eq 0 ] && [ "$(grep -c . "$TMP/app.err")" -eq 1 ] &&
+    grep -q "^divebomb: speech stopped: " "$TMP/app.err" &&
+    pass "a service that hangs up: $(cat "$TMP/app.err")" ||
+    fail "hang-up: code $RC, standard error: $(cat "$TMP/app.err")"
+fi
+stop_ssip
+
+# ---- No service: one line with --speak ----
+export SPEECHD_ADDRESS="unix_socket:$TMP/nothing.sock"
+if start_app --speak; then
+  for _ in $(seq 50); do [ -s "$TMP/app.err" ] && break; sleep 0.1; done
+  keys space
+  end_app
+  [ "$RC" -eq 0 ] && [ "$(grep -c . "$TMP/app.err")" -eq 1 ] && grep -q "^divebomb: no speech: " "$TMP/app.err" &&
+    pass "no service: $(cat "$TMP/app.err")" || fail "no service: code $RC, $(cat "$TMP/app.err")"
+fi
+
+# ---- No screen reader, or --no-speak: nothing connects ----
+for args in "" "--no-speak" "--speak --no-speak"; do
+  start_ssip quiet
+  # shellcheck disable=SC2086
+  if start_app $args; then
+    keys space
+    end_app
+    [ "$RC" -eq 0 ] && [ ! -s "$TMP/quiet.jsonl" ] && [ ! -s "$TMP/app.err" ] &&
+      pass "silent with '${args}'" || fail "with '$args': code $RC, heard $(cat "$TMP/quiet.jsonl") $(cat "$TMP/app.err")"
+  fi
+  stop_ssip
+done
+
+exit $FAILED
