@@ -282,7 +282,7 @@ void SdlHost::KeyDown(Machine& m, const SDL_KeyboardEvent& k) {
 
 void SdlHost::UpdateTitle() {
   if (!window_) return;
-  std::string title = keys_.Title(lang::Tr(kTitle) + LabTitle(), NowUs());
+  std::string title = keys_.Title(std::string(lang::Tr(kTitle)) + LabTitle(), NowUs());
   if (title == title_) return;
   title_ = std::move(title);
   SDL_SetWindowTitle(window_, title_.c_str());

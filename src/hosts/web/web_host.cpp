@@ -157,11 +157,14 @@ void WebHost::YieldUntil(int64_t wake_us) {
 }
 
 void WebHost::HoldWhilePaused(Machine& m) {
-  const double held = lab_.Hold(int(pacer_.refresh_us() / 1000), [&] { PresentIfDue(m, PassKind::Pausing); });
-  if (held > 0) {
-    last_yield_us_ = clock_.NowUs();
-    pass_due_us_ += int64_t(held * 1000);  // held time is no time for a polling loop
+  if (!lab_.HoldNow()) return;
+  const int64_t start = clock_.NowUs();
+  while (lab_.paused()) {
+    page_.Sleep(int(pacer_.refresh_us() / 1000));
+    PresentIfDue(m, PassKind::Pausing);
   }
+  last_yield_us_ = clock_.NowUs();
+  pass_due_us_ += last_yield_us_ - start;  // held time is no time for a polling loop
 }
 
 void WebHost::ModeSet(Machine&, VideoMode mode) {

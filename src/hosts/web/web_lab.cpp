@@ -48,18 +48,13 @@ bool WebLab::Act(int action) {
   return true;
 }
 
-double WebLab::Hold(int slice_ms, const std::function<void()>& each_slice) {
+bool WebLab::HoldNow() {
   if (step_to_frame_ != 0 && (lab_.frames() >= step_to_frame_ || !lab_.flying())) {
     step_to_frame_ = 0;
     paused_ = true;
     Tell();
   }
-  const double start = page_.NowMs();
-  while (paused_) {
-    page_.Sleep(slice_ms);
-    each_slice();
-  }
-  return page_.NowMs() - start;
+  return paused_;
 }
 
 void WebLab::Tell() {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "hosts/common/flight_lab.h"
@@ -22,10 +21,10 @@ class WebLab {
   bool paused() const { return paused_; }
   // A button of the panel; false for an action it does not know.
   bool Act(int action);
-  // At each wait of the host: holds the program while paused, giving the
-  // browser the thread (ms at a time) until the pause or a step ends it.
-  // Returns the milliseconds held.
-  double Hold(int slice_ms, const std::function<void()>& each_slice);
+  // At each wait of the host: a step whose frame has been told ends in a
+  // pause. Whether the program is to be held now (the host then gives the
+  // browser the thread until paused() is false).
+  bool HoldNow();
   // Tells the page the panel's state when it changed since last told.
   void Tell();
 
