@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Sizes of the web build: every file that index.html loads, and divebomb.html,
-# raw and gzipped (gzip -9, as a web server sends them). Targets: all that
+# Sizes of the web build: every file that index.html loads (in Russian; each
+# language pack, which a visit in another language loads too, and the load with
+# the largest), and divebomb.html, raw and gzipped (gzip -9, as a web server
+# sends them). Targets: all that
 # index.html loads, gzipped, 80 KB or less; divebomb.html, gzipped, 120 KB or
 # less. Exits 1 when a target is missed.
 #   bash bench/web_size.sh OUT        (OUT: a folder made by scripts/build-web.sh)
@@ -30,6 +32,15 @@ for f in "${loads[@]}"; do
   row "$f" "$(kb "$raw")" "$(kb "$gz")"
 done
 row "index.html load" "$(kb $total_raw)" "$(kb $total_gz)"
+# A language other than Russian fetches its pack as well (lang-CODE.bin).
+largest_gz=0 largest=""
+for f in lang-*.bin; do
+  [ -f "$f" ] || continue
+  gz=$(gzip -9c "$f" | wc -c)
+  row "$f" "$(kb "$(wc -c <"$f")")" "$(kb "$gz")"
+  if [ "$gz" -gt "$largest_gz" ]; then largest_gz=$gz largest=$f; fi
+done
+[ -n "$largest" ] && row "with $largest" "" "$(kb $((total_gz + largest_gz)))"
 single_raw=$(wc -c <divebomb.html)
 single_gz=$(gzip -9c divebomb.html | wc -c)
 row divebomb.html "$(kb "$single_raw")" "$(kb "$single_gz")"

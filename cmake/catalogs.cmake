@@ -43,5 +43,36 @@ add_custom_command(
   COMMAND mogen --js ${DIVEBOMB_PAGE_TEXTS} ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js ${mo_args}
   DEPENDS mogen ${mo_files} ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js
   COMMENT "Generating the web page's texts")
+# The index page's language packs (lang-CODE.bin: its page texts, its
+# translations of the web table's texts, its code page's fonts when not 866),
+# the table of those texts that the index page's program keeps, and the list
+# of the packs for its script. Russian, the program's own, has none.
+add_executable(fontpack tools/fontpack.cpp)
+target_link_libraries(fontpack PRIVATE divebomb_lang)
+set(DIVEBOMB_PACK_IDS ${CMAKE_BINARY_DIR}/generated/pack_ids_web.cpp)
+set(DIVEBOMB_PAGE_PACKS ${CMAKE_BINARY_DIR}/generated/page_packs.js)
+set(pack_dir ${CMAKE_BINARY_DIR}/generated/packs)
+set(packs "")
+set(pack_codes "")
+foreach(l ${DIVEBOMB_LINGUAS})
+  set(pack ${pack_dir}/lang-${l}.bin)
+  add_custom_command(OUTPUT ${pack}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${pack_dir}
+    COMMAND fontpack ${pack_dir}/fonts-${l}.bin ${l}
+    COMMAND mogen --pack ${pack} ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js ${pack_dir}/fonts-${l}.bin
+      ${l}:${CMAKE_BINARY_DIR}/po/${l}-web.mo ${l}:${CMAKE_BINARY_DIR}/po/${l}.mo ${web_mo_args}
+    DEPENDS mogen fontpack ${mo_files} ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js
+    COMMENT "Making the ${l} language pack")
+  list(APPEND packs ${pack})
+  list(APPEND pack_codes "\"${l}\"")
+endforeach()
+string(JOIN ", " pack_codes ${pack_codes})
+file(CONFIGURE OUTPUT ${DIVEBOMB_PAGE_PACKS} CONTENT
+  "// The index page's language packs, lang-CODE.bin beside it.\nvar DIVEBOMB_PACKS = [${pack_codes}];\n")
+add_custom_command(OUTPUT ${DIVEBOMB_PACK_IDS}
+  COMMAND mogen --ids ${DIVEBOMB_PACK_IDS} ${web_mo_args}
+  DEPENDS mogen ${mo_files}
+  COMMENT "Generating the language packs' table")
 add_custom_target(divebomb_catalogs
-  DEPENDS ${DIVEBOMB_CATALOG_SOURCES} ${DIVEBOMB_PAGE_TEXTS} ${DIVEBOMB_WEB_CATALOG_SOURCES})
+  DEPENDS ${DIVEBOMB_CATALOG_SOURCES} ${DIVEBOMB_PAGE_TEXTS} ${DIVEBOMB_WEB_CATALOG_SOURCES}
+  ${DIVEBOMB_PACK_IDS} ${packs})

@@ -22,7 +22,7 @@ function(divebomb_builtin_files target)
 endfunction()
 
 file(GLOB DIVEBOMB_WEB_HOST_SOURCES CONFIGURE_DEPENDS src/hosts/web/*.cpp)
-list(FILTER DIVEBOMB_WEB_HOST_SOURCES EXCLUDE REGEX "main_web\\.cpp$")
+list(FILTER DIVEBOMB_WEB_HOST_SOURCES EXCLUDE REGEX "(main_web|language_pack)\\.cpp$")
 add_library(divebomb_web_host STATIC ${DIVEBOMB_WEB_HOST_SOURCES})
 target_link_libraries(divebomb_web_host PUBLIC divebomb_hosts_common)
 
@@ -47,18 +47,36 @@ set(DIVEBOMB_WEB_LINK
   ${DIVEBOMB_WEB_CATCH} -Oz -flto -fwhole-program-vtables -sMALLOC=emmalloc -sFILESYSTEM=0 ${DIVEBOMB_WEB_ASYNCIFY} -sALLOW_MEMORY_GROWTH
   --closure 1 "SHELL:--closure-args=--charset=UTF-8" -sENVIRONMENT=web -sMINIFY_HTML=0 -sEXPORTED_FUNCTIONS=_main,_divebomb_key,_divebomb_key_buffer,_divebomb_pending_keys,_divebomb_lab
   -sEXPORTED_RUNTIME_METHODS=stringToUTF8
-  "SHELL:--shell-file ${DIVEBOMB_WEB_DIR}/shell.html" "SHELL:--pre-js ${DIVEBOMB_PAGE_TEXTS}"
-  "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/lab_panel.js")
+  # The page's script sets these of Module and no others: the glue reads no more.
+  "-sINCOMING_MODULE_JS_API=[arguments,preRun,onRuntimeInitialized,onAbort,printErr]"
+  "SHELL:--shell-file ${DIVEBOMB_WEB_DIR}/shell.html")
 
-# index.html: the program beside the page, for a web server.
-add_executable(divebomb_index ${DIVEBOMB_WEB_DIR}/main_web.cpp)
+# index.html: the program beside the page, for a web server. It fetches the
+# page's language pack (lang-CODE.bin) before the program starts; its
+# language_pack.cpp stands in for the built-in catalogues and 850 fonts.
+add_executable(divebomb_index ${DIVEBOMB_WEB_DIR}/main_web.cpp
+  ${DIVEBOMB_WEB_DIR}/language_pack.cpp ${DIVEBOMB_PACK_IDS})
 set_target_properties(divebomb_index PROPERTIES OUTPUT_NAME index SUFFIX .html)
-target_link_options(divebomb_index PRIVATE ${DIVEBOMB_WEB_LINK})
+target_compile_definitions(divebomb_index PRIVATE DIVEBOMB_LANGUAGE_PACKS)
+target_link_options(divebomb_index PRIVATE ${DIVEBOMB_WEB_LINK}
+  "SHELL:--pre-js ${DIVEBOMB_PAGE_PACKS}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js"
+  "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/lab_panel.js")
 
-# divebomb.html: one file, for a disk or a mail; browsers fetch no .wasm from disk.
+# wasm-opt's -Oz once more, over and over until it gains nothing (about 0.5 KB
+# gzipped on emcc's one pass).
+find_program(DIVEBOMB_WASM_OPT wasm-opt REQUIRED)
+add_custom_command(TARGET divebomb_index POST_BUILD
+  COMMAND ${DIVEBOMB_WASM_OPT} -Oz --converge $<TARGET_FILE_DIR:divebomb_index>/index.wasm
+    -o $<TARGET_FILE_DIR:divebomb_index>/index.wasm
+  VERBATIM)
+
+# divebomb.html: one file, for a disk or a mail; browsers fetch no .wasm from
+# disk. Every language is inside.
 add_executable(divebomb_single ${DIVEBOMB_WEB_DIR}/main_web.cpp)
 set_target_properties(divebomb_single PROPERTIES OUTPUT_NAME divebomb SUFFIX .html)
-target_link_options(divebomb_single PRIVATE ${DIVEBOMB_WEB_LINK} -sSINGLE_FILE)
+target_link_options(divebomb_single PRIVATE ${DIVEBOMB_WEB_LINK} -sSINGLE_FILE
+  "SHELL:--pre-js ${DIVEBOMB_PAGE_TEXTS}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js"
+  "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/lab_panel.js")
 
 foreach(t divebomb_index divebomb_single)
   target_compile_options(${t} PRIVATE ${DIVEBOMB_WEB_CATCH})
@@ -66,6 +84,6 @@ foreach(t divebomb_index divebomb_single)
   divebomb_builtin_files(${t} ${DIVEBOMB_WEB_DATA_FILES})
   set_property(TARGET ${t} APPEND PROPERTY LINK_DEPENDS
     ${DIVEBOMB_WEB_DIR}/shell.html ${DIVEBOMB_WEB_DIR}/page.js ${DIVEBOMB_WEB_DIR}/lab_panel.js
-    ${DIVEBOMB_PAGE_TEXTS})
+    ${DIVEBOMB_PAGE_TEXTS} ${DIVEBOMB_PAGE_PACKS})
 endforeach()
 include(cmake/web_teacher.cmake)

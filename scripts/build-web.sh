@@ -46,12 +46,16 @@ rm -f "$out"/index.data
 cp "$wasm"/bin/index.js "$wasm"/bin/index.wasm "$wasm"/bin/divebomb.html "$wasm"/bin/teacher.html \
    "$native"/icons/web/icon-192.png "$native"/icons/web/icon-512.png \
    "$root"/src/hosts/web/manifest.webmanifest "$out"/
+# index.html's language packs (lang-CODE.bin), made by the native build.
+rm -f "$out"/lang-*.bin
+cp "$native"/generated/packs/lang-*.bin "$out"/
+packs=$(cd "$out" && for p in lang-*.bin; do printf ", '%s'" "$p"; done)
 # Only the page beside its files is installable and cached for offline use:
 # divebomb.html, opened from disk, needs neither.
 sed 's|<!--divebomb:manifest-->|<link rel="manifest" href="manifest.webmanifest">|' \
   "$wasm"/bin/index.html >"$out"/index.html
 # The worker's cache is named by the build: a new build's files replace the old.
-version=$(cd "$out" && cat index.html index.js index.wasm manifest.webmanifest \
+version=$(cd "$out" && cat index.html index.js index.wasm manifest.webmanifest lang-*.bin \
   "$root"/src/hosts/web/sw.js | sha256sum | cut -c1-16)
-sed "s/@VERSION@/$version/" "$root"/src/hosts/web/sw.js >"$out"/sw.js
-echo "web build in $out: index.html (with index.js, index.wasm, sw.js, the manifest and icons), divebomb.html and teacher.html for the teacher"
+sed "s/@VERSION@/$version/; s/@PACKS@/$packs/" "$root"/src/hosts/web/sw.js >"$out"/sw.js
+echo "web build in $out: index.html (with index.js, index.wasm, its language packs, sw.js, the manifest and icons), divebomb.html and teacher.html for the teacher"

@@ -7,12 +7,6 @@
 
 namespace lang {
 
-const Catalog* CatalogOf(std::string_view code) {
-  for (size_t i = 0; i < kCatalogCount; ++i)
-    if (kCatalogs[i].code == code) return &kCatalogs[i];
-  return nullptr;
-}
-
 const char* Lookup(const Catalog& c, std::string_view id) {
   const CatalogEntry* end = c.entries + c.count;
   const CatalogEntry* e = std::lower_bound(

@@ -33,8 +33,8 @@ constexpr std::array<uint16_t, 128> k850High = {
 void SelectCodePage(CodePage cp) { g_active = cp; }
 CodePage ActiveCodePage() { return g_active; }
 
-const unsigned char* Font8x16(CodePage cp) { return cp == CodePage::k850 ? kFont850x16 : kFont8x16; }
-const unsigned char* Font8x8(CodePage cp) { return cp == CodePage::k850 ? kFont850x8 : kFont8x8; }
+const unsigned char* Font8x16(CodePage cp) { return cp == CodePage::k850 ? Font850(16) : kFont8x16; }
+const unsigned char* Font8x8(CodePage cp) { return cp == CodePage::k850 ? Font850(8) : kFont8x8; }
 
 int CodeOf(uint32_t code_point, CodePage cp) {
   if (cp == CodePage::k866) {

@@ -7,4 +7,6 @@ extern const unsigned char kFont8x16[256 * 16];
 extern const unsigned char kFont8x8[256 * 8];
 extern const unsigned char kFont850x16[256 * 16];
 extern const unsigned char kFont850x8[256 * 8];
+// Code page 850's glyphs of 16 or 8 rows, as the adapter loads them.
+const unsigned char* Font850(int rows);
 }  // namespace pc

@@ -8,6 +8,8 @@
 #include <string>
 #include <utility>
 
+#include "pc/fixed.h"
+
 namespace pc {
 
 // v as To. An integer must lie in To's range; a floating value is truncated
@@ -27,7 +29,7 @@ constexpr To Narrow(From v) {
     constexpr From kPastHigh = From(std::numeric_limits<To>::max()) + 1;
     constexpr bool kLowMinusOne = kLow - 1 < kLow;
     if (!((kLowMinusOne ? v > kLow - 1 : v >= kLow) && v < kPastHigh))
-      throw std::range_error("narrowing " + std::to_string(v) + " out of range");
+      throw std::range_error("narrowing " + FixedOf(double(v), 6) + " out of range");
     return static_cast<To>(v);
   }
 }

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "pc/ega_palette.h"
+#include "pc/fixed.h"
 #include "pc/graph.h"
 #include "pc/vga_state.h"
 #include "pictures/sheet_pen.h"
@@ -41,9 +41,7 @@ void SetSheetPalette() {
 // x to at most `decimals` places with the language's decimal separator,
 // trailing zeros dropped.
 std::string Num(double x, int decimals) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
-  std::string s = buf;
+  std::string s = pc::FixedOf(x, decimals);
   if (s.find('.') != std::string::npos) {
     while (s.back() == '0') s.pop_back();
     if (s.back() == '.') s.pop_back();

@@ -9,6 +9,7 @@
 
 #include "hosts/common/runner.h"
 #include "hosts/web/js_page.h"
+#include "hosts/web/language_pack.h"
 #include "hosts/web/page_args.h"
 #include "hosts/web/web_host.h"
 #include "hosts/web/web_keys.h"
@@ -47,6 +48,21 @@ std::string BadLanguageMessage(const std::string& code) {
   // first %s is that code, the second the list of codes. No room limit.
   return lang::Fill(lang::Tr(N_("Языка «%s» в программе нет. Есть языки: %s.")), {code, lang::LanguageCodes()});
 }
+#ifdef DIVEBOMB_LANGUAGE_PACKS
+// The program's part of the language pack that the page fetched (none for
+// Russian), Module['pack'].
+EM_JS(int, divebomb_pack_size, (), { return Module['pack'] ? Module['pack'].length : 0; });
+EM_JS(void, divebomb_pack_copy, (char* to), { HEAPU8.set(Module['pack'], to); });
+
+bool TakeLanguagePack(const lang::Language& l) {
+  if (l.code == lang::Russian().code) return true;
+  std::string pack(size_t(divebomb_pack_size()), '\0');
+  divebomb_pack_copy(pack.data());
+  return pc::LoadLanguagePack(l.code, pack);
+}
+#else
+bool TakeLanguagePack(const lang::Language&) { return true; }
+#endif
 }  // namespace
 
 extern "C" {
@@ -95,6 +111,10 @@ int main(int argc, char** argv) {
   // The page's language, which the page chose from ?lang= or the browser's.
   const lang::Language* page_language = lang::FindLanguage(argc > 2 ? argv[2] : "");
   lang::SetLanguage(page_language ? *page_language : lang::Russian());
+  if (!TakeLanguagePack(lang::CurrentLanguage())) {
+    page.ShowMessage("lang-" + std::string(lang::CurrentLanguage().code) + ".bin does not fit this index.wasm.");
+    return 2;
+  }
   const std::string asked = pc::QueryLanguage(query);
   if (!asked.empty()) {
     const lang::Language* l = lang::FindLanguage(asked);

@@ -29,8 +29,13 @@
   // of the browser's languages that it has, else Russian. The program gets the
   // query and this choice (an unknown ?lang= is refused by the program, which
   // says so in the page's language).
+  // divebomb.html carries every language's texts; index.html fetches its
+  // language's pack (below).
   var TEXTS = typeof DIVEBOMB_PAGE_TEXTS !== 'undefined' ? DIVEBOMB_PAGE_TEXTS : {};
-  var have = function (code) { return code === 'ru' || Object.prototype.hasOwnProperty.call(TEXTS, code); };
+  var PACKS = typeof DIVEBOMB_PACKS !== 'undefined' ? DIVEBOMB_PACKS : null;
+  var have = function (code) {
+    return code === 'ru' || (PACKS ? PACKS.indexOf(code) >= 0 : Object.prototype.hasOwnProperty.call(TEXTS, code));
+  };
   var lang = new URLSearchParams(location.search).get('lang');
   if (!lang || !have(lang)) {
     lang = 'ru';
@@ -94,6 +99,24 @@
     Object.keys(labels).forEach(function (k) { if (key(k)) key(k).textContent = labels[k]; });
   }
   translatePage();
+  // index.html's language pack, lang-CODE.bin: "DBP1", the length of the
+  // page's texts (JSON), those texts, then the program's part, which the
+  // program takes before it starts (Module['pack']).
+  if (PACKS && lang !== 'ru') {
+    var pack = fetch('lang-' + lang + '.bin').then(function (r) {
+      if (!r.ok) throw new Error('lang-' + lang + '.bin: ' + r.status);
+      return r.arrayBuffer();
+    }).then(function (b) {
+      var bytes = new Uint8Array(b), n = new DataView(b).getUint32(4, true);
+      TEXTS[lang] = JSON.parse(new TextDecoder().decode(bytes.subarray(8, 8 + n)));
+      Module['pack'] = bytes.subarray(8 + n);
+      translatePage();
+    });
+    Module['preRun'] = [function () {
+      addRunDependency('pack');
+      pack.then(function () { removeRunDependency('pack'); }, function () { failed(); });
+    }];
+  }
 
   // ---- Blinking prompts (?b) wait for a yes where the system asks for less motion.
   var BLINK_KEY = 'divebomb-blink';

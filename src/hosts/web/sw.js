@@ -3,8 +3,9 @@
 // The build writes its version into the cache's name; older caches are dropped.
 'use strict';
 var CACHE = 'divebomb-@VERSION@';
+// Every language pack is kept, so any language runs offline after one visit.
 var FILES = ['./', 'index.html', 'index.js', 'index.wasm',
-  'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
+  'manifest.webmanifest', 'icon-192.png', 'icon-512.png'@PACKS@];
 
 self.addEventListener('install', function (e) {
   e.waitUntil(caches.open(CACHE).then(function (c) { return c.addAll(FILES); })

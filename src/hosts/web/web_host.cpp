@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "pc/console.h"
 #include "pc/machine.h"
@@ -195,9 +196,9 @@ void WebHost::Speaker(uint32_t hz_asked, double hz_actual) {
 void WebHost::DataFileMissing(Machine&, std::string_view name) {
   // The page's files are the ones built into it: the name says it all (and
   // the shared message's absolute folder would bring std::filesystem along).
+  // (No printf: its floating-point part would come along with it.)
   if (missing_.First(name))
-    std::fprintf(stderr, "divebomb: cannot read %.*s in the page's data\n", int(name.size()),
-                 name.data());
+    std::fputs(("divebomb: cannot read " + std::string(name) + " in the page's data\n").c_str(), stderr);
 }
 
 void WebHost::Exited(Machine& m, int code, bool) {

@@ -1,0 +1,74 @@
+// The catalogue and the code page 850 fonts of the language pack the page
+// loaded. Linked into the index page alone: its CatalogOf and Font850 stand in
+// for the built-in ones (src/lang/catalog_builtin.cpp, src/pc/fonts_850.cpp),
+// so the other languages' tables are not in its program.
+#include "hosts/web/language_pack.h"
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "lang/catalog.h"
+#include "pc/fonts.h"
+
+namespace pc {
+namespace {
+
+constexpr size_t kFontBytes = 256 * 16 + 256 * 8;
+
+std::string g_code;
+std::string g_texts;  // the pack's translations, which the entries point into
+std::vector<lang::CatalogEntry> g_entries;
+lang::Catalog g_catalog{};
+unsigned char g_fonts[kFontBytes];
+
+bool Take32(std::string_view& s, uint32_t& v) {
+  if (s.size() < 4) return false;
+  v = 0;
+  for (int k = 0; k < 4; ++k) v |= uint32_t(uint8_t(s[size_t(k)])) << (8 * k);
+  s.remove_prefix(4);
+  return true;
+}
+
+}  // namespace
+
+bool LoadLanguagePack(std::string_view code, std::string_view pack) {
+  uint32_t hash = 0, count = 0, font_bytes = 0;
+  if (!Take32(pack, hash) || hash != kPackIdHash || !Take32(pack, count) || count != kPackIdCount)
+    return false;
+  // The translations: checked first, then kept and pointed at.
+  size_t at = 0;
+  for (size_t i = 0; i < count && at != std::string_view::npos; ++i) {
+    const size_t end = pack.find('\0', at);
+    at = end == std::string_view::npos ? end : end + 1;
+  }
+  if (at == std::string_view::npos) return false;
+  std::string_view fonts = pack.substr(at);
+  if (!Take32(fonts, font_bytes) || font_bytes != fonts.size() ||
+      (font_bytes != 0 && font_bytes != kFontBytes))
+    return false;
+  g_texts.assign(pack.substr(0, at));
+  g_entries.clear();
+  at = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const size_t end = g_texts.find('\0', at);
+    if (end > at) g_entries.push_back({kPackIds[i], g_texts.c_str() + at});
+    at = end + 1;
+  }
+  if (font_bytes != 0) std::memcpy(g_fonts, fonts.data(), kFontBytes);
+  g_code = code;
+  g_catalog = lang::Catalog{g_code.c_str(), g_entries.data(), g_entries.size()};
+  return true;
+}
+
+const unsigned char* Font850(int rows) { return rows == 16 ? g_fonts : g_fonts + 256 * 16; }
+
+}  // namespace pc
+
+namespace lang {
+
+const Catalog* CatalogOf(std::string_view code) {
+  return !pc::g_entries.empty() && code == pc::g_code ? &pc::g_catalog : nullptr;
+}
+
+}  // namespace lang
