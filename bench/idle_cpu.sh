@@ -25,9 +25,14 @@ declare -A KEYS=(
   [menu]="space"
   [statement]="space Down Return"
   [help]="space Down Down Down Down Down Return"
+  # The flight at a quarter of its pace (about 30 s), without and with the lab's
+  # overlay, and the closing prompt with the overlay.
+  [flight]="ctrl+F11 ctrl+F11 space Down Down Return 1 0 0 0 Return"
+  [flight_lab]="ctrl+F11 ctrl+F11 ctrl+F2 space Down Down Return 1 0 0 0 Return"
+  [closing_lab]="ctrl+F2 space Down Down Return 1 0 0 0 Return wait:11"
 )
 declare -A ARGS=([explanation_b]="b")
-ORDER=(closing explanation_b title answer explanation menu statement help)
+ORDER=(closing explanation_b title answer explanation menu statement help flight flight_lab closing_lab)
 [ $# -gt 0 ] && ORDER=("$@")
 
 start_pinned "$TMP/bare.err" "$BARE"

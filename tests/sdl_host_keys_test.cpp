@@ -3,6 +3,8 @@
 #include "hosts/sdl/host_keys.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -44,6 +46,20 @@ TEST(HostKeys, WhichPressesAreTheWindows) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(pc::HostActionOf(c.sym, c.mod), c.want) << SDL_GetKeyName(c.sym) << " mod " << c.mod;
+}
+
+// The lab's keys take Ctrl; without it F2, F6, F11 and F12 stay the program's.
+TEST(HostKeys, LabKeysNeedCtrl) {
+  const std::tuple<SDL_Keycode, HostAction> keys[] = {{SDLK_F2, HostAction::Lab},
+                                                      {SDLK_F6, HostAction::Telemetry},
+                                                      {SDLK_F11, HostAction::Slower},
+                                                      {SDLK_F12, HostAction::Faster}};
+  for (auto [sym, action] : keys) {
+    EXPECT_EQ(pc::HostActionOf(sym, KMOD_LCTRL), action) << SDL_GetKeyName(sym);
+    EXPECT_EQ(pc::HostActionOf(sym, KMOD_RCTRL | KMOD_NUM), action) << SDL_GetKeyName(sym);
+    EXPECT_EQ(pc::HostActionOf(sym, KMOD_NONE), HostAction::None) << SDL_GetKeyName(sym);
+    EXPECT_EQ(pc::HostActionOf(sym, KMOD_LCTRL | KMOD_LALT), HostAction::None) << SDL_GetKeyName(sym);
+  }
 }
 
 TEST(HostKeys, TitleTellsFrozenMutedAndAFreshNote) {

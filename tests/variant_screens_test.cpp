@@ -102,6 +102,31 @@ TEST(LessonOptions, MalformedOrOutOfRangeNamesTheRange) {
   EXPECT_EQ(window.size(), 2u);
 }
 
+// Teacher's numbers that leave no short miss are told of; a numbered variant
+// never needs it (it is released higher instead), nor are other numbers.
+TEST(LessonOptions, WarnsOfNumbersThatCannotBeMissedShort) {
+  const std::pair<std::vector<std::string>, bool> cases[] = {
+      {{"--height", "1000", "--speed", "100", "--angle", "70"}, true},
+      {{"--height", "2500", "--speed", "100", "--angle", "70"}, true},  // 60 m of short misses
+      {{"--height", "2000", "--speed", "100", "--angle", "40"}, false},
+      {{"--angle", "70"}, false},
+      {{"--variant", "25"}, false},
+      {{}, false},
+  };
+  for (const auto& [args, warned] : cases) {
+    std::vector<std::string> a = args;
+    const LessonOptions o = TakeLessonOptions(a, false);
+    SCOPED_TRACE(a.empty() && !args.empty() ? args[1] : "");
+    EXPECT_EQ(!o.warning.empty(), warned);
+    EXPECT_EQ(!o.warning.empty(), !CanMissShort(o.problem));
+    if (warned) {
+      EXPECT_NE(o.warning.find("h = " + args[1] + " m"), std::string::npos) << o.warning;
+      EXPECT_NE(o.warning.find(args[1] == "1000" ? "cannot miss short" : "100 to 160 m fall short"),
+                std::string::npos) << o.warning;
+    }
+  }
+}
+
 // Both executables refuse before anything opens, with exit code 2.
 TEST(LessonOptions, ExecutablesExitWith2) {
   for (const char* exe : {"divebomb-headless", "divebomb"}) {

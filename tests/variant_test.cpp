@@ -151,5 +151,38 @@ TEST(VariantFlight, AdmissibleExtremesGiveCompleteFlights) {
   }
 }
 
+TEST(VariantProblem, PullOutNoLowerThanTheTargetAllows) {
+  // A dive step at 200 m/s and 30 degrees: 17 m.
+  const std::pair<int, Real> cases[] = {{5000, 4500}, {1900, 1400}, {1600, 1400}, {1417, 1400},
+                                        {1400, 1383}, {1000, 983}};
+  for (auto [h, pull_out] : cases) EXPECT_NEAR(HeightsOf(P(h, 200, 30)).pull_out, pull_out, 1e-9) << h;
+}
+
+// Every frame of low releases, diving and climbing: the planes' pictures stay
+// above the ground, and above the target's top once the release allows it.
+TEST(VariantFlight, PlanesClearTheGroundAndTheTarget) {
+  const Problem cases[] = {VariantProblem(138), P(1000, 100, 70), P(1000, 300, 30),
+                           P(1400, 100, 70), P(1800, 250, 55)};
+  for (const Problem& p : cases) {
+    SCOPED_TRACE(Name(p));
+    sim_fixture::FlightScene scene;
+    FlightState f;
+    SetUpFlight(f, {.problem = p, .answer = RoundedAnswer(p)});
+    int lowest = 0;  // the lowest row a plane's picture took
+    bool more = true;
+    while (more) {
+      more = FlightFrame(f);
+      for (BodyRole r : {kDivingPlane, kClimbingPlane})
+        if (Bodies[r].Visible) lowest = std::max(lowest, Bodies[r].Sprite.Top + int(kPlaneExtentH));
+    }
+    EXPECT_TRUE(f.Released);
+    EXPECT_NE(f.Result, Outcome::None);
+    EXPECT_LT(lowest, 459);
+    if (p.height >= 1450) {  // 1400 m and the longest dive step
+      EXPECT_LT(lowest, 417);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace divebomb

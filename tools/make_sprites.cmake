@@ -1,7 +1,6 @@
 # The bombing run's artwork (planes, bomb, cloud, target, result pictures),
 # drawn by tools/make_sprites.cpp with the project's graphics device.
-add_executable(make_sprites ${CMAKE_SOURCE_DIR}/tools/make_sprites.cpp
-  ${CMAKE_SOURCE_DIR}/tools/sprite_art.cpp)
+add_executable(make_sprites ${CMAKE_SOURCE_DIR}/tools/make_sprites.cpp)
 target_link_libraries(make_sprites PRIVATE divebomb_core)
 
 set(DIVEBOMB_SPRITE_NAMES

@@ -26,18 +26,16 @@
 #include "pc/graph.h"
 #include "pictures/result_card.h"
 #include "pc/machine.h"
-#include "sprite_art.h"
+#include "sim/sprite_art.h"
 
 namespace {
 
 using enum pc::Color;
 using Block = std::vector<uint8_t>;
-using sprite_art::Art;
-using sprite_art::Bomb;
-using sprite_art::Bomber;
-using sprite_art::kClear;
-using sprite_art::kDiag;
-using sprite_art::Pose;
+using divebomb::sprite_art::Art;
+using divebomb::sprite_art::Bomb;
+using divebomb::sprite_art::Bomber;
+using divebomb::sprite_art::kClear;
 
 // ---------------------------------------------------------------------------
 // Whole pictures are drawn straight onto the screen with the device's own
@@ -80,22 +78,9 @@ Block Grab(int w, int h) {
   return b;
 }
 
-// A sprite's pair: the mask keeps the scene (15) where the sprite is clear and
-// blanks it (0) under the sprite; the image adds the sprite's colours there.
-struct SpritePair {
-  Block mask, image;
-};
+using SpritePair = divebomb::sprite_art::Blocks;
 
-SpritePair Blocks(const Art& art) {
-  SpritePair pair;
-  for (int y = 0; y < art.h; ++y)
-    for (int x = 0; x < art.w; ++x) Dot(x, y, art.Get(x, y) == kClear ? WHITE : BLACK);
-  pair.mask = Grab(art.w, art.h);
-  for (int y = 0; y < art.h; ++y)
-    for (int x = 0; x < art.w; ++x) Dot(x, y, art.Get(x, y) == kClear ? BLACK : art.Get(x, y));
-  pair.image = Grab(art.w, art.h);
-  return pair;
-}
+SpritePair Blocks(const Art& art) { return divebomb::sprite_art::BlocksOf(art); }
 
 // A fair-weather cumulus, white on top and grey underneath, on the sky's cyan,
 // with a clear line of sky all round.
@@ -173,9 +158,9 @@ Artwork Draw() {
   // corner moved 7 columns left, and from the dive to the climb in place: the
   // centres below keep the aircraft where it was at both changes. The dive's
   // belly passes over the sprite point where the bomb appears.
-  a.level = Blocks(Bomber(Pose{17.0, 18.5, 1.0, 0.0}));
-  a.dive = Blocks(Bomber(Pose{19.0, 19.0, kDiag, kDiag}));
-  a.climb = Blocks(Bomber(Pose{18.5, 19.5, kDiag, -kDiag}));
+  a.level = Blocks(Bomber(divebomb::sprite_art::LevelPose()));
+  a.dive = Blocks(Bomber(divebomb::sprite_art::DivePose(45)));
+  a.climb = Blocks(Bomber(divebomb::sprite_art::ClimbPose(45)));
   a.bomb = Blocks(Bomb());
   a.won = Card(divebomb::kWonCard, "ПОПАЛ!", "Молодец!");
   a.lost = Card(divebomb::kLostCard, "МИМО!", "Ещё раз!");

@@ -38,26 +38,14 @@ void WriteGiven(const char* name, long value, const char* unit) {
 }
 
 // Passes every report on to the lesson's own listener and keeps the ground test.
-class GroundTestWatch : public FlightObserver {
+class GroundTestWatch : public RelayObserver {
  public:
-  explicit GroundTestWatch(FlightObserver* next) : next_(next) {}
-  void Released(const FlightMoment& m) override {
-    if (next_) next_->Released(m);
-  }
-  void PulledOut(const FlightMoment& m) override {
-    if (next_) next_->PulledOut(m);
-  }
+  using RelayObserver::RelayObserver;
   void GroundTested(const GroundTestReport& r) override {
     report = r;
-    if (next_) next_->GroundTested(r);
-  }
-  void Frame(const FrameReport& r) override {
-    if (next_) next_->Frame(r);
+    RelayObserver::GroundTested(r);
   }
   std::optional<GroundTestReport> report;
-
- private:
-  FlightObserver* next_;
 };
 
 // A hit opens the test's locked screens; every flight goes to the log.

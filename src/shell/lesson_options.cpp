@@ -127,6 +127,7 @@ LessonOptions TakeLessonOptions(std::vector<std::string>& args, bool answer_key)
   if (!o.error.empty()) return o;
   if (variant && o.problem.variant == 0) o.problem = kDefaultProblem;  // as in the key
   if (variant && o.problem.variant != 0) o.problem = VariantProblem(o.problem.variant);
+  if (numbers && !CanMissShort(o.problem)) o.warning = ShortMissWarning(o.problem);
   args = std::move(rest);
   return o;
 }

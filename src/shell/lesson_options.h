@@ -20,6 +20,9 @@ struct LessonOptions {
   bool ask_variant = false;  // --ask-variant: the card's number is asked first
   std::string log;           // --log FILE: one JSON line per flown answer; empty: none
   std::string error;  // non-empty when an option was malformed or out of range
+  // Non-empty when the teacher's numbers leave no answer short of the hit
+  // window that misses; the lesson still runs.
+  std::string warning;
 };
 
 // Removes --height H, --speed V, --angle A, --variant N (0: the default

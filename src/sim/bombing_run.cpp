@@ -10,6 +10,7 @@
 #include "pc/screen_note.h"
 #include "pc/space_wait.h"
 #include "sim/flight.h"
+#include "sim/flight_report.h"
 #include "sim/flight_words.h"
 #include "sim/scene_layout.h"
 #include "sim/sprite_set.h"
@@ -55,6 +56,7 @@ void PlayBombingRun(const Lesson& lesson) {
   f.Observer = &words;
   while (FlightFrame(f)) {
   }
+  ReportEnd(f);
   SpriteHide(Bodies[kClimbingPlane].Sprite);
   FreeSprites();
   if (pc::keypressed()) {

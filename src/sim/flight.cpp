@@ -17,6 +17,7 @@
 #include "sim/siren.h"
 #include "sim/sprite_set.h"
 #include "sim/target.h"
+#include "sim/turned_sprites.h"
 #include "state/globals.h"
 
 namespace divebomb {
@@ -127,6 +128,7 @@ void SetUpFlight(FlightState& f, const Lesson& lesson) {
   pc::randomize();  // the clouds differ from run to run
   pc::setgraphmode(GraphMode);
   LoadSprites();
+  TurnSpritesTo(lesson.problem.angle);
   TakeResultCardsInLanguage();
   DrawScene();
   f.Heights = HeightsOf(lesson.problem);
@@ -134,6 +136,7 @@ void SetUpFlight(FlightState& f, const Lesson& lesson) {
   f.Observer = lesson.observer;
   CreateBodies(f, lesson.problem);
   f.Released = false;
+  ReportBegin(f, lesson.problem);
 }
 
 bool FlightFrame(FlightState& f) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "state/problem.h"
 #include "state/real.h"
 
 namespace divebomb {
@@ -63,10 +64,43 @@ struct GroundTestReport {
 class FlightObserver {
  public:
   virtual ~FlightObserver() = default;
+  // The scene is drawn and the bodies made, for the problem and the answer s;
+  // before frame 0.
+  virtual void Began(const Problem& /*problem*/, Real /*s*/) {}
+  // No frame follows: no body is visible any more, or a key ended the flight.
+  virtual void Ended() {}
   virtual void Released(const FlightMoment&) {}
   virtual void PulledOut(const FlightMoment&) {}
   virtual void GroundTested(const GroundTestReport&) {}
   virtual void Frame(const FrameReport&) {}
+};
+
+// A listener that sits in front of another: every report goes on to the next
+// one, if any; a relay overrides what it looks at and calls on.
+class RelayObserver : public FlightObserver {
+ public:
+  explicit RelayObserver(FlightObserver* next) : next_(next) {}
+  void Began(const Problem& p, Real s) override {
+    if (next_) next_->Began(p, s);
+  }
+  void Ended() override {
+    if (next_) next_->Ended();
+  }
+  void Released(const FlightMoment& m) override {
+    if (next_) next_->Released(m);
+  }
+  void PulledOut(const FlightMoment& m) override {
+    if (next_) next_->PulledOut(m);
+  }
+  void GroundTested(const GroundTestReport& r) override {
+    if (next_) next_->GroundTested(r);
+  }
+  void Frame(const FrameReport& r) override {
+    if (next_) next_->Frame(r);
+  }
+
+ private:
+  FlightObserver* next_;
 };
 
 }  // namespace divebomb

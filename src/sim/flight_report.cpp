@@ -15,6 +15,14 @@ PhysVec VelocityOf(const Body& b) { return {-(b.VX + b.AX * b.T), b.VY + b.AY * 
 
 }  // namespace
 
+void ReportBegin(const FlightState& f, const Problem& problem) {
+  if (f.Observer != nullptr) f.Observer->Began(problem, f.S);
+}
+
+void ReportEnd(const FlightState& f) {
+  if (f.Observer != nullptr) f.Observer->Ended();
+}
+
 void ReportRelease(const FlightState& f) {
   if (f.Observer == nullptr) return;
   const Body& bomb = Bodies[kBomb];

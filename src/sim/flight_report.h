@@ -11,6 +11,9 @@ namespace divebomb {
 // Which bodies a frame stepped, by role.
 using MovedBodies = std::array<bool, kBodyCount + 1>;
 
+// Tell the observer, if any, that the flight begins and that it has ended.
+void ReportBegin(const FlightState& f, const Problem& problem);
+void ReportEnd(const FlightState& f);
 // Tell the observer, if any, of the release (the bomb at its start) and of the
 // pull-out (the climbing plane starting from the diving plane's point).
 void ReportRelease(const FlightState& f);

@@ -50,26 +50,18 @@ std::string OutcomeWords(GroundOutcome outcome, int16_t s, Real landing_x) {
                   : N_("Промах! При s = %s м бомба упала в %s м за целью."), {s_text, off_text});
 }
 
-SpokenFlight::SpokenFlight(int16_t s, FlightObserver* next) : s_(s), next_(next) {
+SpokenFlight::SpokenFlight(int16_t s, FlightObserver* next) : RelayObserver(next), s_(s) {
   pc::DescribeScreen(FlightStartWords(s));
 }
 
 void SpokenFlight::Released(const FlightMoment& m) {
   pc::AddToDescription(ReleaseWords(s_, m.position.y));
-  if (next_) next_->Released(m);
-}
-
-void SpokenFlight::PulledOut(const FlightMoment& m) {
-  if (next_) next_->PulledOut(m);
+  RelayObserver::Released(m);
 }
 
 void SpokenFlight::GroundTested(const GroundTestReport& r) {
   if (r.landing_x) pc::AddToDescription(OutcomeWords(r.outcome, s_, *r.landing_x), true);
-  if (next_) next_->GroundTested(r);
-}
-
-void SpokenFlight::Frame(const FrameReport& r) {
-  if (next_) next_->Frame(r);
+  RelayObserver::GroundTested(r);
 }
 
 }  // namespace divebomb

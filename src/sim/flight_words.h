@@ -18,17 +18,14 @@ std::string OutcomeWords(GroundOutcome outcome, int16_t s, Real landing_x);
 
 // Gives the flight's words to the machine as the graphics screen's
 // description, and passes every report on to the lesson's own observer.
-class SpokenFlight : public FlightObserver {
+class SpokenFlight : public RelayObserver {
  public:
   SpokenFlight(int16_t s, FlightObserver* next);
   void Released(const FlightMoment& m) override;
-  void PulledOut(const FlightMoment& m) override;
   void GroundTested(const GroundTestReport& r) override;
-  void Frame(const FrameReport& r) override;
 
  private:
   int16_t s_;
-  FlightObserver* next_;
 };
 
 }  // namespace divebomb

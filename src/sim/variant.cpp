@@ -25,6 +25,11 @@ Real Sqr(Real x) { return x * x; }
 constexpr Real kDiveRun = 3000;
 constexpr Real kMaxCruise = 8000;
 constexpr Real kPullOutDrop = 500;
+// The lowest pull-out: the planes' sprites reach 26 rows below their point, so
+// from 1400 m (row 389) their lowest row (415) stays above the target's top
+// (417). A lower release pulls out one dive step below itself, so the plane
+// still dives on in the frame of the release.
+constexpr Real kLowestPullOut = 1400;
 // The dive starts at least this far right of the level plane's entry, so the
 // level flight lasts a few frames even for the largest admissible answer.
 constexpr Real kLevelFlightMin = 250;
@@ -75,7 +80,12 @@ int16_t RoundedAnswer(const Problem& p) { return pc::Narrow<int16_t>(RoundReal(E
 RunHeights HeightsOf(const Problem& p) {
   const Real rise = RoundReal(kDiveRun * TanOf(AngleRadians(p)));
   const Real cruise = std::min(kMaxCruise, p.height + rise);
-  return {.release = Real(p.height), .cruise = cruise, .pull_out = p.height - kPullOutDrop};
+  // Mended: a low release pulled out 500 m below it, and the plane's picture
+  // went through the ground and the target (h = 1000 m: 25 px above the ground).
+  const Real dive_step = TimeStep * p.speed * std::sin(AngleRadians(p));
+  const Real pull_out =
+      std::max(p.height - kPullOutDrop, std::min(p.height - dive_step, kLowestPullOut));
+  return {.release = Real(p.height), .cruise = cruise, .pull_out = pull_out};
 }
 
 Real DiveStartX(const Problem& p, const RunHeights& hs, Real s) {
@@ -114,6 +124,20 @@ bool CanMissShort(const Problem& p) {
   // the window's short end is travel - 340.
   const Real window_low = GroundTestTravel(p) + kHitCentre - kHitReach;
   return AdmissibleRange(p).min + kShortMissRoom <= window_low;
+}
+
+std::string ShortMissWarning(const Problem& p) {
+  const int low = int(std::ceil(GroundTestTravel(p) + kHitCentre - kHitReach));
+  const int min = AdmissibleRange(p).min;
+  const std::string numbers = "h = " + std::to_string(p.height) + " m, v = " +
+                              std::to_string(p.speed) + " m/s, alpha = " +
+                              std::to_string(p.angle) + " degrees: ";
+  const std::string what =
+      low <= min ? "every admitted answer from " + std::to_string(min) +
+                       " m on hits or lands long: the pupil cannot miss short"
+                 : "only the answers from " + std::to_string(min) + " to " +
+                       std::to_string(low - 1) + " m fall short of the hit window";
+  return numbers + what + " (a numbered variant always leaves 100 m or more)";
 }
 
 // The variants walk the 51 x 21 x 9 grid of round numbers with a stride that

@@ -29,7 +29,9 @@ int16_t RoundedAnswer(const Problem& p);
 
 // The heights of the run. The level plane cruises 3000 m of horizontal dive
 // above the release height, at most at 8000 m (row 48, where the screen's top
-// still shows the level plane whole); the plane pulls out 500 m below the release.
+// still shows the level plane whole); the plane pulls out 500 m below the
+// release, but not below 1400 m, where its picture clears the target and the
+// ground; a release below that pulls out one dive step (0.17 s) below it.
 struct RunHeights {
   Real release = 0;   // h
   Real cruise = 0;    // level flight and start of the dive
@@ -56,6 +58,8 @@ Real GroundTestTravel(const Problem& p);
 // Whether the admissible answers reach at least 100 m short of the hit window,
 // so that a pupil can miss short as well as long.
 bool CanMissShort(const Problem& p);
+// The line that tells a teacher so, naming the numbers and the answers that hit.
+std::string ShortMissWarning(const Problem& p);
 
 // Numbered variant n (1 to 999): h a multiple of 100 m, v of 10 m/s, alpha of 5
 // degrees, spread over their ranges; neighbours differ in all three. Integer

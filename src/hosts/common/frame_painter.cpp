@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "pc/machine.h"
 
@@ -186,6 +187,18 @@ void FramePainter::PaintTextSpan(const Machine& m, BlinkPhase phase, int row, in
 
 // ---- Graphics ----
 
+void FramePainter::Repaint(const DirtyRect& r) {
+  if (!valid_) return;
+  if (mode_ != VideoMode::Graphics) {
+    valid_ = false;
+    return;
+  }
+  for (int y = 0; y < kScreenH; ++y) {
+    const int top = frame_.y + row_start_[size_t(y)], bottom = frame_.y + row_start_[size_t(y) + 1];
+    if (bottom > r.y && top < r.y + r.h) repaint_rows_[size_t(y)] = true;
+  }
+}
+
 void FramePainter::PaintGraphics(const Machine& m, bool full, uint16_t palette_changed) {
   int run = -1;  // the first of the changed rows running up to y
   auto close_run = [&](int end) {
@@ -196,7 +209,8 @@ void FramePainter::PaintGraphics(const Machine& m, bool full, uint16_t palette_c
   };
   for (int y = 0; y < kScreenH; ++y) {
     const size_t off = size_t(y) * kPlaneBytesPerRow;
-    bool changed = full || (row_colors_[size_t(y)] & palette_changed);
+    bool changed = full || (row_colors_[size_t(y)] & palette_changed) ||
+                   std::exchange(repaint_rows_[size_t(y)], false);
     for (int p = 0; p < 4; ++p) {
       uint8_t* copy = &planes_[size_t(p) * kVisiblePlaneBytes + off];
       const uint8_t* now = &m.vga.planes[size_t(p)][off];

@@ -41,11 +41,16 @@ class FramePainter {
                                       const FrameRect& frame);
   // The target no longer holds what was painted.
   void Invalidate() { valid_ = false; }
+  // Something else drew over this rectangle of the target (a host's layer):
+  // the next Paint paints the picture there again.
+  void Repaint(const DirtyRect& r);
   // The target's pixel layout; a new one repaints all.
   void SetLayout(const PixelLayout& layout) {
     if (!(layout == layout_)) valid_ = false;
     layout_ = layout;
   }
+
+  const PixelLayout& layout() const { return layout_; }
 
   // What of the picture last painted blinks: characters, the cursor.
   bool blinking_chars() const { return valid_ && mode_ == VideoMode::Text && any_blink_; }
@@ -94,6 +99,7 @@ class FramePainter {
   // The graphics screen painted: the planes' visible rows, the colours of each row.
   std::vector<uint8_t> planes_;
   std::array<uint16_t, kScreenH> row_colors_{};
+  std::array<bool, kScreenH> repaint_rows_{};  // graphics rows drawn over by another
 };
 
 }  // namespace pc

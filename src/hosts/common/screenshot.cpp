@@ -73,30 +73,41 @@ fs::path PicturesFolder() {
   return found.empty() ? fs::path(".") : found;
 }
 
-std::string ScreenshotFileName(const std::tm& local, int n) {
+std::string StampedFileName(const std::tm& local, int n, std::string_view tail) {
   char name[64];
   std::snprintf(name, sizeof name, "divebomb-%04d%02d%02d-%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
                 local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
   std::string s = name;
   if (n > 1) s += "-" + std::to_string(n);
-  return s + ".png";
+  return s + std::string(tail);
 }
 
-fs::path SaveScreenshot(const Machine& m, const fs::path& folder, std::time_t now, WriteError* error) {
+std::string ScreenshotFileName(const std::tm& local, int n) { return StampedFileName(local, n, ".png"); }
+
+fs::path SaveStampedFile(const fs::path& folder, std::time_t now, std::string_view tail,
+                         const void* data, size_t n, WriteError* error) {
   std::error_code ec;
   fs::create_directories(folder, ec);
   std::tm local{};
   localtime_r(&now, &local);
-  const ScreenImage s = RenderScreen(m);
-  const std::vector<unsigned char> png = PngBytes(s.rgb.data(), s.width, s.height);
   // Mended: the name was checked and then opened with "wb", so two windows
   // saving in the same second wrote one file; the file is now created only
   // where no file of its name exists, and a taken name moves on to the next.
-  WriteError e{WriteFault::kOther, 0, "cannot write a screenshot: the PNG encoder failed"};
-  const auto path = png.empty() ? std::nullopt : WriteNewFile(
-      folder, [&](int n) { return ScreenshotFileName(local, n); }, 99, png.data(), png.size(), &e);
+  WriteError e;
+  const auto path =
+      WriteNewFile(folder, [&](int k) { return StampedFileName(local, k, tail); }, 99, data, n, &e);
   if (error) *error = e;
   return path ? *path : fs::path();
+}
+
+fs::path SaveScreenshot(const Machine& m, const fs::path& folder, std::time_t now, WriteError* error) {
+  const ScreenImage s = RenderScreen(m);
+  const std::vector<unsigned char> png = PngBytes(s.rgb.data(), s.width, s.height);
+  if (png.empty()) {
+    if (error) *error = {WriteFault::kOther, 0, "cannot write a screenshot: the PNG encoder failed"};
+    return {};
+  }
+  return SaveStampedFile(folder, now, ".png", png.data(), png.size(), error);
 }
 
 }  // namespace pc

@@ -34,6 +34,15 @@ std::filesystem::path PicturesFolder();
 
 // divebomb-YYYYMMDD-HHMMSS.png, with -N before .png for N > 1.
 std::string ScreenshotFileName(const std::tm& local, int n);
+// divebomb-YYYYMMDD-HHMMSS then -N for N > 1, then the tail (".png").
+std::string StampedFileName(const std::tm& local, int n, std::string_view tail);
+
+// Writes the bytes into a new file in the folder (made when missing) named by
+// the local time `now` and the tail, never over an existing file. The path
+// written, or empty with *error (when given) saying why.
+std::filesystem::path SaveStampedFile(const std::filesystem::path& folder, std::time_t now,
+                                      std::string_view tail, const void* data, size_t n,
+                                      WriteError* error = nullptr);
 
 // Writes the screen into a new file in the folder (made when missing), named
 // by the local time `now` and never over an existing file. The path written,

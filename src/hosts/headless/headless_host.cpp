@@ -5,14 +5,19 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "hosts/common/lab_overlay.h"
 #include "pc/console.h"
 #include "pc/cp866.h"
 
 namespace pc {
 
-HeadlessHost::HeadlessHost(std::vector<Token> tokens) : script_(std::move(tokens)) {}
+HeadlessHost::HeadlessHost(std::vector<Token> tokens) : script_(std::move(tokens)) {
+  lab_.set_on_ended([this](const LabFlight&) { WriteTelemetry(); });
+}
 
-HeadlessHost::HeadlessHost(KeyScript script) : script_(std::move(script)) {}
+HeadlessHost::HeadlessHost(KeyScript script) : script_(std::move(script)) {
+  lab_.set_on_ended([this](const LabFlight&) { WriteTelemetry(); });
+}
 
 const Shot* HeadlessHost::shot(std::string_view name) const {
   for (auto it = shots_.rbegin(); it != shots_.rend(); ++it)
@@ -42,6 +47,11 @@ void HeadlessHost::OutputFailed(const std::string& message) {
 void HeadlessHost::TakeShot(Machine& m, const std::string& name) {
   if (!keep_ && out_dir_.empty()) return;  // nobody would see it
   Shot s = TakeShotOf(m, name, now_);
+  s.lab_frames = lab_.frames();
+  // The picture is what the window shows, the lab's layer on it; the screen's
+  // own colour numbers stay as they are.
+  if (lab_.showing() && s.mode == VideoMode::Graphics && s.width == 640 && s.height == 480)
+    DrawLabOverlay(*lab_.flight(), PaintTarget{s.rgb.data(), 640, 640, 480}, FrameRect{0, 0, 640, 480});
   WriteError error;
   if (!out_dir_.empty() && !WriteShot(s, out_dir_, &error)) OutputFailed(error.message);
   if (keep_) shots_.push_back(std::move(s));
@@ -51,6 +61,7 @@ void HeadlessHost::RunTokens(Machine& m) {
   // The script goes on only once the program has taken the key it was given,
   // so a shot after a key shows the screen that the key led to.
   if (m.keyboard.count > 0 || m.keyboard.scan_pending) return;
+  if (step_to_frame_ != 0) return;  // a step runs to its frame first
   while (const Token* token = script_.Peek()) {
     const Token t = *token;
     switch (t.kind) {
@@ -66,6 +77,11 @@ void HeadlessHost::RunTokens(Machine& m) {
         if (now_ < wait_until_) return;
         waiting_ = false;
         script_.Pop();
+        continue;
+      case Token::Kind::Host:
+        script_.Pop();
+        HostToken(t.name);
+        if (paused_) return;  // the tokens after the pause run while it holds
         continue;
       case Token::Kind::Close:
         script_.Pop();
@@ -87,10 +103,13 @@ void HeadlessHost::RunTokens(Machine& m) {
 void HeadlessHost::PollKeys(Machine& m) {
   // The program has drawn what it asks the user about: the words are whole.
   if (describe_) describe_->Update(m, now_);
+  Hold(m);
   RunTokens(m);
+  Hold(m);
 }
 
 void HeadlessHost::WaitForInput(Machine& m) {
+  Hold(m);
   if (waiting_ && now_ < wait_until_) {
     now_ = wait_until_;  // the program sleeps in readkey until the pause is over
     return;
@@ -99,11 +118,15 @@ void HeadlessHost::WaitForInput(Machine& m) {
 }
 
 void HeadlessHost::Idle(Machine& m) {
-  ++now_;
+  Hold(m);
+  now_ += lab_.speed().StretchMs(1);
   if (tokens_done_ && now_ - tokens_done_at_ >= idle_close_ms_) Close(m);
 }
 
-void HeadlessHost::Delay(Machine&, uint32_t ms) { now_ += ms; }
+void HeadlessHost::Delay(Machine& m, uint32_t ms) {
+  Hold(m);
+  now_ += lab_.speed().StretchMs(ms);
+}
 
 uint32_t HeadlessHost::TimeOfDayMs() { return uint32_t(now_ % 86400000); }
 
@@ -125,6 +148,7 @@ void HeadlessHost::ModeSet(Machine&, VideoMode mode) {
   e.t = now_;
   e.event = "mode";
   e.mode = mode == VideoMode::Text ? "text" : "graphics";
+  if (mode == VideoMode::Text) lab_.LeftScene();
   log_.Record(e);
 }
 
@@ -149,6 +173,7 @@ void HeadlessHost::DataFileMissing(Machine&, std::string_view name) {
 }
 
 void HeadlessHost::Exited(Machine&, int code, bool closed) {
+  if (lab_.flying()) WriteTelemetry();  // a flight cut short by the window's close
   Event e;
   e.t = now_;
   e.event = "exit";

@@ -15,6 +15,7 @@
 #include "hosts/headless/shot.h"
 #include "hosts/common/alloc_fault.h"
 #include "hosts/common/data_folder.h"
+#include "hosts/common/flight_lab.h"
 #include "pc/host.h"
 #include "pc/machine.h"
 
@@ -60,6 +61,14 @@ class HeadlessHost : public Host {
   void TakeShot(Machine& m, const std::string& name);
   std::string echoed() const { return echoed_; }
 
+  // The lab: the flights the program tells of, the overlay, speed and pause,
+  // switched by the host:NAME tokens.
+  FlightLab& lab() { return lab_; }
+  bool paused() const { return paused_; }
+  // Writes the last flight's data to path as CSV when it ends (and at the
+  // program's end if it was cut short), replacing the file.
+  void set_telemetry(std::string path) { telemetry_ = std::move(path); }
+
   bool OpenDisplay() override;
   void PollKeys(Machine& m) override;
   void WaitForInput(Machine& m) override;
@@ -79,6 +88,11 @@ class HeadlessHost : public Host {
   void RunTokens(Machine& m);
   [[noreturn]] void Close(Machine& m);
   void OutputFailed(const std::string& message);
+  // The lab's part (headless_lab.cpp): a host:NAME token, the hold while
+  // paused (running tokens until the pause or a step ends it), the telemetry.
+  void HostToken(const std::string& name);
+  void Hold(Machine& m);
+  void WriteTelemetry();
 
   KeyScript script_;
   uint64_t now_ = 0;
@@ -97,6 +111,10 @@ class HeadlessHost : public Host {
   EventLog log_;
   std::string echoed_;
   MissingFiles missing_;
+  FlightLab lab_;
+  bool paused_ = false;
+  uint64_t step_to_frame_ = 0;  // while stepping: the lab frame count that ends the step
+  std::string telemetry_;
   DescribeLog* describe_ = nullptr;
 };
 

@@ -39,6 +39,7 @@ int Usage(const std::string& msg) {
 int Help(const char* program_options) {
   std::fputs("divebomb-headless: runs the program with scripted keys on a virtual clock\n", stdout);
   std::fputs(kHeadlessUsage, stdout);
+  std::fputs(kHeadlessTokensHelp, stdout);
   std::fputs(program_options, stdout);
   std::fputs(kDataSearchHelp, stdout);
   return 0;
@@ -61,6 +62,13 @@ std::optional<KeyScript> ScriptOf(const HeadlessOptions& o) {
 
 int HeadlessMain(int argc, char** argv, const ProgramEntry& program,
                  const std::vector<std::string>& data_files, const char* program_options) {
+  return HeadlessMain(
+      argc, argv, [&](const std::vector<std::string>& args, LabSink&) { return program(args); },
+      data_files, program_options);
+}
+
+int HeadlessMain(int argc, char** argv, const LabProgramEntry& program,
+                 const std::vector<std::string>& data_files, const char* program_options) {
   const HeadlessOptions o = ParseHeadlessOptions(argc, argv);
   if (!o.error.empty()) return Usage(o.error);
   if (o.help) return Help(program_options ? program_options : "");
@@ -82,9 +90,10 @@ int HeadlessMain(int argc, char** argv, const ProgramEntry& program,
   }
   host.set_no_display(o.display == DisplayTest::kFails);
   host.set_fail_alloc(int(o.fail_alloc));
+  host.set_telemetry(o.telemetry);
   Machine m(host);
   m.data_dir = ChooseDataFolder({o.data_dir, ExecutableDir(argc > 0 ? argv[0] : nullptr), data_files});
-  const int code = RunProgram(m, [&] { return program(o.program_args); });
+  const int code = RunProgram(m, [&] { return program(o.program_args, host.lab()); });
   const bool described = o.describe_file.empty() || describe.Close();
   if (!described) std::fprintf(stderr, "divebomb-headless: %s\n", describe.error().message.c_str());
   const std::string echoed = ToUtf8(host.echoed(), ActiveCodePage());

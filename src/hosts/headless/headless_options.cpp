@@ -9,7 +9,17 @@ namespace pc {
 
 const char kHeadlessUsage[] =
     "usage: divebomb-headless [--out DIR] [--data DIR] [--keys \"TOKENS\" | --keys-file FILE] "
-    "[--events KINDS] [--describe FILE] [--no-display] [--fail-alloc N] [-- PROGRAM-ARGS...]\n";
+    "[--events KINDS] [--describe FILE] [--telemetry FILE] [--no-display] [--fail-alloc N] "
+    "[-- PROGRAM-ARGS...]\n";
+
+const char kHeadlessTokensHelp[] =
+    "Tokens: KEY, type:TEXT, char:N, wait:MS, shot:NAME, close, and the window's lab keys:\n"
+    "  host:lab      the flight lab's overlay on or off (in the .png only)\n"
+    "  host:slower   the lesson's time slower (1, 1/2, 1/4, 1/8)\n"
+    "  host:faster   the lesson's time faster (up to 2)\n"
+    "  host:pause    freeze the lesson or go on; the tokens after it run while frozen\n"
+    "  host:step     fly one frame of a frozen flight\n"
+    "--telemetry FILE: the last flight's data as CSV (t_s,body,x_m,y_m,vx_ms,vy_ms)\n";
 
 namespace {
 
@@ -40,6 +50,12 @@ bool TakeOption(const std::vector<std::string>& args, size_t* i, HeadlessOptions
   if (a == "--events") {
     const std::string* v = value("--events needs a comma list of kinds");
     return v && ParseEventKinds(*v, &o->event_kinds, &o->error);
+  }
+  if (a == "--telemetry") {
+    const std::string* v = value("--telemetry needs a file");
+    if (v && v->empty()) o->error = "--telemetry needs a file";
+    if (v) o->telemetry = *v;
+    return v && o->error.empty();
   }
   if (a == "--fail-alloc") {
     const std::string* v = value("--fail-alloc needs a count");

@@ -22,6 +22,7 @@ struct HeadlessOptions {
   uint32_t event_kinds = kAllEventKinds;
   DisplayTest display = DisplayTest::kOpens;
   uint64_t fail_alloc = 0;  // --fail-alloc N; 0 for never
+  std::string telemetry;    // --telemetry FILE: the last flight's data as CSV
   bool help = false;
   std::vector<std::string> program_args;  // after "--"
   std::string error;  // non-empty when the command line is malformed
@@ -31,5 +32,7 @@ struct HeadlessOptions {
 HeadlessOptions ParseHeadlessOptions(int argc, char** argv);
 
 extern const char kHeadlessUsage[];
+// The key script's tokens and --telemetry, for --help.
+extern const char kHeadlessTokensHelp[];
 
 }  // namespace pc

@@ -75,6 +75,12 @@ bool ParseWord(std::string_view w, std::vector<Token>* out, std::string* error) 
     if (!ParseUint(arg, 86400000, &n)) return fail("token " + Quoted(w) + ": wait takes milliseconds");
     t.kind = Token::Kind::Wait;
     t.ms = uint32_t(n);
+  } else if (head == "host" && has_arg) {
+    if (std::find_if(std::begin(kHostTokens), std::end(kHostTokens),
+                     [&](const char* n) { return arg == n; }) == std::end(kHostTokens))
+      return fail("token " + Quoted(w) + ": host takes lab, slower, faster, pause or step");
+    t.kind = Token::Kind::Host;
+    t.name = std::string(arg);
   } else if (head == "shot" && has_arg) {
     if (!ValidShotName(arg))
       return fail("token " + Quoted(w) + ": a shot name is letters, digits, '_', '-' and '.'");

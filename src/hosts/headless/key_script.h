@@ -11,11 +11,14 @@
 namespace pc {
 
 struct Token {
-  enum class Kind { Key, Wait, Shot, Close } kind = Kind::Key;
+  enum class Kind { Key, Wait, Shot, Close, Host } kind = Kind::Key;
   uint8_t ch = 0, scan = 0;  // Key
   uint32_t ms = 0;           // Wait
-  std::string name;          // Shot
+  std::string name;          // Shot; Host: the window key's name (kHostTokens)
 };
+
+// The window's own keys as tokens host:NAME.
+inline constexpr const char* kHostTokens[] = {"lab", "slower", "faster", "pause", "step"};
 
 // Parses the --keys script; nullopt with a message in *error when malformed.
 std::optional<std::vector<Token>> ParseKeys(std::string_view script, std::string* error);

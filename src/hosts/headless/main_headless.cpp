@@ -10,6 +10,7 @@
 #include "hosts/common/data_folder.h"
 #include "classkit/class_commands.h"
 #include "hosts/headless/headless_main.h"
+#include "shell/lab_forwarder.h"
 #include "lang/language_option.h"
 #include "shell/program.h"
 #include "sim/attempt.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "divebomb-headless: %s\n", o.error.c_str());
     return 2;
   }
+  if (!o.warning.empty()) std::fprintf(stderr, "divebomb-headless: warning: %s\n", o.warning.c_str());
   if (o.answer_key) return AnswerKey(argc > 0 ? argv[0] : nullptr, o, args);
   std::vector<char*> rest{argv[0]};
   for (std::string& a : args) rest.push_back(a.data());
@@ -71,7 +73,9 @@ int main(int argc, char** argv) {
     };
   }
   return pc::HeadlessMain(int(rest.size()) - 1, rest.data(),
-                          [&](const std::vector<std::string>& program_args) {
+                          [&](const std::vector<std::string>& program_args, pc::LabSink& lab) {
+                            divebomb::LabForwarder forwarder(lab);
+                            listeners.flight = &forwarder;
                             return divebomb::ProgramMainWith(o, listeners, program_args);
                           },
                           divebomb::DataFileNames(), options.c_str());

@@ -24,6 +24,7 @@ struct Shot {
   int width = 0, height = 0;
   int cursor_x = 1, cursor_y = 1;  // text: the hardware cursor, 1-based screen position
   bool cursor_visible = true;
+  uint64_t lab_frames = 0;  // the flight frames the program had told of when taken
 
   uint8_t Char(int col, int row) const { return cells[((row - 1) * 80 + col - 1) * 2]; }  // 1-based
   uint8_t Attr(int col, int row) const { return cells[((row - 1) * 80 + col - 1) * 2 + 1]; }

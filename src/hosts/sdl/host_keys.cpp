@@ -15,6 +15,10 @@ HostAction HostActionOf(SDL_Keycode sym, Uint16 mod) {
   if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && alt && !ctrl) return HostAction::Fullscreen;
   if (sym == SDLK_F5 && ctrl && !alt) return HostAction::Screenshot;
   if (sym == SDLK_F8 && ctrl && !alt) return HostAction::Mute;
+  if (sym == SDLK_F2 && ctrl && !alt) return HostAction::Lab;
+  if (sym == SDLK_F11 && ctrl && !alt) return HostAction::Slower;
+  if (sym == SDLK_F12 && ctrl && !alt) return HostAction::Faster;
+  if (sym == SDLK_F6 && ctrl && !alt) return HostAction::Telemetry;
   if (sym == SDLK_PAUSE && !ctrl) return HostAction::Freeze;  // Ctrl+Pause is Break
   if (sym == SDLK_p && alt && !ctrl && !shift) return HostAction::Freeze;
   return HostAction::None;
@@ -42,6 +46,10 @@ void HostKeys::Apply(HostAction action, const Machine& m, int64_t now_us) {
       break;
     }
     case HostAction::Fullscreen:
+    case HostAction::Lab:
+    case HostAction::Slower:
+    case HostAction::Faster:
+    case HostAction::Telemetry:
     case HostAction::None:
       break;
   }

@@ -15,6 +15,7 @@
 #include "hosts/sdl/sdl_host.h"
 #include "hosts/sdl/speechd_service.h"
 #include "hosts/sdl/window_options.h"
+#include "shell/lab_forwarder.h"
 #include "lang/desktop_language.h"
 #include "lang/language.h"
 #include "lang/language_option.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
                  divebomb::kProblemUsage);
     return 2;
   }
+  if (!lesson.warning.empty()) std::fprintf(stderr, "divebomb: warning: %s\n", lesson.warning.c_str());
   const pc::WindowOptions o = pc::ParseWindowOptions(args);
   if (!o.error.empty()) {
     std::fprintf(stderr, "divebomb: %s\n", o.error.c_str());
@@ -70,5 +72,7 @@ int main(int argc, char** argv) {
       log->Append(divebomb::AttemptJson(a, pc::IsoLocalTime(std::time(nullptr))) + "\n");
     };
   }
+  divebomb::LabForwarder forwarder(host.lab());
+  listeners.flight = &forwarder;
   return pc::RunProgram(m, [&] { return divebomb::ProgramMainWith(lesson, listeners, o.program_args); });
 }

@@ -188,6 +188,7 @@ void SdlHost::Pump(Machine& m) {
   while (SDL_PollEvent(&e)) Handle(m, e);
   if (X11Events::WindowGone()) WindowClosed();
   events_seen_us_ = NowUs();
+  if (step_to_frame_ != 0 && lab_.frames() >= step_to_frame_) EndStep(m);
   if (keys_.frozen()) HoldWhileFrozen(m);
   UpdateTitle();
 }
@@ -256,7 +257,10 @@ void SdlHost::KeyDown(Machine& m, const SDL_KeyboardEvent& k) {
     host_key_text_ = true;
     return;
   }
-  if (keys_.frozen()) return;  // a frozen program takes no keys
+  if (keys_.frozen()) {
+    if (sym == SDLK_RIGHT && !k.repeat) StepOneFrame(m);
+    return;  // a frozen program takes no keys
+  }
   if (sym == SDLK_TAB && (mod & KMOD_SHIFT)) {
     PushKey(kKeyShiftTab.ch, kKeyShiftTab.scan);
     return;
@@ -278,7 +282,7 @@ void SdlHost::KeyDown(Machine& m, const SDL_KeyboardEvent& k) {
 
 void SdlHost::UpdateTitle() {
   if (!window_) return;
-  std::string title = keys_.Title(lang::Tr(kTitle), NowUs());
+  std::string title = keys_.Title(std::string(lang::Tr(kTitle)) + LabTitle(), NowUs());
   if (title == title_) return;
   title_ = std::move(title);
   SDL_SetWindowTitle(window_, title_.c_str());

@@ -11,6 +11,7 @@
 
 #include "pc/host.h"
 #include "hosts/common/data_folder.h"
+#include "hosts/common/flight_lab.h"
 #include "hosts/common/present_pacer.h"
 #include "hosts/sdl/host_keys.h"
 #include "hosts/sdl/sdl_audio.h"
@@ -50,6 +51,8 @@ class SdlHost : public Host {
 
   const SdlSpeaker& speaker() const { return speaker_; }
   const HostKeys& host_keys() const { return keys_; }
+  // The flight lab: what the program tells of its flights, the overlay, speed.
+  FlightLab& lab() { return lab_; }
 
  private:
   int64_t NowUs() const;
@@ -59,6 +62,14 @@ class SdlHost : public Host {
   // The window's own keys (host_keys.h), and their effects on the program.
   void HostKey(Machine& m, HostAction action);
   void HoldWhileFrozen(Machine& m);
+  // The lab's keys (sdl_host_lab.cpp): the overlay, the speed, the data file,
+  // and a step of one frame while frozen.
+  void LabKey(Machine& m, HostAction action);
+  void StepOneFrame(Machine& m);
+  // A step's frame has been told: freeze again.
+  void EndStep(Machine& m);
+  std::string LabTitle() const;
+  void ModeSet(Machine& m, VideoMode mode) override;
   void UpdateTitle();
   void ToggleFullscreen();
   void UpdateRefresh();
@@ -114,6 +125,8 @@ class SdlHost : public Host {
   int64_t frozen_us_ = 0;  // all the time the program has been frozen
   bool host_key_text_ = false;  // the last key press was the window's
   MissingFiles missing_;
+  FlightLab lab_;
+  uint64_t step_to_frame_ = 0;  // while stepping: the lab's frame count that ends it
 };
 
 }  // namespace pc

@@ -11,6 +11,11 @@ void SdlHost::HostKey(Machine& m, HostAction action) {
     ToggleFullscreen();
     return;
   }
+  if (action == HostAction::Lab || action == HostAction::Slower || action == HostAction::Faster ||
+      action == HostAction::Telemetry) {
+    LabKey(m, action);
+    return;
+  }
   keys_.Apply(action, m, NowUs());
   speaker_.Set(keys_.silenced() ? 0.0 : tone_hz_);
   UpdateTitle();

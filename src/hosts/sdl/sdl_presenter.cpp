@@ -167,7 +167,11 @@ bool SdlPresenter::PresentSurface(const Machine& m, BlinkPhase phase) {
   if (!s || !LayoutOf(s->format, &layout)) return false;
   painter_.SetLayout(layout);
   const PaintTarget target{static_cast<uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h};
-  const auto& dirty = painter_.Paint(m, phase, target, FitFrame(s->w, s->h));
+  const FrameRect frame = FitFrame(s->w, s->h);
+  lab_layer_.BeforePaint(painter_);
+  dirty_ = painter_.Paint(m, phase, target, frame);
+  lab_layer_.AfterPaint(target, frame, layout, dirty_);
+  const auto& dirty = dirty_;
   if (push_all_) {
     push_all_ = false;
     SDL_UpdateWindowSurface(window_);
@@ -183,7 +187,10 @@ bool SdlPresenter::PresentSurface(const Machine& m, BlinkPhase phase) {
 bool SdlPresenter::PresentRenderer(const Machine& m, BlinkPhase phase) {
   const int h = m.mode == VideoMode::Text ? kTextRows * kCellLines : kScreenH;
   const PaintTarget target{staging_.data(), kScreenW, kScreenW, h};
-  const auto& dirty = painter_.Paint(m, phase, target, FrameRect{0, 0, kScreenW, h});
+  lab_layer_.BeforePaint(painter_);
+  dirty_ = painter_.Paint(m, phase, target, FrameRect{0, 0, kScreenW, h});
+  lab_layer_.AfterPaint(target, FrameRect{0, 0, kScreenW, h}, painter_.layout(), dirty_);
+  const auto& dirty = dirty_;
   if (dirty.empty() && !push_all_) return false;
   push_all_ = false;
   for (const DirtyRect& r : dirty) {

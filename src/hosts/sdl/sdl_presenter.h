@@ -11,6 +11,7 @@
 
 #include "hosts/common/blink.h"
 #include "hosts/common/frame_painter.h"
+#include "hosts/common/lab_layer.h"
 
 namespace pc {
 
@@ -36,6 +37,9 @@ class SdlPresenter {
   bool Present(const Machine& m, BlinkPhase phase);
 
   const FramePainter& painter() const { return painter_; }
+  // The lab's overlay, drawn over the picture at the window's resolution (in
+  // the texture's 640x480 where a GPU scales the picture).
+  LabLayer& lab_layer() { return lab_layer_; }
   // A GPU renderer draws (else the window surface is written directly).
   bool accelerated() const { return renderer_ != nullptr; }
   // How the window is drawn: "surface", or "texture" and the renderer's name.
@@ -52,6 +56,8 @@ class SdlPresenter {
   SDL_Texture* texture_ = nullptr;  // 640x480, the screen at 1x
   std::vector<uint32_t> staging_;   // the texture's pixels
   FramePainter painter_;
+  LabLayer lab_layer_;
+  std::vector<DirtyRect> dirty_;
   bool push_all_ = true;
   std::vector<SDL_Rect> rects_;
 };

@@ -28,9 +28,11 @@ int64_t ThreadCpuUs() {
 
 }  // namespace
 
+// The lab's overlay, when shown, is part of what the picture shows: each of its
+// revisions counts as another screen.
 ScreenState SdlHost::Screen(const Machine& m) const {
   const FramePainter& p = presenter_.painter();
-  return ScreenState{m.generation, p.blinking_chars(), p.blinking_cursor()};
+  return ScreenState{m.generation ^ lab_.picture_stamp(), p.blinking_chars(), p.blinking_cursor()};
 }
 
 int64_t SdlHost::NextChangeUs(const Machine& m, PassKind kind, int64_t limit) const {
@@ -44,9 +46,10 @@ void SdlHost::PresentIfDue(Machine& m, PassKind kind) {
 void SdlHost::Present(Machine& m) {
   const BlinkPhase phase = pacer_.Phase();
   const int64_t start = ThreadCpuUs();
+  presenter_.lab_layer().Set(lab_.showing() ? lab_.flight() : nullptr, lab_.revision());
   const bool pushed = presenter_.Present(m, phase);
   if (pushed) trace_.Presented(m.generation, ThreadCpuUs() - start);
-  pacer_.Painted(m.generation, phase, pushed);
+  pacer_.Painted(Screen(m).generation, phase, pushed);
   OpenSpeaker();  // once, after the first picture
 }
 
@@ -122,7 +125,7 @@ void SdlHost::WaitForInput(Machine& m) {
 void SdlHost::Idle(Machine& m) {
   int64_t now = NowUs();
   if (now - pass_due_us_ > kBehindUs || now - last_pass_us_ > kBehindUs) pass_due_us_ = now;
-  pass_due_us_ += kPassUs;
+  pass_due_us_ += lab_.speed().StretchUs(kPassUs / 1000);
   const bool changed = m.generation != pass_generation_ || m.speaker.hz != pass_hz_;
   pass_generation_ = m.generation;
   pass_hz_ = m.speaker.hz;
@@ -144,7 +147,9 @@ void SdlHost::Idle(Machine& m) {
 }
 
 void SdlHost::Delay(Machine& m, uint32_t ms) {
-  int64_t deadline = ProgramNowUs() + int64_t(ms) * 1000;
+  if (step_to_frame_ != 0 && lab_.frames() >= step_to_frame_) EndStep(m);
+  if (keys_.frozen()) HoldWhileFrozen(m);
+  int64_t deadline = ProgramNowUs() + lab_.speed().StretchUs(ms);
   last_pass_us_ = -1000000;  // a polling loop ends here
   for (;;) {
     PresentIfDue(m, PassKind::Pausing);

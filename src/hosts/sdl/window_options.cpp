@@ -22,7 +22,12 @@ const char kWindowKeysHelp[] =
     "  Alt+Enter       full screen on or off\n"
     "  Ctrl+F5         save a screenshot (PNG) into the pictures folder\n"
     "  Ctrl+F8         mute or unmute the speaker\n"
-    "  Pause, Alt+P    freeze the program; the same key goes on\n";
+    "  Pause, Alt+P    freeze the program; the same key goes on\n"
+    "  Right (frozen)  fly one frame of the flight, then freeze again\n"
+    "  Ctrl+F2         the flight lab's overlay on or off: time marks, velocity, readout\n"
+    "  Ctrl+F11        the lesson's time slower (1, 1/2, 1/4, 1/8)\n"
+    "  Ctrl+F12        the lesson's time faster (up to 2)\n"
+    "  Ctrl+F6         save the last flight's data (CSV) beside the screenshots\n";
 
 WindowOptions ParseWindowOptions(std::vector<std::string> args) {
   WindowOptions o;

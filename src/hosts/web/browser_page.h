@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace pc {
@@ -34,6 +35,10 @@ class BrowserPage {
   virtual void Describe(std::string_view /*whole*/, std::string_view /*news*/, bool /*urgent*/) {}
   // The program has ended with this exit code.
   virtual void Ended(int code) = 0;
+  // The flight lab's state for the page's panel, as JSON.
+  virtual void LabState(const std::string& /*json*/) {}
+  // A flight has ended: its numbers and outcome (JSON) and its data (CSV).
+  virtual void LabFlightEnded(const std::string& /*json*/, const std::string& /*csv*/) {}
 };
 
 }  // namespace pc

@@ -20,6 +20,9 @@ EM_JS(void, js_describe, (const char* whole, int whole_n, const char* news, int 
 EM_JS(void, js_ended, (int code), { Module.divebomb.ended(code); });
 EM_JS(void, js_log_attempt, (const char* line), { Module.divebomb.logAttempt(UTF8ToString(line)); });
 EM_JS(void, js_message, (const char* utf8), { Module.divebomb.message(UTF8ToString(utf8)); });
+EM_JS(void, js_lab_state, (const char* json), { Module.divebomb.labState(UTF8ToString(json)); });
+EM_JS(void, js_lab_flight, (const char* json, const char* csv),
+      { Module.divebomb.labFlight(UTF8ToString(json), UTF8ToString(csv)); });
 EM_JS(int, js_test_fail_alloc, (), { return Module.divebomb.testFailAlloc(); });
 
 }  // namespace
@@ -37,6 +40,10 @@ void JsPage::Describe(std::string_view whole, std::string_view news, bool urgent
   js_describe(whole.data(), int(whole.size()), news.data(), int(news.size()), urgent ? 1 : 0);
 }
 void JsPage::Ended(int code) { js_ended(code); }
+void JsPage::LabState(const std::string& json) { js_lab_state(json.c_str()); }
+void JsPage::LabFlightEnded(const std::string& json, const std::string& csv) {
+  js_lab_flight(json.c_str(), csv.c_str());
+}
 void JsPage::ShowMessage(const std::string& utf8) { js_message(utf8.c_str()); }
 void JsPage::LogAttempt(const std::string& line) { js_log_attempt(line.c_str()); }
 int JsPage::TestFailAlloc() { return js_test_fail_alloc(); }

@@ -19,6 +19,8 @@ class JsPage : public BrowserPage {
   uint32_t TimeOfDayMs() override;
   void Describe(std::string_view whole, std::string_view news, bool urgent) override;
   void Ended(int code) override;
+  void LabState(const std::string& json) override;
+  void LabFlightEnded(const std::string& json, const std::string& csv) override;
 
   // A message in place of the program, in the page's end notice.
   void ShowMessage(const std::string& utf8);

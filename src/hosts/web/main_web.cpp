@@ -1,6 +1,7 @@
 // divebomb in a web page: the program on the web host. The page passes its
 // query string as the one argument; keys come in
 // through the exported functions below.
+#include <cstdio>
 #include <emscripten.h>
 
 #include <memory>
@@ -15,6 +16,7 @@
 #include "lang/catalog.h"
 #include "lang/language.h"
 #include "pc/machine.h"
+#include "shell/lab_forwarder.h"
 #include "pictures/explanation.h"
 #include "shell/lesson_options.h"
 #include "shell/program.h"
@@ -91,6 +93,9 @@ EMSCRIPTEN_KEEPALIVE int divebomb_pending_keys() {
   return int(g_host->typed()) + k.count + (k.scan_pending ? 1 : 0);
 }
 
+// A button of the page's lab panel (LabAction): 1 when it was one.
+EMSCRIPTEN_KEEPALIVE int divebomb_lab(int action) { return g_host && g_host->lab().Act(action) ? 1 : 0; }
+
 }  // extern "C"
 
 int main(int argc, char** argv) {
@@ -129,5 +134,8 @@ int main(int argc, char** argv) {
   listeners.attempt = [&](const divebomb::Attempt& a) {
     page.LogAttempt(divebomb::AttemptJson(a, pc::IsoLocalTime(std::time(nullptr))));
   };
+  if (!o.warning.empty()) std::fprintf(stderr, "divebomb: warning: %s\n", o.warning.c_str());
+  divebomb::LabForwarder forwarder(host.lab().lab());
+  listeners.flight = &forwarder;
   return pc::RunProgram(*machine, [&] { return divebomb::ProgramMainWith(o, listeners, args); });
 }

@@ -46,7 +46,9 @@ bool WebHost::OpenDisplay() {
 }
 
 ScreenState WebHost::Screen(const Machine& m) const {
-  return ScreenState{m.generation, painter_.blinking_chars(), painter_.blinking_cursor()};
+  // The lab's overlay, when shown, is part of the picture.
+  return ScreenState{m.generation ^ lab_.lab().picture_stamp(), painter_.blinking_chars(),
+                     painter_.blinking_cursor()};
 }
 
 void WebHost::PresentIfDue(Machine& m, PassKind kind) {
@@ -61,7 +63,13 @@ void WebHost::Present(Machine& m) {
   const BlinkPhase phase = pacer_.Phase();
   const PaintTarget target{rgba_.data(), kScreenW, kScreenW, h};
   int y0 = h, y1 = 0;
-  for (const DirtyRect& r : painter_.Paint(m, phase, target, FrameRect{0, 0, kScreenW, h})) {
+  const FlightLab& lab = lab_.lab();
+  lab_layer_.Set(lab.showing() ? lab.flight() : nullptr, lab.revision());
+  lab_layer_.BeforePaint(painter_);
+  dirty_ = painter_.Paint(m, phase, target, FrameRect{0, 0, kScreenW, h});
+  lab_layer_.AfterPaint(target, FrameRect{0, 0, kScreenW, h}, kCanvasLayout, dirty_);
+  lab_.Tell();
+  for (const DirtyRect& r : dirty_) {
     y0 = std::min(y0, r.y);
     y1 = std::max(y1, r.y + r.h);
   }
@@ -69,7 +77,7 @@ void WebHost::Present(Machine& m) {
     page_.Present(reinterpret_cast<const uint8_t*>(rgba_.data()), kScreenW, h, y0, y1);
     ++presents_;
   }
-  pacer_.Painted(m.generation, phase, y0 < y1);
+  pacer_.Painted(Screen(m).generation, phase, y0 < y1);
 }
 
 void WebHost::Describe(const Machine& m) {
@@ -86,6 +94,7 @@ int64_t WebHost::ProgramNowUs() const {
 }
 
 void WebHost::PollKeys(Machine& m) {
+  HoldWhilePaused(m);
   // The program asks for input: what it drew is whole. A polling loop's passes
   // look at it once a refresh, and before the page has the thread (Idle).
   const int64_t now = clock_.NowUs();
@@ -122,9 +131,10 @@ void WebHost::WaitForInput(Machine& m) {
 // say), starts from now instead of racing to catch up; one whose passes take
 // longer than their millisecond still gives the browser a turn each refresh.
 void WebHost::Idle(Machine& m) {
+  HoldWhilePaused(m);
   const int64_t now = clock_.NowUs();
   if (now - pass_due_us_ > kBehindUs || !Polling(now)) pass_due_us_ = now;
-  pass_due_us_ += kPassUs;
+  pass_due_us_ += lab_.lab().speed().StretchUs(kPassUs / 1000);
   PresentIfDue(m, PassKind::Polling);
   const int64_t refresh = pacer_.refresh_us();
   const ScreenState s = Screen(m);
@@ -147,8 +157,24 @@ void WebHost::YieldUntil(int64_t wake_us) {
   last_yield_us_ = clock_.NowUs();
 }
 
+void WebHost::HoldWhilePaused(Machine& m) {
+  if (!lab_.HoldNow()) return;
+  const int64_t start = clock_.NowUs();
+  while (lab_.paused()) {
+    page_.Sleep(int(pacer_.refresh_us() / 1000));
+    PresentIfDue(m, PassKind::Pausing);
+  }
+  last_yield_us_ = clock_.NowUs();
+  pass_due_us_ += last_yield_us_ - start;  // held time is no time for a polling loop
+}
+
+void WebHost::ModeSet(Machine&, VideoMode mode) {
+  if (mode == VideoMode::Text) lab_.lab().LeftScene();
+}
+
 void WebHost::Delay(Machine& m, uint32_t ms) {
-  const int64_t deadline = clock_.NowUs() + int64_t(ms) * 1000;
+  HoldWhilePaused(m);
+  const int64_t deadline = clock_.NowUs() + lab_.lab().speed().StretchUs(ms);
   last_pass_us_ = -1000000000;  // a polling loop ends here
   for (;;) {
     PresentIfDue(m, PassKind::Pausing);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "hosts/web/browser_page.h"
+#include "hosts/common/lab_layer.h"
+#include "hosts/web/web_lab.h"
 #include "hosts/web/web_keys.h"
 #include "pc/host.h"
 #include "pc/keys.h"
@@ -42,6 +44,10 @@ class WebHost : public Host {
   void DataFileMissing(Machine& m, std::string_view name) override;
   void Exited(Machine& m, int code, bool closed) override;
   bool AllocationFails() override;
+  void ModeSet(Machine& m, VideoMode mode) override;
+
+  // The lab behind the page's panel.
+  WebLab& lab() { return lab_; }
 
   // Strokes from the page not yet in the keyboard buffer.
   size_t typed() const { return typed_.size(); }
@@ -66,6 +72,8 @@ class WebHost : public Host {
   bool Polling(int64_t now_us) const;
   // The time of the program: a polling loop's passes run ahead of the clock.
   int64_t ProgramNowUs() const;
+  // Holds the program while the lab is paused, the picture kept up to date.
+  void HoldWhilePaused(Machine& m);
 
   BrowserPage& page_;
   WebHostOptions options_;
@@ -90,6 +98,9 @@ class WebHost : public Host {
   FramePainter painter_;
   std::vector<uint32_t> rgba_;  // what the canvas shows, byte order R, G, B, A
   uint64_t presents_ = 0;
+  WebLab lab_{page_};
+  LabLayer lab_layer_;
+  std::vector<DirtyRect> dirty_;
 };
 
 }  // namespace pc

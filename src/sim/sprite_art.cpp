@@ -1,14 +1,15 @@
 // The sprites' shapes: polygons and ellipses in the body frame, painted with
 // an outline where they meet the clear scene.
-#include "sprite_art.h"
+#include "sim/sprite_art.h"
 
 #include <algorithm>
 #include <functional>
+#include <numbers>
 #include <string_view>
 
 #include "pc/colors.h"
 
-namespace sprite_art {
+namespace divebomb::sprite_art {
 
 using enum pc::Color;
 
@@ -130,12 +131,55 @@ Art Bomber(const Pose& pose) {
   return art;
 }
 
-// The bomb falls nose first along its path, a little steeper than 45 degrees:
-// dark grey with a yellow band, a red fuse and box fins. Its tail comes close
-// to the sprite's corner, where the trail ends.
-Art Bomb() {
+// The file's poses; 45 degrees uses the exact diagonal so that the default
+// sprites come out as they always have.
+Pose LevelPose() { return Pose{17.0, 18.5, 1.0, 0.0}; }
+
+Pose DivePose(double degrees) {
+  if (degrees == 45) return Pose{19.0, 19.0, kDiag, kDiag};
+  const double a = degrees * std::numbers::pi / 180;
+  return Pose{19.0, 19.0, std::cos(a), std::sin(a)};
+}
+
+Pose ClimbPose(double degrees) {
+  if (degrees == 45) return Pose{18.5, 19.5, kDiag, -kDiag};
+  const double a = degrees * std::numbers::pi / 180;
+  return Pose{18.5, 19.5, std::cos(a), -std::sin(a)};
+}
+
+namespace {
+
+// Two pixels a byte, the left one in the high nibble; the header holds the
+// width and height less one, little-endian.
+std::vector<uint8_t> Block(const Art& art, int (*colour)(int)) {
+  const int row_bytes = (art.w + 1) / 2;
+  std::vector<uint8_t> b(4 + size_t(row_bytes) * size_t(art.h), 0);
+  b[0] = uint8_t((art.w - 1) & 0xFF);
+  b[1] = uint8_t((art.w - 1) >> 8);
+  b[2] = uint8_t((art.h - 1) & 0xFF);
+  b[3] = uint8_t((art.h - 1) >> 8);
+  for (int y = 0; y < art.h; ++y)
+    for (int x = 0; x < art.w; ++x) {
+      const auto c = uint8_t(colour(art.Get(x, y)) & 0x0F);
+      b[4 + size_t(y) * size_t(row_bytes) + size_t(x / 2)] |= x % 2 == 0 ? uint8_t(c << 4) : c;
+    }
+  return b;
+}
+
+}  // namespace
+
+Blocks BlocksOf(const Art& art) {
+  return {Block(art, [](int c) { return c == kClear ? int(WHITE) : int(BLACK); }),
+          Block(art, [](int c) { return c == kClear ? int(BLACK) : c; })};
+}
+
+namespace {
+
+// The bomb falls nose first along its path: dark grey with a yellow band, a red
+// fuse and box fins. Its tail comes close to the sprite's corner, where the
+// trail ends.
+Art BombAt(const Pose& pose) {
   Art art(21, 21);
-  const Pose pose{10.5, 11.4, 0.6428, 0.7660};
   const Region body = [](double u, double v) {
     double r;
     if (u > 8.6 || u < -7.0) return false;
@@ -158,4 +202,14 @@ Art Bomb() {
   return art;
 }
 
-}  // namespace sprite_art
+}  // namespace
+
+// As drawn for the files: a little steeper than 45 degrees.
+Art Bomb() { return BombAt(Pose{10.5, 11.4, 0.6428, 0.7660}); }
+
+Art Bomb(double degrees) {
+  const double a = degrees * std::numbers::pi / 180;
+  return BombAt(Pose{10.5, 11.4, std::cos(a), std::sin(a)});
+}
+
+}  // namespace divebomb::sprite_art

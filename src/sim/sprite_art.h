@@ -3,9 +3,10 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
-namespace sprite_art {
+namespace divebomb::sprite_art {
 
 // Sprites are drawn as shapes in the aircraft's own frame and sampled at pixel
 // centres, so the level, diving and climbing bomber are one and the same
@@ -45,5 +46,22 @@ inline const double kDiag = std::sqrt(0.5);
 Art Bomber(const Pose& pose);
 // The bomb, falling nose first, a little steeper than 45 degrees.
 Art Bomb();
+// The bomb falling nose first at `degrees` below the horizon.
+Art Bomb(double degrees);
 
-}  // namespace sprite_art
+// The bomber's poses in the run: level, diving at `degrees` below the horizon
+// and climbing away at `degrees`. The centres keep the aircraft where it was at
+// both hand-overs (the dive's corner lies 7 columns left of the level plane's).
+Pose LevelPose();
+Pose DivePose(double degrees);
+Pose ClimbPose(double degrees);
+
+// A sprite as two image blocks in getimage's layout: the mask keeps the scene
+// (15) where the art is clear and blanks it (0) under the art; the image adds
+// the art's colours there.
+struct Blocks {
+  std::vector<uint8_t> mask, image;
+};
+Blocks BlocksOf(const Art& art);
+
+}  // namespace divebomb::sprite_art

@@ -1,0 +1,78 @@
+// Recording the flights the program tells of, and their data as CSV.
+#include "hosts/common/flight_lab.h"
+
+#include <cstdio>
+
+namespace pc {
+
+std::optional<LabEvent> LabFlight::Landing() const {
+  if (ground && ground->kind != LabEventKind::kKeyEnded) return ground;
+  return std::nullopt;
+}
+
+const LabRow* LabFlight::Shown() const {
+  const LabRow* shown = nullptr;
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+    if (it->sample.body == LabBody::kBomb) return &*it;
+    if (!shown && it->t == t) shown = &*it;
+  }
+  return shown;
+}
+
+const char* LabBodyName(LabBody b) {
+  switch (b) {
+    case LabBody::kPlaneLevel: return "plane_level";
+    case LabBody::kPlaneDive: return "plane_dive";
+    case LabBody::kBomb: break;
+  }
+  return "bomb";
+}
+
+std::string TelemetryCsv(const LabFlight& f) {
+  std::string out = "t_s,body,x_m,y_m,vx_ms,vy_ms\n";
+  char line[160];
+  std::snprintf(line, sizeof line, "0.00,target,%.3f,0.000,0.000,0.000\n", f.start.s);
+  out += line;
+  for (const LabRow& r : f.rows) {
+    const LabSample& s = r.sample;
+    std::snprintf(line, sizeof line, "%.2f,%s,%.3f,%.3f,%.3f,%.3f\n", r.t, LabBodyName(s.body), s.x,
+                  s.y, s.vx, s.vy);
+    out += line;
+  }
+  return out;
+}
+
+void FlightLab::FlightBegan(const LabFlightStart& s) {
+  flight_ = LabFlight{};
+  flight_.start = s;
+  has_flight_ = true;
+  on_screen_ = true;
+  ++revision_;
+}
+
+void FlightLab::FlightFrame(const LabFrame& f) {
+  if (!has_flight_) return;
+  for (const LabSample& s : f.bodies) flight_.rows.push_back({f.t, s});
+  flight_.t = f.t;
+  ++frames_;
+  ++revision_;
+}
+
+void FlightLab::FlightEvent(const LabEvent& e) {
+  if (!has_flight_) return;
+  switch (e.kind) {
+    case LabEventKind::kRelease: flight_.release = e; break;
+    case LabEventKind::kPullOut: flight_.pull_out = e; break;
+    default: flight_.ground = e; break;
+  }
+  ++revision_;
+}
+
+void FlightLab::FlightEnded() {
+  if (!has_flight_) return;
+  flight_.ended = true;
+  ++revision_;
+  if (on_ended_) on_ended_(flight_);
+}
+
+}  // namespace pc

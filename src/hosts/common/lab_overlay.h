@@ -1,0 +1,30 @@
+// The flight lab's layer over the picture: time marks along the paths, the
+// bomb's velocity and its parts, a readout and the landing against the target.
+#pragma once
+
+#include <vector>
+
+#include "hosts/common/flight_lab.h"
+#include "hosts/common/frame_painter.h"
+#include "hosts/common/pixel_rows.h"
+#include "hosts/common/window_layout.h"
+
+namespace pc {
+
+// The velocity arrow's scale: screen pixels (of 640x480) per m/s.
+constexpr double kArrowPxPerMs = 0.1;
+
+// Where a layer lies on the target and what of it was drawn, in its pixels.
+struct OverlayRects {
+  std::vector<DirtyRect> covered, drawn;
+};
+
+// Draws the layer for the flight into t, where the 640x480 picture fills
+// `frame`, lines and text at the target's own resolution; with `only`, just
+// its shapes that meet those rectangles. The painter restores `covered` when
+// the layer changes or goes.
+OverlayRects DrawLabOverlay(const LabFlight& f, const PaintTarget& t, const FrameRect& frame,
+                            const PixelLayout& layout = {},
+                            const std::vector<DirtyRect>* only = nullptr);
+
+}  // namespace pc

@@ -1,0 +1,69 @@
+// The SDL host's part in the flight lab: its keys, a step of one frame while
+// frozen, the speed and the overlay in the title, the flight's data saved.
+#include <cstdio>
+#include <ctime>
+
+#include "hosts/common/screenshot.h"
+#include "hosts/sdl/sdl_host.h"
+
+namespace pc {
+
+void SdlHost::LabKey(Machine&, HostAction action) {
+  switch (action) {
+    case HostAction::Lab:
+      lab_.ToggleOverlay();
+      break;
+    case HostAction::Slower:
+      lab_.speed().Slower();
+      break;
+    case HostAction::Faster:
+      lab_.speed().Faster();
+      break;
+    case HostAction::Telemetry: {
+      const LabFlight* f = lab_.flight();
+      if (!f) {
+        keys_.Note("полёта ещё не было", NowUs());
+        break;
+      }
+      const std::string csv = TelemetryCsv(*f);
+      WriteError error;
+      const auto path = SaveStampedFile(PicturesFolder(), std::time(nullptr), "-flight.csv",
+                                        csv.data(), csv.size(), &error);
+      if (path.empty()) std::fprintf(stderr, "divebomb: %s\n", error.message.c_str());
+      keys_.Note(path.empty() ? "данные не сохранены" : "данные: " + path.string(), NowUs());
+      break;
+    }
+    default:
+      break;
+  }
+  UpdateTitle();
+}
+
+// Right while frozen: the program runs until it has told of its next frame,
+// then freezes again at its next pause or poll, with that frame shown.
+void SdlHost::StepOneFrame(Machine& m) {
+  if (!lab_.flying() || step_to_frame_ != 0) return;
+  step_to_frame_ = lab_.frames() + 1;
+  keys_.Apply(HostAction::Freeze, m, NowUs());
+  speaker_.Set(keys_.silenced() ? 0.0 : tone_hz_);
+}
+
+void SdlHost::EndStep(Machine& m) {
+  step_to_frame_ = 0;
+  if (!keys_.frozen()) keys_.Apply(HostAction::Freeze, m, NowUs());
+  speaker_.Set(keys_.silenced() ? 0.0 : tone_hz_);
+  pacer_.Force();
+}
+
+std::string SdlHost::LabTitle() const {
+  std::string t;
+  if (!lab_.speed().normal()) t += " - скорость " + lab_.speed().Label() + " (Ctrl+F11, Ctrl+F12)";
+  if (lab_.overlay()) t += " - лаборатория (Ctrl+F2)";
+  return t;
+}
+
+void SdlHost::ModeSet(Machine&, VideoMode mode) {
+  if (mode == VideoMode::Text) lab_.LeftScene();
+}
+
+}  // namespace pc

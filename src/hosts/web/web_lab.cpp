@@ -1,0 +1,94 @@
+// The page's lab: its buttons change the shared lab state; the readouts and
+// each ended flight go to the page as JSON and CSV for its panel and chart.
+#include "hosts/web/web_lab.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace pc {
+
+namespace {
+
+std::string Number(const char* key, double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "\"%s\":%.2f", key, std::isfinite(v) ? v : 0.0);
+  return buf;
+}
+
+const char* OutcomeOf(const LabFlight& f) {
+  if (!f.ground) return "none";
+  switch (f.ground->kind) {
+    case LabEventKind::kHit: return "hit";
+    case LabEventKind::kMiss: return "miss";
+    default: return "key";
+  }
+}
+
+}  // namespace
+
+WebLab::WebLab(BrowserPage& page) : page_(page) {
+  lab_.set_on_ended([this](const LabFlight& f) { page_.LabFlightEnded(LabFlightJson(f), TelemetryCsv(f)); });
+}
+
+bool WebLab::Act(int action) {
+  switch (LabAction(action)) {
+    case LabAction::kOverlay: lab_.ToggleOverlay(); break;
+    case LabAction::kSlower: lab_.speed().Slower(); break;
+    case LabAction::kFaster: lab_.speed().Faster(); break;
+    case LabAction::kPause: paused_ = !paused_; break;
+    case LabAction::kStep:
+      if (paused_ && lab_.flying()) {
+        step_to_frame_ = lab_.frames() + 1;
+        paused_ = false;
+      }
+      break;
+    default: return false;
+  }
+  Tell();
+  return true;
+}
+
+bool WebLab::HoldNow() {
+  if (step_to_frame_ != 0 && (lab_.frames() >= step_to_frame_ || !lab_.flying())) {
+    step_to_frame_ = 0;
+    paused_ = true;
+    Tell();
+  }
+  return paused_;
+}
+
+void WebLab::Tell() {
+  const int state = (paused_ ? 1 : 0) | (lab_.overlay() ? 2 : 0) | lab_.speed().level() << 2;
+  if (lab_.revision() == told_revision_ && state == told_state_) return;
+  told_revision_ = lab_.revision();
+  told_state_ = state;
+  page_.LabState(LabStateJson(lab_, paused_));
+}
+
+std::string LabStateJson(const FlightLab& lab, bool paused) {
+  std::string j = "{\"speed\":\"" + lab.speed().Label() + "\",\"paused\":" + (paused ? "true" : "false") +
+                  ",\"overlay\":" + (lab.overlay() ? "true" : "false") +
+                  ",\"flying\":" + (lab.flying() ? "true" : "false");
+  const LabFlight* f = lab.flight();
+  const LabRow* r = f ? f->Shown() : nullptr;
+  if (r) {
+    const LabSample& s = r->sample;
+    j += ",\"body\":\"" + std::string(LabBodyName(s.body)) + "\"," + Number("t", r->t) + "," +
+         Number("x", s.x) + "," + Number("y", s.y) + "," + Number("vx", s.vx) + "," +
+         Number("vy", s.vy) + "," + Number("v", std::hypot(s.vx, s.vy)) + "," +
+         Number("togo", f->start.s - s.x);
+  }
+  if (f && f->Landing()) j += "," + Number("landing", f->Landing()->x) + ",\"outcome\":\"" + OutcomeOf(*f) + "\"";
+  return j + "}";
+}
+
+std::string LabFlightJson(const LabFlight& f) {
+  const LabFlightStart& s = f.start;
+  std::string j = "{" + Number("h", s.height) + "," + Number("v", s.speed) + "," +
+                  Number("a", s.angle_deg) + "," + Number("g", s.gravity) + "," + Number("s", s.s) +
+                  "," + Number("exact", s.exact_s) + ",\"outcome\":\"" + OutcomeOf(f) + "\"";
+  if (f.Landing()) j += "," + Number("landing", f.Landing()->x);
+  return j + "}";
+}
+
+}  // namespace pc

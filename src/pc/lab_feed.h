@@ -1,0 +1,59 @@
+// What a program may tell its host about a flight it shows, for the host's lab:
+// plain numbers in the problem's physical frame (metres, seconds), no more.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace pc {
+
+// The bodies a host names: the plane before its dive, the plane from the start
+// of its dive (through the pull-out and the climb), and the bomb.
+enum class LabBody : uint8_t { kPlaneLevel, kPlaneDive, kBomb };
+
+// One body after a frame's step: positions in m, velocities in m/s; x from the
+// ground below the release point towards the target, y up.
+struct LabSample {
+  LabBody body = LabBody::kPlaneLevel;
+  double x = 0, y = 0, vx = 0, vy = 0;
+};
+
+// The problem flown and the answer: h in m, v in m/s, alpha in degrees below
+// the horizon, g in m/s^2; the target stands at x = s, the exact answer at x = exact_s.
+struct LabFlightStart {
+  double height = 0, speed = 0, angle_deg = 0, gravity = 0;
+  double s = 0, exact_s = 0;
+  double frame_s = 0;  // the time step of a frame
+  // Where the picture shows the point x, y of a body: column col0 + px_per_m x,
+  // row row0 - px_per_m y of the 640x480 screen.
+  double col0 = 0, row0 = 0, px_per_m = 0;
+};
+
+struct LabFrame {
+  double t = 0;  // the flight's clock at the end of this frame, s
+  std::span<const LabSample> bodies;
+};
+
+enum class LabEventKind : uint8_t { kRelease, kPullOut, kHit, kMiss, kKeyEnded };
+
+// The release and the pull-out (at the flight's clock at the start of their
+// frame), and the ground test (at the end of its frame) with the bomb's x.
+struct LabEvent {
+  LabEventKind kind = LabEventKind::kRelease;
+  double t = 0;
+  double x = 0, y = 0;
+};
+
+// A host's listener. The program calls it as the flight goes; a listener only
+// looks: the flight is the same with or without one.
+class LabSink {
+ public:
+  virtual ~LabSink() = default;
+  virtual void FlightBegan(const LabFlightStart&) {}
+  virtual void FlightFrame(const LabFrame&) {}
+  virtual void FlightEvent(const LabEvent&) {}
+  // The flight's last frame has been flown (the closing prompt may follow).
+  virtual void FlightEnded() {}
+};
+
+}  // namespace pc

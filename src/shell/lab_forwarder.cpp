@@ -1,0 +1,63 @@
+// Turning the flight's reports into the lab's records: the climbing plane is
+// the diving one after its pull-out, so both are the host's "plane in the dive".
+#include "shell/lab_forwarder.h"
+
+#include <array>
+
+#include "sim/body.h"
+#include "sim/scene_layout.h"
+#include "sim/variant.h"
+
+namespace divebomb {
+
+namespace {
+
+pc::LabBody LabBodyOf(BodyRole role) {
+  switch (role) {
+    case kLevelPlane: return pc::LabBody::kPlaneLevel;
+    case kBomb: return pc::LabBody::kBomb;
+    case kDivingPlane:
+    case kClimbingPlane: break;
+  }
+  return pc::LabBody::kPlaneDive;
+}
+
+}  // namespace
+
+void LabForwarder::Began(const Problem& problem, Real s) {
+  sink_.FlightBegan({.height = Real(problem.height), .speed = Real(problem.speed),
+                     .angle_deg = Real(problem.angle), .gravity = kGravity, .s = s,
+                     .exact_s = ExactAnswer(problem), .frame_s = TimeStep,
+                     // The scene's X runs from the target away from it: X = s - x.
+                     .col0 = layout::kOriginColumn - layout::kPixelsPerMetre * s,
+                     .row0 = Real(layout::kGroundRow), .px_per_m = layout::kPixelsPerMetre});
+}
+
+void LabForwarder::Ended() { sink_.FlightEnded(); }
+
+void LabForwarder::Released(const FlightMoment& m) {
+  sink_.FlightEvent({pc::LabEventKind::kRelease, m.time, m.position.x, m.position.y});
+}
+
+void LabForwarder::PulledOut(const FlightMoment& m) {
+  sink_.FlightEvent({pc::LabEventKind::kPullOut, m.time, m.position.x, m.position.y});
+}
+
+void LabForwarder::GroundTested(const GroundTestReport& r) {
+  pc::LabEvent e{pc::LabEventKind::kKeyEnded, r.time, 0, 0};
+  if (r.outcome != GroundOutcome::KeyEnded) {
+    e.kind = r.outcome == GroundOutcome::Hit ? pc::LabEventKind::kHit : pc::LabEventKind::kMiss;
+    e.x = r.landing_x.value_or(0);
+  }
+  sink_.FlightEvent(e);
+}
+
+void LabForwarder::Frame(const FrameReport& r) {
+  std::array<pc::LabSample, kBodyCount> samples{};
+  size_t n = 0;
+  for (const BodyReport& b : r.bodies)
+    samples[n++] = {LabBodyOf(b.role), b.position.x, b.position.y, b.velocity.x, b.velocity.y};
+  sink_.FlightFrame({.t = r.time, .bodies = {samples.data(), n}});
+}
+
+}  // namespace divebomb
