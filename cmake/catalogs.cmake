@@ -21,7 +21,8 @@ foreach(l ${DIVEBOMB_LINGUAS})
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/po
     COMMAND ${MSGFMT} --check -o ${mo} ${po}
     COMMAND ${MSGGREP} -N "src/shell/*" -N "src/screens/*" -N "src/sim/*" -N "src/pictures/*"
-      -N "src/textui/*" -N "src/hosts/web/*.cpp" -N "src/classkit/*.cpp" -o ${web_po} ${po}
+      -N "src/textui/*" -N "src/hosts/web/*.cpp" -N "src/hosts/common/lab_overlay.cpp" -N "src/classkit/*.cpp"
+      -o ${web_po} ${po}
     COMMAND ${MSGFMT} -o ${web_mo} ${web_po}
     DEPENDS ${po}
     COMMENT "Compiling the ${l} catalogue")
@@ -38,10 +39,12 @@ add_custom_command(
   COMMENT "Generating the catalogue tables")
 # The web page's own texts in every language, a script the page loads first.
 set(DIVEBOMB_PAGE_TEXTS ${CMAKE_BINARY_DIR}/generated/page_texts.js)
+set(page_scripts ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js ${CMAKE_SOURCE_DIR}/src/hosts/web/lab_panel.js)
+string(JOIN "," page_scripts_arg ${page_scripts})
 add_custom_command(
   OUTPUT ${DIVEBOMB_PAGE_TEXTS}
-  COMMAND mogen --js ${DIVEBOMB_PAGE_TEXTS} ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js ${mo_args}
-  DEPENDS mogen ${mo_files} ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js
+  COMMAND mogen --js ${DIVEBOMB_PAGE_TEXTS} ${page_scripts_arg} ${mo_args}
+  DEPENDS mogen ${mo_files} ${page_scripts}
   COMMENT "Generating the web page's texts")
 # The index page's language packs (lang-CODE.bin: its page texts, its
 # translations of the web table's texts, its code page's fonts when not 866),
@@ -59,9 +62,9 @@ foreach(l ${DIVEBOMB_LINGUAS})
   add_custom_command(OUTPUT ${pack}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${pack_dir}
     COMMAND fontpack ${pack_dir}/fonts-${l}.bin ${l}
-    COMMAND mogen --pack ${pack} ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js ${pack_dir}/fonts-${l}.bin
+    COMMAND mogen --pack ${pack} ${page_scripts_arg} ${pack_dir}/fonts-${l}.bin
       ${l}:${CMAKE_BINARY_DIR}/po/${l}-web.mo ${l}:${CMAKE_BINARY_DIR}/po/${l}.mo ${web_mo_args}
-    DEPENDS mogen fontpack ${mo_files} ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js
+    DEPENDS mogen fontpack ${mo_files} ${page_scripts}
     COMMENT "Making the ${l} language pack")
   list(APPEND packs ${pack})
   list(APPEND pack_codes "\"${l}\"")

@@ -3,6 +3,7 @@
 // of the picture that leaves the screen and the flight as they are.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -12,6 +13,7 @@
 #include "hosts/common/runner.h"
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/key_script.h"
+#include "lang/language.h"
 #include "shell/lab_forwarder.h"
 #include "shell/program.h"
 #include "sim/variant.h"
@@ -199,6 +201,42 @@ TEST(FlightLab, OverlayLeavesTheScreenAndTheFlightAsTheyAre) {
   // Switched off again, the picture is the screen's alone.
   const LabRun off = RunLab(kDefaultProblem, "host:lab host:lab " + FlightKeys(2500, shots));
   EXPECT_EQ(off.shot("fall").rgb, plain.shot("fall").rgb);
+}
+
+// The overlay speaks the run's language (as --lang sets it): its readout's
+// words from the catalogue and its numbers with the language's separator.
+TEST(FlightLab, OverlayTextsAreInTheRunsLanguage) {
+  struct Case {
+    const char* code;
+    const char *body, *to_go, *landing, *seconds;
+    char decimal;
+  };
+  const Case cases[] = {
+      {"ru", "бомба: x = ", "до цели ", "перелёт", " с", ','},
+      {"de", "Bombe: x = ", "bis zum Ziel ", "zu weit", " s", ','},
+      {"en", "bomb: x = ", "to the target ", "long by", " s", '.'},
+      {"fr", "bombe : x = ", "jusqu'à la cible ", "long de", " s", ','},
+  };
+  const auto has = [](const std::vector<std::string>& texts, const std::string& part) {
+    for (const std::string& t : texts)
+      if (t.find(part) != std::string::npos) return true;
+    return false;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    lang::SetLanguage(*lang::FindLanguage(c.code));
+    const LabRun r = RunLab(kDefaultProblem, "host:lab " + FlightKeys(2500, "wait:9000 shot:fall"));
+    lang::SetLanguage(lang::Russian());
+    const std::vector<std::string>& fall = r.shot("fall").lab_texts;
+    EXPECT_TRUE(has(fall, c.body) && has(fall, c.to_go)) << testing::PrintToString(fall);
+    const auto line = std::find_if(fall.begin(), fall.end(),
+                                   [](const std::string& t) { return t.rfind("t   = ", 0) == 0; });
+    ASSERT_NE(line, fall.end());
+    const std::string& time = *line;
+    EXPECT_NE(time.find(c.decimal), std::string::npos) << time;
+    EXPECT_TRUE(time.ends_with(c.seconds)) << time;
+    EXPECT_TRUE(has(r.shot("prompt").lab_texts, c.landing)) << testing::PrintToString(r.shot("prompt").lab_texts);
+  }
 }
 
 TEST(FlightLab, HostTokensAreNamed) {

@@ -72,9 +72,18 @@ std::string JsQuoted(const std::string& s) {
 }
 
 // The texts a script marks T('...') (single quotes, no escapes).
-std::vector<std::string> MarkedTexts(const char* path) {
-  std::ifstream f(path);
-  const std::string js((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+// The texts marked T('...') in the scripts, given as one path or as paths
+// joined by commas.
+std::vector<std::string> MarkedTexts(const char* paths) {
+  std::string js;
+  const std::string list(paths);
+  for (size_t at = 0; at <= list.size();) {
+    const size_t comma = std::min(list.find(',', at), list.size());
+    std::ifstream f(list.substr(at, comma - at));
+    js.append(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    js += '\n';
+    at = comma + 1;
+  }
   std::vector<std::string> out;
   for (size_t at = js.find("T('"); at != std::string::npos; at = js.find("T('", at + 1)) {
     if (at > 0 && (std::isalnum(static_cast<unsigned char>(js[at - 1])) || js[at - 1] == '_')) continue;

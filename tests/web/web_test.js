@@ -439,7 +439,8 @@ async function labCase(browser, site) {
   await page.waitForFunction((h) => document.getElementById('lab-t').textContent !== h, held,
     { timeout: 5000 });
   const stepped = await t();
-  check(held === still && Math.abs(parseFloat(stepped) - parseFloat(held) - 0.17) < 0.006 &&
+  const seconds = (text) => parseFloat(text.replace(',', '.'));  // "1,23 с": a decimal comma in Russian
+  check(held === still && Math.abs(seconds(stepped) - seconds(held) - 0.17) < 0.006 &&
     await button('Пауза').getAttribute('aria-pressed') === 'true',
     `lab: paused the flight holds (${held}, ${still}) and a step adds one frame (${stepped})`);
   await button('Пауза').click();
@@ -458,8 +459,25 @@ async function labCase(browser, site) {
     `lab: the data has its header, the target and ${bombs.length} bomb rows`);
   check(got.paths === 2 && got.exact === 1, `lab: the chart draws ${got.paths} flights and the exact path`);
   // Released 2000 m before the target, the bomb flies on past it.
-  check(/мимо, перелёт 1245\.6 м; .*ваш меньше на 1295\.4 м/.test(got.result) && /м\/с$/.test(got.vx),
+  check(/мимо, перелёт 1245,6 м; .*ваш меньше на 1295,4 м/.test(got.result) && /м\/с$/.test(got.vx),
     `lab: the readouts are text ("${got.result}", vx ${got.vx})`);
+  await page.context().close();
+}
+
+// The lab panel in the page's language: German buttons once the pack has come,
+// and its speed's label.
+async function labLanguageCase(browser, site) {
+  const page = await openPage(browser, site + '/index.html?lang=de');
+  await page.click('#lab-panel summary');
+  const names = ['Pause', 'Schritt', 'Langsamer', 'Schneller', 'Marken und Geschwindigkeiten',
+    'Flugdaten herunterladen'];
+  for (const name of names) {
+    const found = await page.getByRole('button', { name, exact: true }).waitFor({ timeout: 10000 })
+      .then(() => true, () => false);
+    check(found, `lab in German: a button "${name}"`);
+  }
+  const speed = await page.evaluate(() => document.getElementById('lab-speed-label').textContent);
+  check(speed === 'Tempo:', `lab in German: the speed's label ("${speed}")`);
   await page.context().close();
 }
 
@@ -500,7 +518,7 @@ function serve(dir) {
       axeViolations: reachCases.axeViolations,
       classTool: path.join(path.dirname(headless), 'divebomb-class') });
     const cases = [menuCase, shortCase, explanationCase, variantCase, blinkModeCase, touchCase,
-      allocationCase, languageCase, labCase,
+      allocationCase, languageCase, labCase, labLanguageCase,
       fromDiskCase, singleFileCase, reach.wordsCase, reach.phoneCase, reach.offlineCase,
       reach.motionCase, teacher.teacherKeyCase, teacher.teacherLanguageCase,
       teacher.teacherFromDiskCase, teacher.attemptLogCase];

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "pc/fonts.h"
+#include "pc/code_page.h"
 
 namespace pc {
 
@@ -77,14 +77,15 @@ void LabCanvas::Cross(double sx, double sy, int arm, uint32_t rgb) {
   }
 }
 
-void LabCanvas::Text(double sx, double sy, std::string_view cp866, uint32_t rgb) {
+void LabCanvas::Text(double sx, double sy, std::string_view bytes, uint32_t rgb) {
   const uint32_t c = Pack(rgb, layout_);
   const int x0 = X(sx), y0 = Y(sy), k = text_scale_;
-  if (!Mark(x0, y0, x0 + int(cp866.size()) * 8 * k - 1, y0 + 8 * k - 1)) return;
-  for (size_t i = 0; i < cp866.size(); ++i) {
-    const unsigned char ch = static_cast<unsigned char>(cp866[i]);
+  const unsigned char* font = Font8x8(ActiveCodePage());
+  if (!Mark(x0, y0, x0 + int(bytes.size()) * 8 * k - 1, y0 + 8 * k - 1)) return;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const unsigned char ch = static_cast<unsigned char>(bytes[i]);
     for (int row = 0; row < 8; ++row) {
-      const unsigned bits = kFont8x8[ch * 8 + row];
+      const unsigned bits = font[ch * 8 + row];
       for (int col = 0; col < 8; ++col)
         if (bits & (0x80u >> col))
           for (int dy = 0; dy < k; ++dy)

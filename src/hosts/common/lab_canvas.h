@@ -30,9 +30,9 @@ class LabCanvas {
   void Line(double x0, double y0, double x1, double y1, uint32_t rgb);
   void Box(double x, double y, double w, double h, uint32_t fill, uint32_t rim);
   void Cross(double x, double y, int arm_px, uint32_t rgb);
-  // Code page 866 text with its top-left corner at the point; its width in
-  // picture pixels is 8 per character.
-  void Text(double x, double y, std::string_view cp866, uint32_t rgb);
+  // Text in the active code page's bytes, in its 8x8 font, with its top-left
+  // corner at the point; its width in picture pixels is 8 per character.
+  void Text(double x, double y, std::string_view bytes, uint32_t rgb);
 
   // The rectangles of every shape, in the target's pixels, and of those drawn.
   const std::vector<DirtyRect>& covered() const { return covered_; }

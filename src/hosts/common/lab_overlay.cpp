@@ -9,7 +9,9 @@
 #include <string>
 
 #include "hosts/common/lab_canvas.h"
-#include "pc/cp866.h"
+#include "lang/catalog.h"
+#include "lang/language.h"
+#include "pc/code_page.h"
 
 namespace pc {
 
@@ -62,11 +64,27 @@ void MarkPath(LabCanvas& c, const LabFlight& f, LabBody body, uint32_t rgb) {
   }
 }
 
-std::string Format(const char* fmt, double v) {
+// A number with `decimals` places, in the language's way.
+std::string Num(double v, int decimals) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, fmt, v);
-  return Cp866(buf);
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+  return lang::Decimal(buf);
 }
+
+// A catalogue text with its number filled in (UTF-8).
+std::string Line(std::string_view text, double v, int decimals) {
+  return lang::Fill(lang::Tr(text), {Num(v, decimals)});
+}
+
+// The overlay's texts and what it draws of them.
+struct Texts {
+  LabCanvas& c;
+  std::vector<std::string>& list;
+  void Draw(double x, double y, const std::string& utf8, uint32_t rgb) {
+    list.push_back(utf8);
+    c.Text(x, y, Encode(utf8, ActiveCodePage()), rgb);
+  }
+};
 
 void Arrow(LabCanvas& c, const LabFlightStart& st, const LabSample& b) {
   const Point p = ScreenOf(st, b.x, b.y);
@@ -82,46 +100,85 @@ void Arrow(LabCanvas& c, const LabFlightStart& st, const LabSample& b) {
            kArrowRgb);
 }
 
+// The readout's line after the landing, as the bomb came down and to which side.
+std::string_view LandingText(bool hit, bool short_of) {
+  // TRANSLATORS: the flight lab's readout (over the picture, 8x8 font) after
+  // a hit that landed short of the target's centre; %s is the gap in metres
+  // (up to 6 characters, as 1234,5). Room: 25 columns
+  if (hit && short_of) return N_("попадание: недолёт %s м");
+  // TRANSLATORS: as above, a hit beyond the target's centre. Room: 25 columns
+  if (hit) return N_("попадание: перелёт %s м");
+  // TRANSLATORS: as above, a miss short of the target. Room: 25 columns
+  if (short_of) return N_("мимо: недолёт %s м");
+  // TRANSLATORS: as above, a miss beyond the target. Room: 25 columns
+  return N_("мимо: перелёт %s м");
+}
+
 // The landing point and the gap to the target along the ground, in metres:
 // the line and its length on the soil below the grass.
-std::string LandingLine(LabCanvas& c, const LabFlight& f, const LabEvent& g) {
+std::string LandingLine(LabCanvas& c, Texts& texts, const LabFlight& f, const LabEvent& g) {
   const Point land = ScreenOf(f.start, g.x, 0), target = ScreenOf(f.start, f.start.s, 0);
   const double soil = land.y + 10;  // the brown stripe, rows 469 to 479
   c.Line(land.x, land.y - 8, land.x, soil, kLandingRgb);
   c.Line(target.x, target.y, target.x, soil, kLandingRgb);
   c.Line(land.x, soil, target.x, soil, kLandingRgb);
   const double gap = f.start.s - g.x;
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "%.0f м", std::fabs(gap));
-  const std::string label = Cp866(buf);
-  const double mid = (land.x + target.x) / 2 - 4.0 * double(label.size());
-  c.Text(std::clamp(mid, 0.0, 632.0 - 8.0 * double(label.size())), soil + 1, label, kLandingRgb);
-  const char* how = g.kind == LabEventKind::kHit ? "попадание" : "мимо";
-  const char* side = gap > 0 ? "недолёт" : "перелёт";
-  std::snprintf(buf, sizeof buf, "%s: %s %.1f м", how, side, std::fabs(gap));
-  return Cp866(buf);
+  // TRANSLATORS: the flight lab's label on the ground under the gap between
+  // the landing point and the target; %s is whole metres (up to 4 digits).
+  // Room: 10 columns
+  const std::string label = Line(N_("%s м"), std::fabs(gap), 0);
+  const double n = double(Encode(label, ActiveCodePage()).size());
+  const double mid = (land.x + target.x) / 2 - 4.0 * n;
+  texts.Draw(std::clamp(mid, 0.0, 632.0 - 8.0 * n), soil + 1, label, kLandingRgb);
+  return Line(LandingText(g.kind == LabEventKind::kHit, gap > 0), std::fabs(gap), 1);
 }
 
-void Readout(LabCanvas& c, const LabFlight& f, const LabRow* row, const std::string& landing) {
-  std::vector<std::string> lines;
-  lines.push_back(Format("t   = %.2f с", row ? row->t : f.t));
-  const LabSample* b = row ? &row->sample : nullptr;
-  if (b) {
-    const bool bomb = b->body == LabBody::kBomb;
-    lines.push_back(Cp866(bomb ? "бомба" : "самолёт") + Format(": x = %.1f м", b->x));
-    lines.push_back(Format("y   = %.1f м", b->y));
-    lines.push_back(Format("vx  = %.1f м/с", b->vx));
-    lines.push_back(Format("vy  = %.1f м/с", b->vy));
-    lines.push_back(Format("|v| = %.1f м/с", std::hypot(b->vx, b->vy)));
-    lines.push_back(Format("до цели %.1f м", f.start.s - b->x));
+// The readout's lines for the body's sample (UTF-8). The box holds 27 columns:
+// a number takes up to 7 ("-1234,5"), which the rooms count as 4.
+std::vector<std::string> SampleLines(const LabFlight& f, const LabSample& b) {
+  const bool bomb = b.body == LabBody::kBomb;
+  return {
+      // TRANSLATORS: the flight lab's readout (8x8 font): the bomb's
+      // horizontal distance from below its release point; %s is metres.
+      // Room: 24 columns
+      bomb ? Line(N_("бомба: x = %s м"), b.x, 1)
+           // TRANSLATORS: as above, the plane's horizontal distance. Room: 24 columns
+           : Line(N_("самолёт: x = %s м"), b.x, 1),
+      // TRANSLATORS: the flight lab's readout: the height; %s is metres. Room: 24 columns
+      Line(N_("y   = %s м"), b.y, 1),
+      // TRANSLATORS: the flight lab's readout: the horizontal part of the
+      // velocity; %s is metres per second. Room: 24 columns
+      Line(N_("vx  = %s м/с"), b.vx, 1),
+      // TRANSLATORS: the flight lab's readout: the vertical part of the
+      // velocity; %s is metres per second. Room: 24 columns
+      Line(N_("vy  = %s м/с"), b.vy, 1),
+      // TRANSLATORS: the flight lab's readout: the speed (the velocity's
+      // size); %s is metres per second. Room: 24 columns
+      Line(N_("|v| = %s м/с"), std::hypot(b.vx, b.vy), 1),
+      // TRANSLATORS: the flight lab's readout: the horizontal distance still
+      // to go to the target; %s is metres. Room: 24 columns
+      Line(N_("до цели %s м"), f.start.s - b.x, 1),
+  };
+}
+
+void Readout(LabCanvas& c, Texts& texts, const LabFlight& f, const LabRow* row,
+             const std::string& landing) {
+  // TRANSLATORS: the flight lab's readout (8x8 font): the time on the
+  // flight's clock; %s is seconds (up to 5 characters, 12,34). Room: 25 columns
+  std::vector<std::string> lines{Line(N_("t   = %s с"), row ? row->t : f.t, 2)};
+  if (row) {
+    const std::vector<std::string> more = SampleLines(f, row->sample);
+    lines.insert(lines.end(), more.begin(), more.end());
   }
   if (!landing.empty()) lines.push_back(landing);
-  lines.push_back(Cp866("стрелка: 100 м/с = 10 точек"));
+  // TRANSLATORS: the flight lab's readout, its last line: the velocity
+  // arrow's scale (10 of the picture's pixels for 100 m/s). Room: 27 columns
+  lines.emplace_back(lang::Tr(N_("стрелка: 100 м/с = 10 точек")));
   const double h = kBoxLine * double(lines.size()) + 6;
   c.Box(kBoxX, kBoxY + (11 * kBoxLine - h), kBoxW, h, kBoxRgb, kBoxRimRgb);
   double y = kBoxY + (11 * kBoxLine - h) + 4;
   for (const std::string& l : lines) {
-    c.Text(kBoxX + 4, y, l, kTextRgb);
+    texts.Draw(kBoxX + 4, y, l, kTextRgb);
     y += kBoxLine;
   }
 }
@@ -131,15 +188,19 @@ void Readout(LabCanvas& c, const LabFlight& f, const LabRow* row, const std::str
 OverlayRects DrawLabOverlay(const LabFlight& f, const PaintTarget& t, const FrameRect& frame,
                             const PixelLayout& layout, const std::vector<DirtyRect>* only) {
   LabCanvas c(t, frame, layout, only);
+  OverlayRects out;
+  Texts texts{c, out.texts};
   MarkPath(c, f, LabBody::kPlaneLevel, kPlaneMarkRgb);
   MarkPath(c, f, LabBody::kPlaneDive, kPlaneMarkRgb);
   MarkPath(c, f, LabBody::kBomb, kMarkRgb);
   const LabRow* shown = f.Shown();
   if (shown && shown->sample.body == LabBody::kBomb && !f.Landing()) Arrow(c, f.start, shown->sample);
   std::string landing;
-  if (const auto g = f.Landing()) landing = LandingLine(c, f, *g);
-  Readout(c, f, shown, landing);
-  return {c.covered(), c.drawn()};
+  if (const auto g = f.Landing()) landing = LandingLine(c, texts, f, *g);
+  Readout(c, texts, f, shown, landing);
+  out.covered = c.covered();
+  out.drawn = c.drawn();
+  return out;
 }
 
 }  // namespace pc

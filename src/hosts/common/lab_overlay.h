@@ -2,6 +2,7 @@
 // bomb's velocity and its parts, a readout and the landing against the target.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "hosts/common/flight_lab.h"
@@ -14,9 +15,11 @@ namespace pc {
 // The velocity arrow's scale: screen pixels (of 640x480) per m/s.
 constexpr double kArrowPxPerMs = 0.1;
 
-// Where a layer lies on the target and what of it was drawn, in its pixels.
+// Where a layer lies on the target and what of it was drawn, in its pixels;
+// the texts it wrote (UTF-8, in the current language), in order.
 struct OverlayRects {
   std::vector<DirtyRect> covered, drawn;
+  std::vector<std::string> texts;
 };
 
 // Draws the layer for the flight into t, where the 640x480 picture fills

@@ -25,6 +25,7 @@ struct Shot {
   int cursor_x = 1, cursor_y = 1;  // text: the hardware cursor, 1-based screen position
   bool cursor_visible = true;
   uint64_t lab_frames = 0;  // the flight frames the program had told of when taken
+  std::vector<std::string> lab_texts;  // the lab's layer's texts on the picture (UTF-8)
 
   uint8_t Char(int col, int row) const { return cells[((row - 1) * 80 + col - 1) * 2]; }  // 1-based
   uint8_t Attr(int col, int row) const { return cells[((row - 1) * 80 + col - 1) * 2 + 1]; }

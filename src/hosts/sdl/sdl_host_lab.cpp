@@ -5,6 +5,7 @@
 
 #include "hosts/common/screenshot.h"
 #include "hosts/sdl/sdl_host.h"
+#include "lang/catalog.h"
 
 namespace pc {
 
@@ -22,7 +23,9 @@ void SdlHost::LabKey(Machine&, HostAction action) {
     case HostAction::Telemetry: {
       const LabFlight* f = lab_.flight();
       if (!f) {
-        keys_.Note("полёта ещё не было", NowUs());
+        // TRANSLATORS: the window's title for a few seconds after Ctrl+F6 before
+        // any flight. No room limit (the title bar).
+        keys_.Note(std::string(lang::Tr(N_("полёта ещё не было"))), NowUs());
         break;
       }
       const std::string csv = TelemetryCsv(*f);
@@ -30,7 +33,13 @@ void SdlHost::LabKey(Machine&, HostAction action) {
       const auto path = SaveStampedFile(PicturesFolder(), std::time(nullptr), "-flight.csv",
                                         csv.data(), csv.size(), &error);
       if (path.empty()) std::fprintf(stderr, "divebomb: %s\n", error.message.c_str());
-      keys_.Note(path.empty() ? "данные не сохранены" : "данные: " + path.string(), NowUs());
+      // TRANSLATORS: the window's title after Ctrl+F6 failed to save the
+      // flight's data. No room limit (the title bar).
+      keys_.Note(path.empty() ? std::string(lang::Tr(N_("данные не сохранены")))
+                              // TRANSLATORS: the window's title after Ctrl+F6 saved the
+                              // flight's data; %s is the file's path. No room limit (the title bar).
+                              : lang::Fill(lang::Tr(N_("данные: %s")), {path.string()}),
+                 NowUs());
       break;
     }
     default:
@@ -57,8 +66,14 @@ void SdlHost::EndStep(Machine& m) {
 
 std::string SdlHost::LabTitle() const {
   std::string t;
-  if (!lab_.speed().normal()) t += " - скорость " + lab_.speed().Label() + " (Ctrl+F11, Ctrl+F12)";
-  if (lab_.overlay()) t += " - лаборатория (Ctrl+F2)";
+  // TRANSLATORS: added to the window's title at a speed other than the
+  // lesson's own; %s is 2, 1/2, 1/4 or 1/8; keep the keys' names. No room
+  // limit (the title bar).
+  const std::string_view speed = lang::Tr(N_("скорость %s (Ctrl+F11, Ctrl+F12)"));
+  if (!lab_.speed().normal()) t += " - " + lang::Fill(speed, {lab_.speed().Label()});
+  // TRANSLATORS: added to the window's title while the flight lab's overlay
+  // is on; keep the key's name. No room limit (the title bar).
+  if (lab_.overlay()) t += " - " + std::string(lang::Tr(N_("лаборатория (Ctrl+F2)")));
   return t;
 }
 

@@ -9,6 +9,47 @@
   var ACTIONS = { 'lab-overlay': 0, 'lab-slower': 1, 'lab-faster': 2, 'lab-pause': 3, 'lab-step': 4 };
   var flights = [];                         // {info, path: [[x, y] from the target], csv}
   var lab = window['divebombLab'] = { 'flights': flights, 'csv': '' };
+  var T = Module.divebomb.T;
+  // The text with each %s replaced by the next value, in order.
+  var fill = function (text) {
+    var values = Array.prototype.slice.call(arguments, 1);
+    return text.replace(/%s/g, function () { return values.shift(); });
+  };
+  var num = function (v, places) { return Module.divebomb.decimal(v.toFixed(places)); };
+
+  // The panel's words in the page's language (again once its pack has come).
+  Module.divebomb.translateLab = function () {
+    var text = function (id, t) { byId(id).textContent = t; };
+    // TRANSLATORS: web page: the flight lab panel's heading (it opens the
+    // panel). No room limit (web page).
+    document.querySelector('#lab-panel summary').textContent = T('Лаборатория полёта: пауза, шаг, скорость, данные, график');
+    // TRANSLATORS: web page: the flight lab panel's name for screen readers. No room limit (web page).
+    byId('lab').setAttribute('aria-label', T('Лаборатория полёта'));
+    // TRANSLATORS: web page: the lab's button that pauses the lesson. No room limit (a button).
+    text('lab-pause', T('Пауза'));
+    // TRANSLATORS: web page: the lab's button that flies one frame while paused. No room limit (a button).
+    text('lab-step', T('Шаг'));
+    // TRANSLATORS: web page: the lab's button that slows the lesson's time. No room limit (a button).
+    text('lab-slower', T('Медленнее'));
+    // TRANSLATORS: web page: the lab's button that speeds the lesson's time up. No room limit (a button).
+    text('lab-faster', T('Быстрее'));
+    // TRANSLATORS: web page: the lab's button that shows the time marks and
+    // the velocity over the picture. No room limit (a button).
+    text('lab-overlay', T('Метки и скорости'));
+    // TRANSLATORS: web page: the lab's button that saves the flight's data as CSV. No room limit (a button).
+    text('lab-csv', T('Скачать данные полёта'));
+    // TRANSLATORS: web page: the lab's label before the speed (2, 1, 1/2...). No room limit (web page).
+    text('lab-speed-label', T('Скорость:'));
+    var dt = document.querySelectorAll('#lab dt');
+    // TRANSLATORS: web page: the lab's readout: which body (the bomb or the plane). No room limit (web page).
+    dt[0].textContent = T('тело');
+    // TRANSLATORS: web page: the lab's readout: the horizontal distance still
+    // to go to the target. No room limit (web page).
+    dt[7].textContent = T('до цели');
+    // TRANSLATORS: web page: the lab's chart's name for screen readers. No room limit (web page).
+    byId('lab-chart').setAttribute('aria-label', T('Траектории бомбы'));
+    if (flights.length) drawChart();
+  };
 
   Object.keys(ACTIONS).forEach(function (id) {
     byId(id).addEventListener('click', function () {
@@ -30,11 +71,21 @@
     setTimeout(function () { URL.revokeObjectURL(a.href); }, 1000);
   });
 
-  var m = function (v) { return v.toFixed(1) + ' м'; };
-  var ms = function (v) { return v.toFixed(1) + ' м/с'; };
+  // TRANSLATORS: web page: the lab's readouts and chart: metres after a
+  // number (%s). No room limit (web page).
+  var m = function (v, places) { return fill(T('%s м'), num(v, places === undefined ? 1 : places)); };
+  // TRANSLATORS: web page: the lab's readouts: metres per second after a
+  // number (%s). No room limit (web page).
+  var ms = function (v) { return fill(T('%s м/с'), num(v, 1)); };
   function gap(landing, s) {
     var d = landing - s;
-    return (d < 0 ? 'недолёт ' : 'перелёт ') + Math.abs(d).toFixed(1) + ' м';
+    // TRANSLATORS: web page: the lab's result: the bomb fell short of the
+    // target by %s (metres, with the unit). No room limit (web page).
+    var shortText = T('недолёт %s');
+    // TRANSLATORS: web page: the lab's result: the bomb fell beyond the
+    // target by %s (metres, with the unit). No room limit (web page).
+    var longText = T('перелёт %s');
+    return fill(d < 0 ? shortText : longText, m(Math.abs(d)));
   }
   function set(id, text) { var e = byId(id); if (e.textContent !== text) e.textContent = text; }
 
@@ -45,8 +96,13 @@
     byId('lab-overlay').setAttribute('aria-pressed', String(s['overlay']));
     byId('lab-step').disabled = !(s['paused'] && s['flying']);
     if (s['body'] === undefined) return;
-    set('lab-body', s['body'] === 'bomb' ? 'бомба' : 'самолёт');
-    set('lab-t', s['t'].toFixed(2) + ' с');
+    // TRANSLATORS: web page: the lab's readout of the body: the bomb. No room limit (web page).
+    var bomb = T('бомба');
+    // TRANSLATORS: web page: the lab's readout of the body: the plane. No room limit (web page).
+    var plane = T('самолёт');
+    set('lab-body', s['body'] === 'bomb' ? bomb : plane);
+    // TRANSLATORS: web page: the lab's readout of the time: %s seconds. No room limit (web page).
+    set('lab-t', fill(T('%s с'), num(s['t'], 2)));
     set('lab-x', m(s['x'])); set('lab-y', m(s['y']));
     set('lab-vx', ms(s['vx'])); set('lab-vy', ms(s['vy'])); set('lab-v', ms(s['v']));
     set('lab-togo', m(s['togo']));
@@ -84,34 +140,55 @@
     var Y = function (y) { return H - 24 - y / (i['h'] * 1.05) * (H - 34); };
     var d = function (pts) { return pts.map(function (p, k) { return (k ? 'L' : 'M') + X(p[0]).toFixed(1) + ' ' + Y(p[1]).toFixed(1); }).join(''); };
     while (svg.firstChild) svg.removeChild(svg.firstChild);
-    svg.appendChild(el('title', {}, 'Траектории бомбы: высота от расстояния до цели, м'));
+    // TRANSLATORS: web page: the lab's chart's title: what it plots. No room limit (web page).
+    svg.appendChild(el('title', {}, T('Траектории бомбы: высота от расстояния до цели, м')));
     svg.appendChild(el('path', { 'class': 'axis', 'd': 'M' + PAD + ' 10V' + Y(0) + 'H' + (W - 4) }));
-    svg.appendChild(el('text', { 'x': 2, 'y': 14 }, Math.round(i['h'] * 1.05) + ' м'));
-    svg.appendChild(el('text', { 'x': PAD, 'y': H - 6 }, Math.round(lo) + ' м'));
-    svg.appendChild(el('text', { 'x': W - 80, 'y': H - 6 }, Math.round(hi) + ' м'));
+    // TRANSLATORS: web page: the lab's chart's vertical axis title. No room limit (web page).
+    svg.appendChild(el('text', { 'x': 2, 'y': 28 }, T('высота')));
+    // TRANSLATORS: web page: the lab's chart's horizontal axis title. No room limit (web page).
+    svg.appendChild(el('text', { 'x': W / 2 - 60, 'y': H - 6 }, T('расстояние до цели')));
+    svg.appendChild(el('text', { 'x': 2, 'y': 14 }, m(Math.round(i['h'] * 1.05), 0)));
+    svg.appendChild(el('text', { 'x': PAD, 'y': H - 6 }, m(Math.round(lo), 0)));
+    svg.appendChild(el('text', { 'x': W - 80, 'y': H - 6 }, m(Math.round(hi), 0)));
     svg.appendChild(el('path', { 'class': 'exact', 'd': d(exactPath(i)) }, undefined));
     svg.appendChild(el('path', { 'class': 'target', 'd': 'M' + X(0) + ' ' + Y(0) + 'v-12' }));
-    svg.appendChild(el('text', { 'x': X(0) - 12, 'y': Y(0) + 14 }, 'цель'));
+    // TRANSLATORS: web page: the lab's chart's mark of the target. No room limit (web page).
+    svg.appendChild(el('text', { 'x': X(0) - 12, 'y': Y(0) + 14 }, T('цель')));
     flights.forEach(function (f, k) {
       svg.appendChild(el('path', { 'class': 'flight', 'd': d(f.path) }));
       if (f.info['landing'] !== undefined)
         svg.appendChild(el('circle', { 'class': 'landing', 'cx': X(f.info['landing'] - f.info['s']), 'cy': Y(0), 'r': 3 },
           undefined));
-      svg.lastChild.appendChild(el('title', {}, 'Полёт ' + (k + 1) + ': s = ' + f.info['s'] + ' м'));
+      // TRANSLATORS: web page: the lab's chart: a flight's tooltip; %s is its
+      // number, then s in metres (with the unit). No room limit (web page).
+      svg.lastChild.appendChild(el('title', {}, fill(T('Полёт %s: s = %s'), k + 1, m(f.info['s'], 0))));
     });
   }
+
+  Module.divebomb.translateLab();
 
   Module.divebomb.labFlight = function (json, csv) {
     var info = JSON.parse(json);
     flights.push({ info: info, path: bombPath(csv, info['s']) });
     lab['csv'] = csv;
     byId('lab-csv').disabled = false;
-    var text = 'Полёт ' + flights.length + ', s = ' + info['s'] + ' м: ';
-    if (info['landing'] === undefined) text += 'прерван';
-    else text += (info['outcome'] === 'hit' ? 'попадание, ' : 'мимо, ') + gap(info['landing'], info['s']);
+    // TRANSLATORS: web page: the lab's result, its start; %s is the flight's
+    // number, then s in metres (with the unit). No room limit (web page).
+    var text = fill(T('Полёт %s, s = %s: '), flights.length, m(info['s'], 0));
+    // TRANSLATORS: web page: the lab's result: the flight was cut short. No room limit (web page).
+    if (info['landing'] === undefined) text += T('прерван');
+    // TRANSLATORS: web page: the lab's result: a hit, then the gap. No room limit (web page).
+    else if (info['outcome'] === 'hit') text += T('попадание, ') + gap(info['landing'], info['s']);
+    // TRANSLATORS: web page: the lab's result: a miss, then the gap. No room limit (web page).
+    else text += T('мимо, ') + gap(info['landing'], info['s']);
     var off = info['s'] - info['exact'];
-    set('lab-result', text + '; точный ответ ' + info['exact'].toFixed(1) + ' м, ваш ' +
-      (off < 0 ? 'меньше' : 'больше') + ' на ' + Math.abs(off).toFixed(1) + ' м.');
+    // TRANSLATORS: web page: the lab's result, its end; the first %s is the
+    // exact answer, the second how far the pupil's s is below it (metres, with
+    // the unit). No room limit (web page).
+    var below = T('; точный ответ %s, ваш меньше на %s.');
+    // TRANSLATORS: web page: as above, the pupil's s above the exact answer. No room limit (web page).
+    var above = T('; точный ответ %s, ваш больше на %s.');
+    set('lab-result', text + fill(off < 0 ? below : above, m(info['exact']), m(Math.abs(off))));
     drawChart();
   };
 })();

@@ -111,6 +111,7 @@
       TEXTS[lang] = JSON.parse(new TextDecoder().decode(bytes.subarray(8, 8 + n)));
       Module['pack'] = bytes.subarray(8 + n);
       translatePage();
+      if (Module.divebomb.translateLab) Module.divebomb.translateLab();
     });
     Module['preRun'] = [function () {
       addRunDependency('pack');
@@ -348,6 +349,9 @@
   }
 
   Module.divebomb = {
+    // The page's texts and numbers in its language, for the lab panel's script.
+    T: T,
+    decimal: function (text) { return lang === 'en' ? text : text.replace('.', ','); },
     present: present,
     waitForKey: function (ms) {
       stats['waiting'] = true;
