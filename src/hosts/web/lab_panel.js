@@ -19,27 +19,29 @@
 
   // The panel's words in the page's language (again once its pack has come).
   Module.divebomb.translateLab = function () {
-    var text = function (id, t) { byId(id).textContent = t; };
+    var words = {
+      // TRANSLATORS: web page: the lab's button that pauses the lesson. No room limit (a button).
+      'lab-pause': T('Пауза'),
+      // TRANSLATORS: web page: the lab's button that flies one frame while paused. No room limit (a button).
+      'lab-step': T('Шаг'),
+      // TRANSLATORS: web page: the lab's button that slows the lesson's time. No room limit (a button).
+      'lab-slower': T('Медленнее'),
+      // TRANSLATORS: web page: the lab's button that speeds the lesson's time up. No room limit (a button).
+      'lab-faster': T('Быстрее'),
+      // TRANSLATORS: web page: the lab's button that shows the time marks and
+      // the velocity over the picture. No room limit (a button).
+      'lab-overlay': T('Метки и скорости'),
+      // TRANSLATORS: web page: the lab's button that saves the flight's data as CSV. No room limit (a button).
+      'lab-csv': T('Скачать данные полёта'),
+      // TRANSLATORS: web page: the lab's label before the speed (2, 1, 1/2...). No room limit (web page).
+      'lab-speed-label': T('Скорость:')
+    };
+    Object.keys(words).forEach(function (id) { byId(id).textContent = words[id]; });
     // TRANSLATORS: web page: the flight lab panel's heading (it opens the
     // panel). No room limit (web page).
     document.querySelector('#lab-panel summary').textContent = T('Лаборатория полёта: пауза, шаг, скорость, данные, график');
     // TRANSLATORS: web page: the flight lab panel's name for screen readers. No room limit (web page).
     byId('lab').setAttribute('aria-label', T('Лаборатория полёта'));
-    // TRANSLATORS: web page: the lab's button that pauses the lesson. No room limit (a button).
-    text('lab-pause', T('Пауза'));
-    // TRANSLATORS: web page: the lab's button that flies one frame while paused. No room limit (a button).
-    text('lab-step', T('Шаг'));
-    // TRANSLATORS: web page: the lab's button that slows the lesson's time. No room limit (a button).
-    text('lab-slower', T('Медленнее'));
-    // TRANSLATORS: web page: the lab's button that speeds the lesson's time up. No room limit (a button).
-    text('lab-faster', T('Быстрее'));
-    // TRANSLATORS: web page: the lab's button that shows the time marks and
-    // the velocity over the picture. No room limit (a button).
-    text('lab-overlay', T('Метки и скорости'));
-    // TRANSLATORS: web page: the lab's button that saves the flight's data as CSV. No room limit (a button).
-    text('lab-csv', T('Скачать данные полёта'));
-    // TRANSLATORS: web page: the lab's label before the speed (2, 1, 1/2...). No room limit (web page).
-    text('lab-speed-label', T('Скорость:'));
     var dt = document.querySelectorAll('#lab dt');
     // TRANSLATORS: web page: the lab's readout: which body (the bomb or the plane). No room limit (web page).
     dt[0].textContent = T('тело');
