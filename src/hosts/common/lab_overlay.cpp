@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "hosts/common/lab_canvas.h"
 #include "pc/cp866.h"
+#include "pc/fixed.h"
 
 namespace pc {
 
@@ -62,10 +62,9 @@ void MarkPath(LabCanvas& c, const LabFlight& f, LabBody body, uint32_t rgb) {
   }
 }
 
-std::string Format(const char* fmt, double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, fmt, v);
-  return Cp866(buf);
+// The words before, v with `places` decimals and the words after, in code page 866.
+std::string Format(const std::string& before, double v, int places, const char* after) {
+  return Cp866(before + FixedOf(v, places) + after);
 }
 
 void Arrow(LabCanvas& c, const LabFlightStart& st, const LabSample& b) {
@@ -91,29 +90,26 @@ std::string LandingLine(LabCanvas& c, const LabFlight& f, const LabEvent& g) {
   c.Line(target.x, target.y, target.x, soil, kLandingRgb);
   c.Line(land.x, soil, target.x, soil, kLandingRgb);
   const double gap = f.start.s - g.x;
-  char buf[96];
-  std::snprintf(buf, sizeof buf, "%.0f м", std::fabs(gap));
-  const std::string label = Cp866(buf);
+  const std::string label = Format("", std::fabs(gap), 0, " м");
   const double mid = (land.x + target.x) / 2 - 4.0 * double(label.size());
   c.Text(std::clamp(mid, 0.0, 632.0 - 8.0 * double(label.size())), soil + 1, label, kLandingRgb);
   const char* how = g.kind == LabEventKind::kHit ? "попадание" : "мимо";
   const char* side = gap > 0 ? "недолёт" : "перелёт";
-  std::snprintf(buf, sizeof buf, "%s: %s %.1f м", how, side, std::fabs(gap));
-  return Cp866(buf);
+  return Format(std::string(how) + ": " + side + " ", std::fabs(gap), 1, " м");
 }
 
 void Readout(LabCanvas& c, const LabFlight& f, const LabRow* row, const std::string& landing) {
   std::vector<std::string> lines;
-  lines.push_back(Format("t   = %.2f с", row ? row->t : f.t));
+  lines.push_back(Format("t   = ", row ? row->t : f.t, 2, " с"));
   const LabSample* b = row ? &row->sample : nullptr;
   if (b) {
     const bool bomb = b->body == LabBody::kBomb;
-    lines.push_back(Cp866(bomb ? "бомба" : "самолёт") + Format(": x = %.1f м", b->x));
-    lines.push_back(Format("y   = %.1f м", b->y));
-    lines.push_back(Format("vx  = %.1f м/с", b->vx));
-    lines.push_back(Format("vy  = %.1f м/с", b->vy));
-    lines.push_back(Format("|v| = %.1f м/с", std::hypot(b->vx, b->vy)));
-    lines.push_back(Format("до цели %.1f м", f.start.s - b->x));
+    lines.push_back(Cp866(bomb ? "бомба" : "самолёт") + Format(": x = ", b->x, 1, " м"));
+    lines.push_back(Format("y   = ", b->y, 1, " м"));
+    lines.push_back(Format("vx  = ", b->vx, 1, " м/с"));
+    lines.push_back(Format("vy  = ", b->vy, 1, " м/с"));
+    lines.push_back(Format("|v| = ", std::hypot(b->vx, b->vy), 1, " м/с"));
+    lines.push_back(Format("до цели ", f.start.s - b->x, 1, " м"));
   }
   if (!landing.empty()) lines.push_back(landing);
   lines.push_back(Cp866("стрелка: 100 м/с = 10 точек"));
