@@ -22,20 +22,9 @@ done
 [ -e /usr/lib/x86_64-linux-gnu/libspeechd.so.2 ] || ldconfig -p | grep -q libspeechd.so.2 ||
   { echo "FAIL: libspeechd.so.2 is not installed (libspeechd2)"; exit 1; }
 
-TMP=$(mktemp -d)
-XVFB_PID="" APP_PID="" SSIP_PID=""
-cleanup() {
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-  [ -n "$SSIP_PID" ] && kill "$SSIP_PID" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$TMP"
-}
-trap cleanup EXIT
-
-FAILED=0
-fail() { echo "FAIL: $*"; FAILED=1; }
-pass() { echo "ok: $*"; }
+MORE_PID_VARS="SSIP_PID"
+# shellcheck source=tests/xvfb_session.sh
+source "$HERE/xvfb_session.sh"
 
 export LSAN_OPTIONS="suppressions=$HERE/lsan_window.supp:print_suppressions=0:fast_unwind_on_malloc=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export SDL_AUDIODRIVER=dummy
@@ -45,13 +34,7 @@ unset DBUS_SESSION_BUS_ADDRESS
 export XDG_RUNTIME_DIR="$TMP/run" HOME="$TMP/home"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR" "$HOME"
 
-exec 3>"$TMP/display"
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp >"$TMP/xvfb.log" 2>&1 &
-XVFB_PID=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$TMP/display" ] && break; sleep 0.1; done
-[ -s "$TMP/display" ] || { echo "FAIL: Xvfb did not start"; cat "$TMP/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -1 "$TMP/display")"
+start_xvfb
 
 start_ssip() {  # start_ssip NAME [--hang-up-after N]: the stand-in at $TMP/NAME.sock
   local name=$1; shift

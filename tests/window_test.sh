@@ -23,21 +23,9 @@ for tool in xdotool import convert compare; do
   command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is not installed"; exit 1; }
 done
 
-TMP=$(mktemp -d)
-XVFB_PID=""
-APP_PID=""
-cleanup() {
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null
-  [ -n "${WM_PID:-}" ] && kill "$WM_PID" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$TMP"
-}
-trap cleanup EXIT
-
-FAILED=0
-fail() { echo "FAIL: $*"; FAILED=1; }
-pass() { echo "ok: $*"; }
+MORE_PID_VARS="WM_PID"
+# shellcheck source=tests/xvfb_session.sh
+source "$(dirname "$0")/xvfb_session.sh"
 
 # Leaks inside the X and GL libraries are theirs, not the program's.
 # (Full stacks: the fast unwinder stops in libraries built without frame
@@ -70,13 +58,7 @@ for bad in --bogus --fulscreen; do
 done
 
 # ---- A virtual X server ----
-exec 3>"$TMP/display"
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp >"$TMP/xvfb.log" 2>&1 &
-XVFB_PID=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$TMP/display" ] && break; sleep 0.1; done
-[ -s "$TMP/display" ] || { echo "FAIL: Xvfb did not start"; cat "$TMP/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -1 "$TMP/display")"
+start_xvfb
 
 # ---- The headless runner's pictures to compare with ----
 "$HEADLESS" --data "$DATA" --out "$TMP/hl" --keys "Space shot:menu Down shot:menu2 Esc" >/dev/null ||
