@@ -3,7 +3,6 @@
 #include "sim/sprite_art.h"
 
 #include <algorithm>
-#include <functional>
 #include <numbers>
 #include <string_view>
 
@@ -15,36 +14,53 @@ using enum pc::Color;
 
 namespace {
 
-using Region = std::function<bool(double u, double v)>;
+// A region of the body frame: a borrowed test of points (u, v), one plain
+// call per test (no copies, no allocation: the shapes live as long as the call
+// that paints them).
+class Region {
+ public:
+  template <class F>
+  Region(const F& f)  // NOLINT: any test of (u, v) is a region
+      : shape_(&f), test_([](const void* s, double u, double v) { return (*static_cast<const F*>(s))(u, v); }) {}
+  bool operator()(double u, double v) const { return test_(shape_, u, v); }
+
+ private:
+  const void* shape_;
+  bool (*test_)(const void*, double, double);
+};
 
 struct Pt {
   double u, v;
 };
 
-bool InPolygon(const std::vector<Pt>& poly, double u, double v) {
-  bool in = false;
-  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-    const Pt& a = poly[i];
-    const Pt& b = poly[j];
-    if ((a.v > v) != (b.v > v) && u < a.u + (v - a.v) * (b.u - a.u) / (b.v - a.v)) in = !in;
+struct Polygon {
+  Polygon(std::initializer_list<Pt> points) : poly(points) {}
+  std::vector<Pt> poly;
+  bool operator()(double u, double v) const {
+    bool in = false;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+      const Pt& a = poly[i];
+      const Pt& b = poly[j];
+      if ((a.v > v) != (b.v > v) && u < a.u + (v - a.v) * (b.u - a.u) / (b.v - a.v)) in = !in;
+    }
+    return in;
   }
-  return in;
-}
+};
 
-Region Polygon(std::vector<Pt> poly) {
-  return [poly = std::move(poly)](double u, double v) { return InPolygon(poly, u, v); };
-}
-
-Region Ellipse(double cu, double cv, double ru, double rv) {
-  return [=](double u, double v) {
+struct Ellipse {
+  Ellipse(double u, double v, double radius_u, double radius_v) : cu(u), cv(v), ru(radius_u), rv(radius_v) {}
+  double cu, cv, ru, rv;
+  bool operator()(double u, double v) const {
     const double a = (u - cu) / ru, b = (v - cv) / rv;
     return a * a + b * b <= 1.0;
-  };
-}
+  }
+};
 
-Region And(Region a, Region b) {
-  return [=](double u, double v) { return a(u, v) && b(u, v); };
-}
+struct And {
+  And(Region first, Region second) : a(first), b(second) {}
+  Region a, b;
+  bool operator()(double u, double v) const { return a(u, v) && b(u, v); }
+};
 
 // Paints the pixels whose centres lie in the region; with an edge colour, the
 // region's pixels next to one outside it (left, right, above, below) take it.
@@ -93,10 +109,10 @@ void Stamp(Art& art, const Pose& pose, double u, double v, std::initializer_list
 // red star, nose towards +u; about 30 pixels from tail to propeller.
 Art Bomber(const Pose& pose) {
   Art art(36, 38);
-  const Region fuselage = Polygon({{-15, 1.2}, {-9, 2.4}, {-4, 3.2}, {7, 3.4}, {10.5, 3.0}, {12.6, 2.0},
+  const Polygon fuselage({{-15, 1.2}, {-9, 2.4}, {-4, 3.2}, {7, 3.4}, {10.5, 3.0}, {12.6, 2.0},
                                    {13.0, 0.5}, {13.0, -2.0}, {11.5, -3.4}, {5, -4.2}, {-3, -4.0},
                                    {-9, -2.2}, {-15, -0.2}});
-  const Region fin = Polygon({{-15.2, 0.6}, {-15.6, 6.0}, {-14.8, 8.4}, {-12.8, 9.0}, {-11.4, 7.8},
+  const Polygon fin({{-15.2, 0.6}, {-15.6, 6.0}, {-14.8, 8.4}, {-12.8, 9.0}, {-11.4, 7.8},
                               {-10.6, 4.5}, {-9.0, 2.4}});
   // The fuselage and fin in green, lit from above, the belly grey.
   Paint(art, pose, fin, GREEN);
@@ -112,7 +128,7 @@ Art Bomber(const Pose& pose) {
   Paint(art, pose, And(fuselage, [](double u, double v) { return u > 11.0 && u < 12.2 && v > -2.4 && v < 2; }),
         LIGHTGRAY);
   // The long glazed canopy of pilot and gunner, the pilot in his helmet.
-  const Region canopy = Polygon({{-5.0, 2.8}, {-3.2, 6.0}, {5.0, 6.4}, {8.6, 3.0}});
+  const Polygon canopy({{-5.0, 2.8}, {-3.2, 6.0}, {5.0, 6.4}, {8.6, 3.0}});
   Paint(art, pose, canopy, LIGHTCYAN, DARKGRAY);
   Paint(art, pose, And(canopy, [](double u, double) { return std::fabs(u - 0.8) < 0.55; }), DARKGRAY);
   Paint(art, pose, Ellipse(3.6, 4.3, 1.2, 1.2), BROWN);
@@ -180,7 +196,7 @@ namespace {
 // trail ends.
 Art BombAt(const Pose& pose) {
   Art art(21, 21);
-  const Region body = [](double u, double v) {
+  const auto body = [](double u, double v) {
     double r;
     if (u > 8.6 || u < -7.0) return false;
     if (u > 2)
@@ -191,8 +207,7 @@ Art BombAt(const Pose& pose) {
       r = 3.0;
     return std::fabs(v) <= r;
   };
-  const Region fins =
-      Polygon({{-5.5, 1.0}, {-9.2, 4.3}, {-10.9, 4.3}, {-10.9, -4.3}, {-9.2, -4.3}, {-5.5, -1.0}});
+  const Polygon fins({{-5.5, 1.0}, {-9.2, 4.3}, {-10.9, 4.3}, {-10.9, -4.3}, {-9.2, -4.3}, {-5.5, -1.0}});
   Paint(art, pose, fins, DARKGRAY);
   Paint(art, pose, And(fins, [](double u, double) { return u < -9.9; }), LIGHTGRAY);
   Paint(art, pose, body, DARKGRAY);

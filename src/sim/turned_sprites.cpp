@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstring>
-#include <map>
 
 #include "pc/dos.h"
 #include "sim/sprite_art.h"
@@ -18,19 +17,18 @@ struct TurnedSet {
   sprite_art::Blocks dive, bomb, climb;
 };
 
+// The last angle's set, kept: a run and its repeats turn to the same angle.
 const TurnedSet& TurnedFor(int degrees) {
-  static std::map<int, TurnedSet> cache;  // whole degrees: at most 41 entries
-  auto it = cache.find(degrees);
-  if (it == cache.end()) {
+  static int kept_degrees = kFileSpriteDegrees;
+  static TurnedSet kept;
+  if (degrees != kept_degrees) {
     const double a = degrees;
-    it = cache
-             .emplace(degrees,
-                      TurnedSet{sprite_art::BlocksOf(sprite_art::Bomber(sprite_art::DivePose(a))),
-                                sprite_art::BlocksOf(sprite_art::Bomb(a + kBombExtraDegrees)),
-                                sprite_art::BlocksOf(sprite_art::Bomber(sprite_art::ClimbPose(a)))})
-             .first;
+    kept = TurnedSet{sprite_art::BlocksOf(sprite_art::Bomber(sprite_art::DivePose(a))),
+                     sprite_art::BlocksOf(sprite_art::Bomb(a + kBombExtraDegrees)),
+                     sprite_art::BlocksOf(sprite_art::Bomber(sprite_art::ClimbPose(a)))};
+    kept_degrees = degrees;
   }
-  return it->second;
+  return kept;
 }
 
 void Replace(int index, const std::vector<uint8_t>& block) {

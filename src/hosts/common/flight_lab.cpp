@@ -1,7 +1,7 @@
 // Recording the flights the program tells of, and their data as CSV.
 #include "hosts/common/flight_lab.h"
 
-#include <cstdio>
+#include "pc/fixed.h"
 
 namespace pc {
 
@@ -29,15 +29,12 @@ const char* LabBodyName(LabBody b) {
 }
 
 std::string TelemetryCsv(const LabFlight& f) {
-  std::string out = "t_s,body,x_m,y_m,vx_ms,vy_ms\n";
-  char line[160];
-  std::snprintf(line, sizeof line, "0.00,target,%.3f,0.000,0.000,0.000\n", f.start.s);
-  out += line;
+  std::string out = "t_s,body,x_m,y_m,vx_ms,vy_ms\n0.00,target," + FixedOf(f.start.s, 3) + ",0.000,0.000,0.000\n";
   for (const LabRow& r : f.rows) {
     const LabSample& s = r.sample;
-    std::snprintf(line, sizeof line, "%.2f,%s,%.3f,%.3f,%.3f,%.3f\n", r.t, LabBodyName(s.body), s.x,
-                  s.y, s.vx, s.vy);
-    out += line;
+    out += FixedOf(r.t, 2) + ',' + LabBodyName(s.body);
+    for (double v : {s.x, s.y, s.vx, s.vy}) out += ',' + FixedOf(v, 3);
+    out += '\n';
   }
   return out;
 }

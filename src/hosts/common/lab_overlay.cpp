@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "hosts/common/lab_canvas.h"
 #include "lang/catalog.h"
 #include "lang/language.h"
 #include "pc/code_page.h"
+#include "pc/fixed.h"
 
 namespace pc {
 
@@ -66,9 +66,7 @@ void MarkPath(LabCanvas& c, const LabFlight& f, LabBody body, uint32_t rgb) {
 
 // A number with `decimals` places, in the language's way.
 std::string Num(double v, int decimals) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-  return lang::Decimal(buf);
+  return lang::Decimal(FixedOf(v, decimals));
 }
 
 // A catalogue text with its number filled in (UTF-8).

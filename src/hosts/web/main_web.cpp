@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
   listeners.attempt = [&](const divebomb::Attempt& a) {
     page.LogAttempt(divebomb::AttemptJson(a, pc::IsoLocalTime(std::time(nullptr))));
   };
-  if (!o.warning.empty()) std::fprintf(stderr, "divebomb: warning: %s\n", o.warning.c_str());
+  if (!o.warning.empty()) std::fputs(("divebomb: warning: " + o.warning + "\n").c_str(), stderr);
   divebomb::LabForwarder forwarder(host.lab().lab());
   listeners.flight = &forwarder;
   return pc::RunProgram(*machine, [&] { return divebomb::ProgramMainWith(o, listeners, args); });

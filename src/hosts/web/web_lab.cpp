@@ -3,16 +3,20 @@
 #include "hosts/web/web_lab.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "pc/fixed.h"
 
 namespace pc {
 
 namespace {
 
-std::string Number(const char* key, double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "\"%s\":%.2f", key, std::isfinite(v) ? v : 0.0);
-  return buf;
+// Appends `,"key":v` (`"key":v` to an empty object) with two decimals.
+void Number(std::string& j, const char* key, double v) {
+  if (j.size() > 1) j += ',';
+  j += '"';
+  j += key;
+  j += "\":";
+  j += FixedOf(std::isfinite(v) ? v : 0.0, 2);
 }
 
 const char* OutcomeOf(const LabFlight& f) {
@@ -73,21 +77,39 @@ std::string LabStateJson(const FlightLab& lab, bool paused) {
   const LabRow* r = f ? f->Shown() : nullptr;
   if (r) {
     const LabSample& s = r->sample;
-    j += ",\"body\":\"" + std::string(LabBodyName(s.body)) + "\"," + Number("t", r->t) + "," +
-         Number("x", s.x) + "," + Number("y", s.y) + "," + Number("vx", s.vx) + "," +
-         Number("vy", s.vy) + "," + Number("v", std::hypot(s.vx, s.vy)) + "," +
-         Number("togo", f->start.s - s.x);
+    j += ",\"body\":\"";
+    j += LabBodyName(s.body);
+    j += '"';
+    Number(j, "t", r->t);
+    Number(j, "x", s.x);
+    Number(j, "y", s.y);
+    Number(j, "vx", s.vx);
+    Number(j, "vy", s.vy);
+    Number(j, "v", std::hypot(s.vx, s.vy));
+    Number(j, "togo", f->start.s - s.x);
   }
-  if (f && f->Landing()) j += "," + Number("landing", f->Landing()->x) + ",\"outcome\":\"" + OutcomeOf(*f) + "\"";
+  if (f && f->Landing()) {
+    Number(j, "landing", f->Landing()->x);
+    j += ",\"outcome\":\"";
+    j += OutcomeOf(*f);
+    j += '"';
+  }
   return j + "}";
 }
 
 std::string LabFlightJson(const LabFlight& f) {
   const LabFlightStart& s = f.start;
-  std::string j = "{" + Number("h", s.height) + "," + Number("v", s.speed) + "," +
-                  Number("a", s.angle_deg) + "," + Number("g", s.gravity) + "," + Number("s", s.s) +
-                  "," + Number("exact", s.exact_s) + ",\"outcome\":\"" + OutcomeOf(f) + "\"";
-  if (f.Landing()) j += "," + Number("landing", f.Landing()->x);
+  std::string j = "{";
+  Number(j, "h", s.height);
+  Number(j, "v", s.speed);
+  Number(j, "a", s.angle_deg);
+  Number(j, "g", s.gravity);
+  Number(j, "s", s.s);
+  Number(j, "exact", s.exact_s);
+  j += ",\"outcome\":\"";
+  j += OutcomeOf(f);
+  j += '"';
+  if (f.Landing()) Number(j, "landing", f.Landing()->x);
   return j + "}";
 }
 
