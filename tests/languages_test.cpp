@@ -14,7 +14,7 @@
 #include "pc/colors.h"
 #include "pc/graph.h"
 #include "pictures/physics_sheet.h"
-#include "pictures/result_card.h"
+#include "sim/result_card.h"
 #include "sim/scene_layout.h"
 #include "state/problem.h"
 #include "test_support.h"

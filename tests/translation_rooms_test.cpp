@@ -13,7 +13,7 @@
 #include "lang/language.h"
 #include "pc/code_page.h"
 #include "pictures/physics_sheet.h"
-#include "pictures/result_card.h"
+#include "sim/result_card.h"
 #include "pictures/sheet_pen.h"
 #include "state/problem.h"
 #include "sim/variant.h"

@@ -24,7 +24,7 @@
 #include "pc/cp866.h"
 #include "pc/ega_palette.h"
 #include "pc/graph.h"
-#include "pictures/result_card.h"
+#include "sim/result_card.h"
 #include "pc/machine.h"
 #include "sim/sprite_art.h"
 

@@ -5,7 +5,7 @@
 #include "lang/language.h"
 #include "pc/dos.h"
 #include "pc/graph.h"
-#include "pictures/result_card.h"
+#include "sim/result_card.h"
 #include "sim/sprite_set.h"
 #include "textui/words.h"
 

@@ -1,6 +1,6 @@
 // The result cards: the big word set by the inked columns of its letters at
 // twice the 8x8 font's size, with a shadow, and the line at its plain size.
-#include "pictures/result_card.h"
+#include "sim/result_card.h"
 
 #include <algorithm>
 #include <string>
