@@ -5,10 +5,12 @@ if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
 endif()
 set(DIVEBOMB_FUZZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=undefined
   -fno-omit-frame-pointer)
+# Whatever links an instrumented library (the fuzz targets, and build tools
+# such as the language packs' font maker) links the sanitizers' runtime too.
 foreach(lib ${DIVEBOMB_LIBRARIES})
   target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link ${DIVEBOMB_FUZZ_SANITIZERS})
+  target_link_options(${lib} INTERFACE -fsanitize=address,undefined)
 endforeach()
-target_link_options(divebomb_core INTERFACE -fsanitize=address,undefined)
 # The pixel loops of shapes, lines and text compare coordinates millions of
 # times a run; tracing those comparisons would cost the whole-program target
 # most of its speed and guides no input.
