@@ -50,14 +50,7 @@ stop_ssip() { kill "$SSIP_PID" 2>/dev/null; wait "$SSIP_PID" 2>/dev/null; SSIP_P
 start_app() {  # start_app ARGS...: the window in the background, its id in WID
   "$WINDOW" --data "$DATA" "$@" >"$TMP/app.out" 2>"$TMP/app.err" &
   APP_PID=$!
-  WID=""
-  for _ in $(seq 100); do
-    WID=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | head -1)
-    [ -n "$WID" ] && break
-    sleep 0.1
-  done
-  [ -n "$WID" ] || { fail "no window for divebomb $*"; cat "$TMP/app.err"; return 1; }
-  timeout 5 xdotool windowfocus --sync "$WID" 2>/dev/null || timeout 5 xdotool windowfocus "$WID"
+  find_window "$@"
 }
 keys() { timeout 5 xdotool key --delay 30 "$@"; }
 end_app() {  # end_app: Esc in the menu; the exit code in RC

@@ -70,16 +70,7 @@ start_xvfb
 start_app() {  # start_app ARGS...: the program in the background, its window in WID
   DIVEBOMB_TRACE_PRESENT=1 "$WINDOW" --data "$DATA" "$@" >"$TMP/app.out" 2>"$TMP/app.err" &
   APP_PID=$!
-  WID=""
-  for _ in $(seq 100); do
-    WID=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | head -1)
-    [ -n "$WID" ] && break
-    sleep 0.1
-  done
-  if [ -z "$WID" ]; then
-    fail "no window for divebomb $*"; cat "$TMP/app.err"; return 1
-  fi
-  timeout 5 xdotool windowfocus --sync "$WID" 2>/dev/null || timeout 5 xdotool windowfocus "$WID"
+  find_window "$@" || return 1
   local path=""
   for _ in $(seq 30); do
     path=$(sed -n 's/^path //p' "$TMP/app.err" | head -1)

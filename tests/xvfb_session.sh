@@ -30,3 +30,16 @@ start_xvfb() {
   [ -s "$TMP/display" ] || { echo "FAIL: Xvfb did not start"; cat "$TMP/xvfb.log"; exit 1; }
   export DISPLAY=":$(head -1 "$TMP/display")"
 }
+
+# After starting the program as APP_PID: waits for its window (its id in WID)
+# and gives it the keyboard; fails naming it when no window comes.
+find_window() {
+  WID=""
+  for _ in $(seq 100); do
+    WID=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | head -1)
+    [ -n "$WID" ] && break
+    sleep 0.1
+  done
+  [ -n "$WID" ] || { fail "no window for divebomb $*"; cat "$TMP/app.err"; return 1; }
+  timeout 5 xdotool windowfocus --sync "$WID" 2>/dev/null || timeout 5 xdotool windowfocus "$WID"
+}
