@@ -6,6 +6,9 @@
 // (the DevTools protocol's Performance.getMetrics TaskDuration: tasks' wall
 // time) and the utime + stime of every process of the browser (/proc, by
 // type; with THREADS=1 by thread too), in % of one core.
+// COUNTS=1 prints what the page asked of the browser a second (timers,
+// frames, canvas writes, attribute and text writes, the audio's suspends and
+// resumes) and the audio's state at the end.
 // At the closing prompt it also counts the siren's steps that reach the
 // oscillator and the audio clock's times they are set for (one step a pass).
 'use strict';
@@ -26,6 +29,18 @@ const SCREENS = {
   answer: { keys: 'Space ArrowDown ArrowDown Enter' },
   menu: { keys: 'Space' },
   explanation: { keys: 'Space ArrowDown ArrowDown ArrowDown ArrowDown Enter' },
+  // Chromium's floor: a page with a 640x480 canvas and nothing else
+  // (bench/bare_page.html); with a standing requestAnimationFrame loop; with a
+  // silent oscillator running.
+  bare: { page: 'bare.html', keys: '' },
+  bare_raf: { page: 'bare.html', query: '?raf', keys: '' },
+  bare_audio: { page: 'bare.html', query: '?audio', keys: '' },
+  // The same canvas changing as each screen's picture does (rows, presents a
+  // second): the floor of that screen's drawing.
+  bare_closing: { page: 'bare.html', query: '?draw=21x57', keys: '' },
+  bare_title: { page: 'bare.html', query: '?draw=135x20', keys: '' },
+  bare_answer: { page: 'bare.html', query: '?draw=2x9', keys: '' },
+  bare_menu: { page: 'bare.html', query: '?draw=16x4.4', keys: '' },
 };
 
 // Every frequency set on the page's oscillator (the one audio parameter whose
@@ -38,6 +53,24 @@ const TONE_HOOK = `window.__tones = [];
       if (this.defaultValue === 440) window.__tones.push([v, t, performance.now()]);
       return set.call(this, v, t);
     };
+  })();
+  // What the page asks of the browser, counted (COUNTS=1 prints them a second).
+  window.__counts = {};
+  (function () {
+    const count = (k) => { window.__counts[k] = (window.__counts[k] || 0) + 1; };
+    const wrap = (o, name, key) => {
+      const f = o[name];
+      o[name] = function () { count(key || name); return f.apply(this, arguments); };
+    };
+    wrap(window, 'setTimeout');
+    wrap(window, 'requestAnimationFrame');
+    wrap(CanvasRenderingContext2D.prototype, 'putImageData');
+    wrap(Element.prototype, 'setAttribute');
+    wrap(AudioContext.prototype, 'suspend', 'audio.suspend');
+    wrap(AudioContext.prototype, 'resume', 'audio.resume');
+    const text = Object.getOwnPropertyDescriptor(Node.prototype, 'textContent');
+    Object.defineProperty(Node.prototype, 'textContent', { get: text.get,
+      set: function (v) { count('textContent'); text.set.call(this, v); } });
   })();`;
 
 function children() {
@@ -54,7 +87,7 @@ function children() {
   return kids;
 }
 
-// The browser's processes: pid -> kind (browser, renderer, gpu, utility, zygote, ...).
+// The browser's processes: pid -> kind (browser, renderer, gpu, audio, utility, zygote, ...).
 function processesOf(root) {
   const kids = children(), out = new Map(), todo = [root];
   while (todo.length) {
@@ -64,6 +97,7 @@ function processesOf(root) {
       const cmd = fs.readFileSync(`/proc/${p}/cmdline`, 'utf8');
       const m = /--type=([a-z-]+)/.exec(cmd);
       if (m) kind = m[1] === 'gpu-process' ? 'gpu' : m[1];
+      if (kind === 'utility' && /--utility-sub-type=audio/.test(cmd)) kind = 'audio';
       if (p !== root && !/chrom/.test(cmd.split('\0')[0])) kind = 'other';
     } catch (e) { continue; }
     out.set(p, kind);
@@ -156,7 +190,7 @@ async function measure(name) {
     const page = await context.newPage();
     for (const p of context.pages()) if (p !== page) await p.close();
     await page.addInitScript(TONE_HOOK);
-    await page.goto(url + '/index.html' + (screen.query || ''));
+    await page.goto(url + '/' + (screen.page || 'index.html') + (screen.query || ''));
     await page.waitForFunction(() => window.divebombStats && window.divebombStats.presents > 0);
     await page.click('#screen');  // a gesture: the speaker may start
     for (const k of screen.keys.split(' ').filter(Boolean)) {
@@ -173,16 +207,24 @@ async function measure(name) {
     await page.waitForTimeout(SETTLE * 1000);
     const task = async () => (await cdp.send('Performance.getMetrics')).metrics
       .find((m) => m.name === 'TaskDuration').value;
-    const n0 = await page.evaluate(() => [window.__tones.length, window.divebombStats.presents]);
+    const n0 = await page.evaluate(() => [window.__tones.length, window.divebombStats.presents,
+      Object.assign({}, window.__counts)]);
     const d0 = await task(), c0 = cpuByKind(proc.pid), t0 = process.hrtime.bigint();
     await new Promise((r) => setTimeout(r, SECONDS * 1000));
     const d1 = await task(), c1 = cpuByKind(proc.pid), t1 = process.hrtime.bigint();
-    const n1 = await page.evaluate(() => [window.__tones.length, window.divebombStats.presents]);
+    const n1 = await page.evaluate(() => [window.__tones.length, window.divebombStats.presents,
+      Object.assign({}, window.__counts)]);
     const tones = await page.evaluate((from) => window.__tones.slice(from), n0[0]);
     const wall = Number(t1 - t0) / 1e9;
     const row = { name, main: 100 * (d1 - d0) / wall, presents: (n1[1] - n0[1]) / wall,
       ...shares(c0, c1, wall) };
     row.pace = name === 'closing' ? pace(tones, wall) : null;
+    row.counts = Object.keys(n1[2]).filter((k) => n1[2][k] !== (n0[2][k] || 0))
+      .map((k) => `${k} ${((n1[2][k] - (n0[2][k] || 0)) / wall).toFixed(1)}`);
+    row.audio = await page.evaluate(() => {
+      const s = window.divebombStats;
+      return (s && s.audioState ? s.audioState() : '-') + '; last rows ' + (s && s.lastRows);
+    });
     const session = await browser.newBrowserCDPSession();
     await session.send('Browser.close').catch(() => {});
     return row;
@@ -204,15 +246,17 @@ async function measure(name) {
   const f = (x) => (x === undefined ? '-' : x.toFixed(2)).padStart(9);
   console.log(`Chromium --headless, every process pinned to core ${core}; ${SECONDS} s after ` +
     `${SETTLE} s settling; % of one core`);
-  console.log('screen'.padEnd(14) + ['main', 'renderer', 'gpu', 'browser', 'others', 'all']
+  const KINDS = ['renderer', 'gpu', 'audio', 'browser'];
+  console.log('screen'.padEnd(14) + ['main', ...KINDS, 'others', 'all']
     .map((h) => h.padStart(9)).join('') + '  presents/s');
   for (const name of names) {
     const r = await measure(name);
-    const other = Object.entries(r.by).filter(([k]) => !['renderer', 'gpu', 'browser'].includes(k))
+    const other = Object.entries(r.by).filter(([k]) => !KINDS.includes(k))
       .reduce((s, [, v]) => s + v, 0);
-    console.log(name.padEnd(14) + f(r.main) + f(r.by.renderer) + f(r.by.gpu) + f(r.by.browser) +
+    console.log(name.padEnd(14) + f(r.main) + KINDS.map((k) => f(r.by[k] || 0)).join('') +
       f(other) + f(r.all) + '  ' + r.presents.toFixed(1));
     if (process.env.THREADS) console.log('  threads: ' + r.threads.join(', '));
+    if (process.env.COUNTS) console.log(`  a second: ${r.counts.join(', ') || 'nothing'}; audio ${r.audio}`);
     if (r.pace) {
       console.log(`  siren: ${r.pace.steps.toFixed(0)} steps/s set, ${r.pace.audioPace.toFixed(0)} ` +
         `steps a second of audio time (a step a pass), sweep ${r.pace.sweepMs.toFixed(1)} ms`);

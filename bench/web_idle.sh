@@ -2,7 +2,9 @@
 # CPU time of the web page in Chromium on each screen where the lesson waits or
 # animates (bench/web_idle.js): the page served from WEB_OUT by a local server,
 # a fresh headless Chromium per screen with all its processes pinned to one
-# core, SECONDS each after SETTLE seconds. Compare with bench/idle_cpu.sh.
+# core, SECONDS each after SETTLE seconds; "bare" is Chromium's floor, a page
+# with a canvas alone (bench/bare_page.html, served beside the lesson's files).
+# Compare with bench/idle_cpu.sh.
 # THREADS=1 also prints the processor time of each thread.
 # usage: bench/web_idle.sh [WEB_OUT] [SECONDS] [SCREEN...]
 set -euo pipefail
@@ -13,16 +15,19 @@ SECONDS_EACH=${2:-10}
 shift $(($# < 2 ? $# : 2))
 SETTLE=${SETTLE:-2}
 CORE=${CORE:-$(($(nproc) - 1))}
-ORDER=(closing explanation_b title answer menu)
+ORDER=(bare bare_closing bare_title bare_answer bare_menu closing explanation_b title answer menu)
 [ $# -gt 0 ] && ORDER=("$@")
 [ -f "$WEB/index.html" ] || { echo "web_idle: no page in $WEB (bash scripts/build-web.sh $WEB)" >&2; exit 1; }
 [ -d "$ROOT/tests/web/node_modules/playwright-core" ] ||
   { echo "web_idle: needs playwright-core (bash scripts/install-web-deps.sh --test)" >&2; exit 1; }
 
 LOG=$(mktemp)
-python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$WEB" >"$LOG" 2>&1 &
+SITE=$(mktemp -d)
+ln -s "$(cd "$WEB" && pwd)"/* "$SITE"/
+ln -s "$ROOT/bench/bare_page.html" "$SITE/bare.html"
+python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$SITE" >"$LOG" 2>&1 &
 SERVER=$!
-trap 'kill "$SERVER" 2>/dev/null; wait "$SERVER" 2>/dev/null; rm -f "$LOG"' EXIT
+trap 'kill "$SERVER" 2>/dev/null; wait "$SERVER" 2>/dev/null; rm -rf "$LOG" "$SITE"' EXIT
 PORT=""
 for _ in $(seq 100); do
   PORT=$(sed -n 's/.*port \([0-9]*\).*/\1/p' "$LOG" | head -1)
