@@ -27,7 +27,7 @@ const SCREENS = {
   explanation_b: { query: '?b', keys: 'Space ArrowDown ArrowDown ArrowDown ArrowDown Enter' },
   title: { keys: '' },
   answer: { keys: 'Space ArrowDown ArrowDown Enter' },
-  menu: { keys: 'Space' },
+  menu: { keys: 'Space', click: true },
   explanation: { keys: 'Space ArrowDown ArrowDown ArrowDown ArrowDown Enter' },
   // Chromium's floor: a page with a 640x480 canvas and nothing else
   // (bench/bare_page.html); with a standing requestAnimationFrame loop; with a
@@ -180,6 +180,21 @@ function pace(tones, seconds) {
     audioPace: (tones.length - 1) / (tones[tones.length - 1][1] - tones[0][1]) };
 }
 
+// The menu's click (two tones 5 ms apart, then silence) after the quiet of the
+// measurement: the audio's state before, the tones' spacing on the audio clock
+// and how late the page's wake of the audio made them.
+async function click(page) {
+  const before = await page.evaluate(() => [window.__tones.length, window.divebombStats.audioState()]);
+  await page.keyboard.press('ArrowDown');
+  await page.waitForTimeout(500);
+  return page.evaluate(([from, state]) => {
+    const s = window.divebombStats, t = window.__tones.slice(from);
+    return `after the quiet (audio ${state}): ` + t.map((c) => c[0].toFixed(0) + ' Hz').join(', ') +
+      (t.length > 1 ? `, ${((t[1][1] - t[0][1]) * 1000).toFixed(2)} ms apart on the audio clock` : '') +
+      `; the wake made them ${s.audioLateMs.toFixed(1)} ms late (${s.audioResumes} wakes)`;
+  }, before);
+}
+
 async function measure(name) {
   const screen = SCREENS[name];
   if (!screen) throw new Error('no screen ' + name);
@@ -225,6 +240,7 @@ async function measure(name) {
       const s = window.divebombStats;
       return (s && s.audioState ? s.audioState() : '-') + '; last rows ' + (s && s.lastRows);
     });
+    if (screen.click) row.click = await click(page);
     const session = await browser.newBrowserCDPSession();
     await session.send('Browser.close').catch(() => {});
     return row;
@@ -257,6 +273,7 @@ async function measure(name) {
       f(other) + f(r.all) + '  ' + r.presents.toFixed(1));
     if (process.env.THREADS) console.log('  threads: ' + r.threads.join(', '));
     if (process.env.COUNTS) console.log(`  a second: ${r.counts.join(', ') || 'nothing'}; audio ${r.audio}`);
+    if (r.click) console.log('  click ' + r.click);
     if (r.pace) {
       console.log(`  siren: ${r.pace.steps.toFixed(0)} steps/s set, ${r.pace.audioPace.toFixed(0)} ` +
         `steps a second of audio time (a step a pass), sweep ${r.pace.sweepMs.toFixed(1)} ms`);

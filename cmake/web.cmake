@@ -59,7 +59,7 @@ add_executable(divebomb_index ${DIVEBOMB_WEB_DIR}/main_web.cpp
 set_target_properties(divebomb_index PROPERTIES OUTPUT_NAME index SUFFIX .html)
 target_compile_definitions(divebomb_index PRIVATE DIVEBOMB_LANGUAGE_PACKS)
 target_link_options(divebomb_index PRIVATE ${DIVEBOMB_WEB_LINK}
-  "SHELL:--pre-js ${DIVEBOMB_PAGE_PACKS}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js"
+  "SHELL:--pre-js ${DIVEBOMB_PAGE_PACKS}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/speaker.js"
   "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/lab_panel.js")
 
 # wasm-opt's -Oz once more, over and over until it gains nothing (about 0.5 KB
@@ -75,7 +75,7 @@ add_custom_command(TARGET divebomb_index POST_BUILD
 add_executable(divebomb_single ${DIVEBOMB_WEB_DIR}/main_web.cpp)
 set_target_properties(divebomb_single PROPERTIES OUTPUT_NAME divebomb SUFFIX .html)
 target_link_options(divebomb_single PRIVATE ${DIVEBOMB_WEB_LINK} -sSINGLE_FILE
-  "SHELL:--pre-js ${DIVEBOMB_PAGE_TEXTS}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js"
+  "SHELL:--pre-js ${DIVEBOMB_PAGE_TEXTS}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/speaker.js"
   "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/lab_panel.js")
 
 foreach(t divebomb_index divebomb_single)
@@ -83,7 +83,7 @@ foreach(t divebomb_index divebomb_single)
   target_link_libraries(${t} PRIVATE divebomb_web_host divebomb_lesson)
   divebomb_builtin_files(${t} ${DIVEBOMB_WEB_DATA_FILES})
   set_property(TARGET ${t} APPEND PROPERTY LINK_DEPENDS
-    ${DIVEBOMB_WEB_DIR}/shell.html ${DIVEBOMB_WEB_DIR}/page.js ${DIVEBOMB_WEB_DIR}/lab_panel.js
+    ${DIVEBOMB_WEB_DIR}/shell.html ${DIVEBOMB_WEB_DIR}/page.js ${DIVEBOMB_WEB_DIR}/speaker.js ${DIVEBOMB_WEB_DIR}/lab_panel.js
     ${DIVEBOMB_PAGE_TEXTS} ${DIVEBOMB_PAGE_PACKS})
 endforeach()
 include(cmake/web_teacher.cmake)

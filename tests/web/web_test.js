@@ -26,15 +26,21 @@ function check(ok, what) {
 // ---- The page ----
 
 // Runs before the page's own scripts: the test hooks, and a record of every
-// frequency set on an oscillator of the page.
+// frequency set on an oscillator of the page (with its audio time, apart).
 function initScript(hooks) {
   return `window.divebombTest = ${JSON.stringify(hooks)};
     window.__tones = [];
+    window.__toneTimes = [];
     (function () {
       const set = AudioParam.prototype.setValueAtTime;
       AudioParam.prototype.setValueAtTime = function (v, t) {
-        if (this.__isTone) window.__tones.push(v);
+        if (this.__isTone) { window.__tones.push(v); window.__toneTimes.push([v, t]); }
         return set.call(this, v, t);
+      };
+      // slowWakeMs: the audio context wakes that much later (its clock stands still).
+      const resume = AudioContext.prototype.resume, slow = window.divebombTest.slowWakeMs;
+      if (slow) AudioContext.prototype.resume = function () {
+        return new Promise((r) => setTimeout(r, slow)).then(() => resume.call(this));
       };
       const make = AudioContext.prototype.createOscillator;
       AudioContext.prototype.createOscillator = function () {
@@ -514,10 +520,11 @@ function serve(dir) {
     const only = (process.env.DIVEBOMB_WEB_CASES || '').split(',').filter(Boolean);
     const reachCases = require('./reach_cases');
     const reach = reachCases({ check, openPage, waitKeysRead, serve, webOut });
+    const speakerCase = require('./speaker_case')({ check, openPage, runHeadless, play });
     const teacher = require('./teacher_cases')({ check, openPage, waitKeysRead, workDir, webOut,
       axeViolations: reachCases.axeViolations,
       classTool: path.join(path.dirname(headless), 'divebomb-class') });
-    const cases = [menuCase, shortCase, explanationCase, variantCase, blinkModeCase, touchCase,
+    const cases = [menuCase, speakerCase, shortCase, explanationCase, variantCase, blinkModeCase, touchCase,
       allocationCase, languageCase, labCase, labLanguageCase,
       fromDiskCase, singleFileCase, reach.wordsCase, reach.phoneCase, reach.offlineCase,
       reach.motionCase, teacher.teacherKeyCase, teacher.teacherLanguageCase,

@@ -1,12 +1,9 @@
 // The page's side of the web host (emitted before the program's own script):
-// canvas frames, the 4:3 layout, keys, full screen, the speaker as a WebAudio
-// square wave, the screen's words for screen readers, the on-screen key strip,
-// the notice at the program's end and the offline cache's worker.
+// canvas frames, the 4:3 layout, keys, full screen, the screen's words for
+// screen readers, the on-screen key strip, the notice at the program's end and
+// the offline cache's worker. The speaker is speaker.js's.
 (function () {
   'use strict';
-  var SPEAKER_LEVEL = 0.2;    // of full scale, as the window's speaker
-  var SPEAKER_RAMP_S = 0.002; // fades in and out instead of clicking
-
   var byId = function (id) { return document.getElementById(id); };
   var canvas = byId('screen');
   var stage = byId('stage');
@@ -15,7 +12,6 @@
   var ready = false;          // the program's exports can be called
   var ended = false;
   var LOG_KEY = 'divebomb-log';
-  var audio = null, osc = null, gain = null, tone = 0;
   var test = (typeof window !== 'undefined' && window['divebombTest']) || {};
   // What a test or a curious teacher can read off the page.
   // (Its names are quoted, as are those of Module that emscripten reads: the
@@ -182,40 +178,8 @@
   }
   byId('fullscreen').addEventListener('click', function () {
     canvas.focus();  // Space and Enter are the lesson's keys, not the button's
-    startAudio();
     toggleFullscreen();
   });
-
-  // ---- The speaker. Browsers start audio only after a gesture of the user.
-  function startAudio() {
-    if (audio) { if (audio.state === 'suspended') audio.resume(); return; }
-    var AC = window.AudioContext || window.webkitAudioContext;
-    if (!AC) return;
-    audio = new AC();
-    osc = audio.createOscillator();
-    osc.type = 'square';
-    gain = audio.createGain();
-    gain.gain.value = 0;
-    osc.connect(gain);
-    gain.connect(audio.destination);
-    osc.start();
-    setTone(tone, 0);
-  }
-  // A tone from inMs milliseconds on (the program's polling passes run ahead of
-  // the clock by up to a frame and each sounds at its own time). The level
-  // moves only when the speaker starts or stops.
-  var toneAt = 0, sounding = false;
-  function setTone(hz, inMs) {
-    tone = hz;
-    if (!audio) return;
-    var t = Math.max(audio.currentTime + (inMs > 0 ? inMs / 1000 : 0), toneAt);
-    toneAt = t;
-    if (hz > 0) osc.frequency.setValueAtTime(hz, t);
-    if ((hz > 0) !== sounding) {
-      sounding = hz > 0;
-      gain.gain.setTargetAtTime(sounding ? SPEAKER_LEVEL : 0, t, SPEAKER_RAMP_S / 3);
-    }
-  }
 
   // ---- Keys, from the keyboard and from the key strip alike.
   var keyBuffer = 0;
@@ -231,7 +195,6 @@
     if (e.isComposing) return;
     // On a button of the page, Enter and Space press that button.
     if (e.target && e.target.tagName === 'BUTTON' && (e.key === 'Enter' || e.key === ' ')) return;
-    startAudio();
     hideStripForKeyboard();
     if (e.altKey && !e.ctrlKey && !e.metaKey && e.key === 'Enter') {
       e.preventDefault();
@@ -245,7 +208,6 @@
     // (reload, help): the lesson itself does not use them.
     if (sendKey(e.key, e.shiftKey, ctrl, alt, e.metaKey) && !/^F\d+$/.test(e.key)) e.preventDefault();
   });
-  canvas.addEventListener('pointerdown', startAudio);
 
   // ---- The key strip for touch screens without a keyboard: each button sends
   // the key that the keyboard's key of that name sends.
@@ -257,7 +219,6 @@
     var b = e.target.closest('button[data-key]');
     if (!b) return;
     e.preventDefault();
-    startAudio();
     sendKey(b.getAttribute('data-key'), false, false, false, false);
   });
   strip.addEventListener('click', function (e) {
@@ -361,7 +322,7 @@
         wake = function () { clearTimeout(timer); done(); };
       });
     },
-    speaker: setTone,
+    speaker: function () {},  // speaker.js's
     describe: describe,
     timeOfDayMs: function () {
       if (typeof test['timeOfDayMs'] === 'number') return test['timeOfDayMs'];
@@ -372,7 +333,7 @@
     ended: function (code) {
       ended = true;
       stats['exitCode'] = code;
-      setTone(0, 0);
+      Module.divebomb.speaker(0, 0);
       // TRANSLATORS: web page: any other end; %s is the exit code. No room limit.
       showEnd(MESSAGES[code] || T('Программа завершилась с кодом %s.').replace('%s', code));
     },
