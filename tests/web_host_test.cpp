@@ -245,20 +245,45 @@ TEST(WebHost, KeysReachTheBufferWhenTheProgramAsksAndAtMostABufferFull) {
   EXPECT_EQ(got, "abcdefghijklmno");
 }
 
+// A loop whose every pass changes the screen, as the closing prompt's colour
+// cycle does.
 TEST(WebHost, PollingLoopsKeepAMillisecondAPollAndGiveTheBrowserItsTurns) {
   WebPc pc;
+  const auto pass = [&] {
+    pc.m.Touch();
+    return pc::keypressed();
+  };
   const double start = pc.page.now;
-  for (int i = 0; i < 1000; ++i) EXPECT_FALSE(pc::keypressed());
+  for (int i = 0; i < 1000; ++i) EXPECT_FALSE(pass());
   EXPECT_NEAR(pc.page.now - start, 1000, 5);
   // Timers of the browser run no shorter than 4 ms; 0 is a turn given at once.
   for (int ms : pc.page.sleeps) EXPECT_TRUE(ms == 0 || ms >= 4) << ms;
   // A page held up (a background tab) does not make the loop race afterwards.
   pc.page.now += 5000;
   pc.page.sleeps.clear();
-  for (int i = 0; i < 100; ++i) pc::keypressed();
+  for (int i = 0; i < 100; ++i) pass();
   int slept = 0;
   for (int ms : pc.page.sleeps) slept += ms;
   EXPECT_GE(slept, 90);
+}
+
+// A pass that changes neither the screen nor the speaker (the explanation
+// without blinking) gives the page the thread until a key, or the longest
+// wait where nothing blinks: no wake a refresh for nothing.
+TEST(WebHost, APollingLoopThatChangesNothingRestsUntilAKey) {
+  WebPc pc;
+  EXPECT_FALSE(pc::keypressed());  // the loop's first pass
+  pc.page.sleeps.clear();
+  pc.page.waits.clear();
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(pc::keypressed());
+  EXPECT_TRUE(pc.page.sleeps.empty());
+  EXPECT_EQ(pc.page.waits, (std::vector<int>{500, 500, 500}));
+  // A key ends the rest at once, and the next pass has it.
+  pc.page.keys_during_wait = {pc::kKeyDown};
+  const double start = pc.page.now;
+  EXPECT_FALSE(pc::keypressed());
+  EXPECT_TRUE(pc::keypressed());
+  EXPECT_EQ(pc.page.now - start, 1);
 }
 
 TEST(WebHost, DelaysLastTheirTimeAndPresentWhatWasDrawn) {

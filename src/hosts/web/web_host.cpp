@@ -126,22 +126,28 @@ void WebHost::WaitForInput(Machine& m) {
 // next present is due (a display frame), and then the page has the thread
 // until then: one wake a frame, the frame's picture handed to the page at its
 // first pass, the tones of the passes scheduled at the passes' own times.
-// While nothing is to be shown, half a refresh of passes run at once (or up to
-// the next blink change). A new loop, or one held up (in a background tab,
-// say), starts from now instead of racing to catch up; one whose passes take
-// longer than their millisecond still gives the browser a turn each refresh.
+// A pass that changed neither screen nor speaker rests instead until a key, a
+// due present or a blink, as the window's does. A new loop, or one held up (in
+// a background tab, say), starts from now instead of racing to catch up; one
+// whose passes take longer than their millisecond still gives the browser a
+// turn each refresh.
 void WebHost::Idle(Machine& m) {
   HoldWhilePaused(m);
   const int64_t now = clock_.NowUs();
   if (now - pass_due_us_ > kBehindUs || !Polling(now)) pass_due_us_ = now;
   pass_due_us_ += lab_.lab().speed().StretchUs(kPassUs / 1000);
+  const bool changed = m.generation != pass_generation_ || m.speaker.hz != pass_hz_;
+  pass_generation_ = m.generation;
+  pass_hz_ = m.speaker.hz;
   PresentIfDue(m, PassKind::Polling);
   const int64_t refresh = pacer_.refresh_us();
   const ScreenState s = Screen(m);
   const bool stale = open_ && pacer_.Stale(s);
   const int64_t cap = now + (stale ? refresh : refresh / 2);
   const int64_t frame = open_ ? pacer_.NextChangeUs(PassKind::Polling, s, cap) : cap;
-  if (pass_due_us_ >= frame && frame > now) {
+  if (!changed && open_) {
+    Rest(m);
+  } else if (pass_due_us_ >= frame && frame > now) {
     Describe(m);  // the page is about to have the thread: its words are current
     described_us_ = now;
     YieldUntil(frame);
@@ -149,6 +155,18 @@ void WebHost::Idle(Machine& m) {
     YieldUntil(now);
   }
   last_pass_us_ = clock_.NowUs();
+}
+
+void WebHost::Rest(Machine& m) {
+  Describe(m);
+  const int64_t now = clock_.NowUs();
+  described_us_ = now;
+  const int64_t wake =
+      std::max(pacer_.NextChangeUs(PassKind::Polling, Screen(m), now + kLongestWaitUs), pass_due_us_);
+  if (typed_.empty() && wake > now) page_.WaitForKey(int((wake - now + 999) / 1000));
+  last_yield_us_ = clock_.NowUs();
+  PresentIfDue(m, PassKind::Polling);
+  pass_due_us_ = std::max(pass_due_us_, last_yield_us_);
 }
 
 void WebHost::YieldUntil(int64_t wake_us) {

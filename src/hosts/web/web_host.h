@@ -65,6 +65,9 @@ class WebHost : public Host {
   void MoveKeys();
   // The screen's words to the page when they changed.
   void Describe(const Machine& m);
+  // A polling pass that changed nothing: the page has the thread until a key
+  // or the next change that is due.
+  void Rest(Machine& m);
   // Gives the thread to the browser until about wake_us (a turn at once when
   // that has passed).
   void YieldUntil(int64_t wake_us);
@@ -95,6 +98,8 @@ class WebHost : public Host {
   int64_t last_pass_us_ = -1000000000;   // when the last pass ended
   int64_t last_yield_us_ = 0;            // when the browser last had the thread
   int64_t described_us_ = -1000000000;   // when the screen's words were last looked at
+  uint64_t pass_generation_ = 0;         // the screen and the speaker at the last pass
+  uint32_t pass_hz_ = 0;
   FramePainter painter_;
   std::vector<uint32_t> rgba_;  // what the canvas shows, byte order R, G, B, A
   uint64_t presents_ = 0;
