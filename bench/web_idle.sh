@@ -15,7 +15,7 @@ SECONDS_EACH=${2:-10}
 shift $(($# < 2 ? $# : 2))
 SETTLE=${SETTLE:-2}
 CORE=${CORE:-$(($(nproc) - 1))}
-ORDER=(bare bare_closing bare_title bare_answer bare_menu closing explanation_b title answer menu)
+ORDER=(bare bare_closing bare_title bare_answer bare_menu closing explanation_b title answer explanation menu)
 [ $# -gt 0 ] && ORDER=("$@")
 [ -f "$WEB/index.html" ] || { echo "web_idle: no page in $WEB (bash scripts/build-web.sh $WEB)" >&2; exit 1; }
 [ -d "$ROOT/tests/web/node_modules/playwright-core" ] ||
