@@ -184,14 +184,17 @@ function pace(tones, seconds) {
 // measurement: the audio's state before, the tones' spacing on the audio clock
 // and how late the page's wake of the audio made them.
 async function click(page) {
-  const before = await page.evaluate(() => [window.__tones.length, window.divebombStats.audioState()]);
+  // (A page of before the sleeping speaker has its audio running throughout.)
+  const before = await page.evaluate(() => [window.__tones.length,
+    window.divebombStats.audioState ? window.divebombStats.audioState() : 'running']);
   await page.keyboard.press('ArrowDown');
   await page.waitForTimeout(500);
   return page.evaluate(([from, state]) => {
     const s = window.divebombStats, t = window.__tones.slice(from);
     return `after the quiet (audio ${state}): ` + t.map((c) => c[0].toFixed(0) + ' Hz').join(', ') +
       (t.length > 1 ? `, ${((t[1][1] - t[0][1]) * 1000).toFixed(2)} ms apart on the audio clock` : '') +
-      `; the wake made them ${s.audioLateMs.toFixed(1)} ms late (${s.audioResumes} wakes)`;
+      (s.audioResumes === undefined ? '' :
+        `; the wake made them ${s.audioLateMs.toFixed(1)} ms late (${s.audioResumes} wakes)`);
   }, before);
 }
 
