@@ -39,4 +39,9 @@ set_tests_properties(classkit_test PROPERTIES LABELS integration TIMEOUT 120)
 if(TARGET divebomb)
   add_test(NAME speech_test COMMAND bash ${CMAKE_SOURCE_DIR}/tests/speech_test.sh $<TARGET_FILE:divebomb>)
   set_tests_properties(speech_test PROPERTIES LABELS integration TIMEOUT 180)
+  # Whether the desktop's screen reader is on, asked on a private session bus
+  # of a stand-in for the AT-SPI bus launcher.
+  add_test(NAME screen_reader_test
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/screen_reader_test.sh $<TARGET_FILE:divebomb>)
+  set_tests_properties(screen_reader_test PROPERTIES LABELS integration TIMEOUT 180)
 endif()
