@@ -135,6 +135,8 @@ else:
     assert {"language": lang} in heard, f"not in {lang}: {heard}"
     assert any(words in e.get("say", "") for e in heard), heard
     assert all(e["language"] == lang for e in heard if "say" in e), heard
+    if lang != "ru":  # the screen read in its own code page, not as Cyrillic
+        assert not any("\u0400" <= ch <= "\u04ff" for e in heard for ch in e.get("say", "")), heard
 PY
       pass "$name: $([ "$words" = none ] && echo silent || echo "says '$words' in $lang")" ||
       fail "$name: heard $(cat "$TMP/said.jsonl"), the launcher saw $(cat "$ATSPI")"
