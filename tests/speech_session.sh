@@ -31,6 +31,7 @@ start_xvfb
 start_ssip() {  # start_ssip NAME [--hang-up-after N]: the stand-in at $TMP/NAME.sock
   local name=$1; shift
   : >"$TMP/$name.jsonl"
+  rm -f "$TMP/$name.sock"  # a stand-in before under the same name leaves its socket
   python3 "$HERE/fake_ssip.py" "$TMP/$name.sock" "$TMP/$name.jsonl" "$@" &
   SSIP_PID=$!
   for _ in $(seq 100); do [ -S "$TMP/$name.sock" ] && break; sleep 0.05; done
