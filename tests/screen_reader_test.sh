@@ -26,6 +26,8 @@ MORE_PID_VARS="BUS_PID FAKE_PID"
 source "$HERE/speech_session.sh"
 
 # ---- A session bus of the test's own ----
+# At $XDG_RUNTIME_DIR/bus (a folder of the test's), where a desktop's user
+# bus is found when DBUS_SESSION_BUS_ADDRESS is not set.
 # Only the test's folder of services: its org.a11y.Bus would be started by a
 # call that lets the bus start the launcher (the daemon logs "Activating").
 mkdir -p "$TMP/services"
@@ -36,7 +38,7 @@ cat >"$TMP/bus.conf" <<EOF
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
   <type>session</type>
-  <listen>unix:dir=$TMP</listen>
+  <listen>unix:path=$XDG_RUNTIME_DIR/bus</listen>
   <auth>EXTERNAL</auth>
   <servicedir>$TMP/services</servicedir>
   <policy context="default">
@@ -52,7 +54,8 @@ BUS_PID=$!
 exec 3>&-
 for _ in $(seq 100); do [ -s "$TMP/bus.address" ] && break; sleep 0.05; done
 [ -s "$TMP/bus.address" ] || { echo "FAIL: dbus-daemon did not start"; cat "$TMP/bus.log"; exit 1; }
-export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$TMP/bus.address")
+BUS_ADDRESS=$(head -1 "$TMP/bus.address")
+export DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS
 
 start_launcher() {  # start_launcher MODE: the stand-in on the bus, its log in ATSPI
   ATSPI="$TMP/atspi-$1.jsonl"
@@ -67,10 +70,12 @@ stop_launcher() { kill "$FAKE_PID" 2>/dev/null; wait "$FAKE_PID" 2>/dev/null; FA
 # MODE: how the stand-in answers (fake_atspi.py). HEARD: the title's words the
 # window says, in the language LANG; none for silence. ASKS: how many times
 # the window asks. DURING: turn (the switch is turned over once the window has
-# asked), early (the window ends while it still waits for the answer).
+# asked), early (the window ends while it still waits for the answer), runtime
+# (DBUS_SESSION_BUS_ADDRESS is not set: the bus is found in the runtime folder).
 CASES=(
   # MODE   OPTIONS          HEARD                      LANG ASKS DURING
   "true    -                Пикирующий_бомбардировщик  ru   1    -"
+  "true    -                Пикирующий_бомбардировщик  ru   1    runtime"
   "true    --lang_de        Sturzkampfbomber           de   1    -"
   "false   -                none                       -    1    -"
   "false   --speak          Пикирующий_бомбардировщик  ru   0    -"
@@ -94,12 +99,16 @@ for row in "${CASES[@]}"; do
   case $during in
     turn) name+=", turned over" ;;
     early) name+=", ended while it asks" ;;
+    runtime) name+=", the bus in the runtime folder" ;;
   esac
   start_ssip said
   start_launcher "$mode"
   : >"$TMP/app.err"
+  [ "$during" = runtime ] && unset DBUS_SESSION_BUS_ADDRESS
   # shellcheck disable=SC2086
-  if start_app $opts; then
+  start_app $opts; started=$?
+  export DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS
+  if [ $started -eq 0 ]; then
     if [ "$words" != none ]; then
       heard "$TMP/said.jsonl" "$words" || fail "$name: the title was not said"
     elif [ "$during" != early ] && [ "$asks" -gt 0 ]; then
