@@ -11,6 +11,7 @@ import json
 import signal
 import sys
 import threading
+import time
 
 from gi.repository import Gio, GLib
 
@@ -28,14 +29,14 @@ def record(entry):
 
 # ---- The monitor: what reaches org.a11y.Bus, and what comes back ----
 asks = {}  # serial of a call -> its sender
-askers = set()
+askers = {}  # sender -> when it last asked
 
 
 def watch(_conn, message, _incoming):
     kind = message.get_message_type()
     if kind == Gio.DBusMessageType.METHOD_CALL and message.get_destination() == "org.a11y.Bus":
         asks[message.get_serial()] = message.get_sender()
-        askers.add(message.get_sender())
+        askers[message.get_sender()] = time.monotonic()
         body = message.get_body()
         record({"ask": message.get_member(), "interface": message.get_interface(),
                 "path": message.get_path(), "args": body.unpack() if body else [],
@@ -47,7 +48,7 @@ def watch(_conn, message, _incoming):
     elif kind == Gio.DBusMessageType.SIGNAL and message.get_member() == "NameOwnerChanged":
         name, _old, new = message.get_body().unpack()
         if name in askers and not new:
-            record({"left": name})
+            record({"left": name, "after_ms": round(1000 * (time.monotonic() - askers[name]))})
     return None  # a monitor must not answer what it sees
 
 

@@ -70,7 +70,8 @@ stop_launcher() { kill "$FAKE_PID" 2>/dev/null; wait "$FAKE_PID" 2>/dev/null; FA
 # MODE: how the stand-in answers (fake_atspi.py). HEARD: the title's words the
 # window says, in the language LANG; none for silence. ASKS: how many times
 # the window asks. DURING: turn (the switch is turned over once the window has
-# asked), early (the window ends while it still waits for the answer), runtime
+# asked), early (the window ends as soon as it is up, about when its asking
+# gives up: which came first is told with the result), runtime
 # (DBUS_SESSION_BUS_ADDRESS is not set: the bus is found in the runtime folder).
 CASES=(
   # MODE   OPTIONS          HEARD                      LANG ASKS DURING
@@ -91,42 +92,9 @@ CASES=(
   "false   -                none                       -    1    turn"
   "true    -                Пикирующий_бомбардировщик  ru   1    turn"
 )
-for row in "${CASES[@]}"; do
-  read -r mode opts words lang asks during <<<"$row"
-  [ "$opts" = - ] && opts="" || opts=${opts//_/ }
-  words=${words//_/ }
-  name="$mode${opts:+ $opts}"
-  case $during in
-    turn) name+=", turned over" ;;
-    early) name+=", ended while it asks" ;;
-    runtime) name+=", the bus in the runtime folder" ;;
-  esac
-  start_ssip said
-  start_launcher "$mode"
-  : >"$TMP/app.err"
-  [ "$during" = runtime ] && unset DBUS_SESSION_BUS_ADDRESS
-  # shellcheck disable=SC2086
-  start_app $opts; started=$?
-  export DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS
-  if [ $started -eq 0 ]; then
-    if [ "$words" != none ]; then
-      heard "$TMP/said.jsonl" "$words" || fail "$name: the title was not said"
-    elif [ "$during" != early ] && [ "$asks" -gt 0 ]; then
-      # The window has its answer (or gave up) when its connection is gone.
-      heard "$ATSPI" '"left"' || fail "$name: the window's asking did not end"
-    fi
-    if [ "$during" = turn ]; then
-      kill -USR1 "$FAKE_PID"
-      heard "$ATSPI" '"now"' || fail "$name: the switch did not turn over"
-    fi
-    before=$(grep -c '"say"' "$TMP/said.jsonl")
-    keys space
-    if [ "$words" != none ]; then  # the menu's words follow the title's
-      for _ in $(seq 100); do [ "$(grep -c '"say"' "$TMP/said.jsonl")" -gt "$before" ] && break; sleep 0.1; done
-      [ "$(grep -c '"say"' "$TMP/said.jsonl")" -gt "$before" ] || fail "$name: the menu was not said"
-    fi
-    end_app
-    python3 - "$ATSPI" "$TMP/said.jsonl" "$words" "$lang" "$asks" <<'PY' &&
+# check_case WORDS LANG ASKS: what the launcher saw and what was said.
+check_case() {
+  python3 - "$ATSPI" "$TMP/said.jsonl" "$@" <<'PY'
 import json, sys
 atspi, said, words, lang, asks = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], int(sys.argv[5])
 seen = [json.loads(l) for l in open(atspi, encoding="utf-8")]
@@ -147,11 +115,57 @@ else:
     if lang != "ru":  # the screen read in its own code page, not as Cyrillic
         assert not any("\u0400" <= ch <= "\u04ff" for e in heard for ch in e.get("say", "")), heard
 PY
-      pass "$name: $([ "$words" = none ] && echo silent || echo "says '$words' in $lang")" ||
-      fail "$name: heard $(cat "$TMP/said.jsonl"), the launcher saw $(cat "$ATSPI")"
-    [ "$RC" -eq 0 ] && [ ! -s "$TMP/app.err" ] ||
-      fail "$name: code $RC, standard error: $(cat "$TMP/app.err")"
+}
+
+says() { grep -c '"say"' "$TMP/said.jsonl"; }
+
+# drive_case WORDS LANG ASKS DURING NAME: one row with the window started:
+# waits for its words or its asking's end, goes to the menu, ends it, checks.
+drive_case() {
+  local words=$1 lang=$2 asks=$3 during=$4 name=$5
+  if [ "$words" != none ]; then
+    heard "$TMP/said.jsonl" "$words" || fail "$name: the title was not said"
+  elif [ "$during" != early ] && [ "$asks" -gt 0 ]; then
+    # The window has its answer (or gave up) when its connection is gone.
+    heard "$ATSPI" '"left"' || fail "$name: the window's asking did not end"
   fi
+  if [ "$during" = turn ]; then
+    kill -USR1 "$FAKE_PID"
+    heard "$ATSPI" '"now"' || fail "$name: the switch did not turn over"
+  fi
+  local before
+  before=$(says)
+  keys space
+  if [ "$words" != none ]; then  # the menu's words follow the title's
+    for _ in $(seq 100); do [ "$(says)" -gt "$before" ] && break; sleep 0.1; done
+    [ "$(says)" -gt "$before" ] || fail "$name: the menu was not said"
+  fi
+  end_app
+  if check_case "$words" "$lang" "$asks"; then
+    pass "$name: $([ "$words" = none ] && echo silent || echo "says '$words' in $lang")$(
+      [ "$during" = early ] && sed -n 's/.*"after_ms": \([0-9]*\).*/ (it left \1 ms after asking)/p' "$ATSPI")"
+  else
+    fail "$name: heard $(cat "$TMP/said.jsonl"), the launcher saw $(cat "$ATSPI")"
+  fi
+  [ "$RC" -eq 0 ] && [ ! -s "$TMP/app.err" ] || fail "$name: code $RC, standard error: $(cat "$TMP/app.err")"
+}
+
+for row in "${CASES[@]}"; do
+  read -r mode opts words lang asks during <<<"$row"
+  [ "$opts" = - ] && opts="" || opts=${opts//_/ }
+  words=${words//_/ }
+  name="$mode${opts:+ $opts}"
+  case $during in
+    turn) name+=", turned over" ;;
+    early) name+=", ended at once" ;;
+    runtime) name+=", the bus in the runtime folder" ;;
+  esac
+  start_ssip said
+  start_launcher "$mode"
+  [ "$during" = runtime ] && unset DBUS_SESSION_BUS_ADDRESS
+  # shellcheck disable=SC2086
+  start_app $opts && drive_case "$words" "$lang" "$asks" "$during" "$name"
+  export DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS
   stop_launcher
   stop_ssip
 done
