@@ -6,10 +6,10 @@
 const { execFileSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
-const vm = require('vm');
 
 const [decoderFile, ...realFiles] = process.argv.slice(2);
-const lzmaDecode = vm.runInNewContext(fs.readFileSync(decoderFile, 'utf8') + ';lzmaDecode', {});
+// The decoder's file as the body of a function, its names local to it.
+const lzmaDecode = new Function(fs.readFileSync(decoderFile, 'utf8') + '\nreturn lzmaDecode;')();
 
 let failures = 0;
 function check(ok, what) {
@@ -19,8 +19,7 @@ function check(ok, what) {
 const pack = (bytes, options) =>
   new Uint8Array(execFileSync('xz', ['--format=lzma', ...options, '-c'], { input: bytes, maxBuffer: 1 << 26 }));
 const same = (a, b) => a.length === b.length && Buffer.compare(Buffer.from(a), Buffer.from(b)) === 0;
-// { bytes } or { error: the message } (the decoder runs in a context of its
-// own, whose Error and Uint8Array are not this one's).
+// { bytes } or { error: the message }.
 function decodes(packed) {
   try {
     return { bytes: lzmaDecode(packed) };
