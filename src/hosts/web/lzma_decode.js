@@ -110,24 +110,25 @@ function lzmaToFront(reps, i, d) {
 }
 
 // The range decoder over the bytes after src's header, with the adaptive
-// probabilities for literalContexts literal contexts. Its range and code, 32
-// bits unsigned, are held in a typed array (as plain numbers they would be
-// boxed when large). code < range holds for sound data.
+// probabilities for literalContexts literal contexts. Its range and code are
+// 32 bits unsigned, worked on as int32 and compared after >>> 0, and held in
+// a typed array (as fields or closure variables, large numbers are boxed).
+// code < range holds for sound data.
 function lzmaRangeDecoder(src, literalContexts) {
   var code = (src[14] << 24 | src[15] << 16 | src[16] << 8 | src[17]) >>> 0;
-  var rc = { src: src, at: 18, rangeCode: new Uint32Array([0xFFFFFFFF, code]),
+  var rc = { src: src, at: 18, rangeCode: new Int32Array([-1, code]),
     probs: new Uint16Array(LZMA_LITERAL + 0x300 * literalContexts).fill(1024) };
-  lzmaNormalize(rc, 0xFFFFFFFF, code);
+  lzmaNormalize(rc, -1, code);
   return rc;
 }
 
 // Takes the range and code after a bit, and a byte in when the range is narrow.
 function lzmaNormalize(rc, range, code) {
-  if (code >= range) lzmaFail('corrupt');
-  if (range < 16777216) {
+  if ((code >>> 0) >= (range >>> 0)) lzmaFail('corrupt');
+  if ((range >>> 0) < 16777216) {
     if (rc.at >= rc.src.length) lzmaFail('truncated');
-    range *= 256;
-    code = code * 256 + rc.src[rc.at++];
+    range <<= 8;
+    code = code << 8 | rc.src[rc.at++];
   }
   rc.rangeCode[0] = range;
   rc.rangeCode[1] = code;
@@ -136,14 +137,14 @@ function lzmaNormalize(rc, range, code) {
 // A bit by the probability at i, which adapts towards it.
 function lzmaBit(rc, i) {
   var probs = rc.probs, p = probs[i], range = rc.rangeCode[0], code = rc.rangeCode[1];
-  var bound = (range >>> 11) * p;
-  if (code < bound) {
+  var bound = Math.imul(range >>> 11, p);
+  if ((code >>> 0) < (bound >>> 0)) {
     probs[i] = p + (2048 - p >> 5);
     lzmaNormalize(rc, bound, code);
     return 0;
   }
   probs[i] = p - (p >> 5);
-  lzmaNormalize(rc, range - bound, code - bound);
+  lzmaNormalize(rc, range - bound | 0, code - bound | 0);
   return 1;
 }
 
@@ -195,7 +196,7 @@ function lzmaDistance(rc, len) {
   var bits = (slot >> 1) - 1, d = ((2 | slot & 1) << bits) >>> 0;
   if (slot < 14) return d + lzmaReverse(rc, LZMA_SPECIAL + d - slot, bits);
   for (var i = bits - 4, s = 0; i--;) {
-    var range = rc.rangeCode[0] >>> 1, code = rc.rangeCode[1];
+    var range = rc.rangeCode[0] >>> 1, code = rc.rangeCode[1] >>> 0;
     s *= 2;
     if (code >= range) {
       code -= range;
