@@ -8,9 +8,11 @@
 // type; with THREADS=1 by thread too), in % of one core.
 // COUNTS=1 prints what the page asked of the browser a second (timers,
 // frames, canvas writes, attribute and text writes, the audio's suspends and
-// resumes) and the audio's state at the end.
+// resumes), and at the end the audio's state and the rows of the last present.
 // At the closing prompt it also counts the siren's steps that reach the
-// oscillator and the audio clock's times they are set for (one step a pass).
+// oscillator and the audio clock's times they are set for (one step a pass);
+// in the menu, after the measurement, it plays the click of a move and prints
+// its tones' spacing and how late waking the audio made them.
 'use strict';
 const { chromium } = require('playwright-core');
 const { spawn } = require('child_process');
