@@ -32,10 +32,8 @@ void WebHost::KeyDown(KeyStroke key) {
 }
 
 void WebHost::MoveKeys() {
-  while (!typed_.empty()) {
-    PushKey(typed_.front().ch, typed_.front().scan);  // a full buffer drops it
-    typed_.pop_front();
-  }
+  for (const KeyStroke& k : typed_) PushKey(k.ch, k.scan);  // a full buffer drops it
+  typed_.clear();
 }
 
 bool WebHost::OpenDisplay() {
