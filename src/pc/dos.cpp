@@ -2,10 +2,10 @@
 // allocation that ends the program when memory runs out.
 #include "pc/dos.h"
 
-#include <cstdio>
 #include <new>
 
 #include "pc/dos_open.h"
+#include "pc/error_line.h"
 #include "pc/machine.h"
 
 namespace pc {
@@ -39,7 +39,7 @@ std::unique_ptr<uint8_t[]> getmem(size_t size) {
   std::unique_ptr<uint8_t[]> p;
   if (!machine().host().AllocationFails()) p.reset(new (std::nothrow) uint8_t[size ? size : 1]());
   if (!p) {
-    std::fputs("Runtime error 203: heap overflow\n", stderr);
+    ErrorLine("Runtime error 203: heap overflow\n");
     throw ProgramExit{203, false};
   }
   return p;
