@@ -15,4 +15,4 @@ $SUDO apt-get install -y -q --no-install-recommends \
   clang libclang-rt-14-dev \
   lintian file desktop-file-utils appstream man-db \
   libqrencode-dev zbar-tools nlohmann-json3-dev poppler-utils \
-  libspeechd-dev libdbus-1-dev python3
+  libspeechd-dev libdbus-1-dev python3 python3-gi dbus-daemon

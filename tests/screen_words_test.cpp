@@ -15,7 +15,7 @@
 #include "hosts/common/text_screen_reader.h"
 #include "hosts/headless/headless_main.h"
 #include "pc/console.h"
-#include "pc/cp866.h"
+#include "pc/code_page.h"
 #include "pc/screen_note.h"
 #include "shell/lesson_options.h"
 #include "shell/program.h"
@@ -25,9 +25,10 @@ namespace {
 
 using testing_support::TestPc;
 
-// Writes UTF-8 text at 0-based (col, row) in attribute attr.
+// Writes UTF-8 text at 0-based (col, row) in attribute attr, in the active
+// code page.
 void Put(pc::Machine& m, int col, int row, const std::string& utf8, uint8_t attr = 0x1F) {
-  const std::string cp = pc::Cp866(utf8);
+  const std::string cp = pc::Encode(utf8, pc::ActiveCodePage());
   for (size_t i = 0; i < cp.size(); ++i) {
     m.Char(col + int(i), row) = uint8_t(cp[i]);
     m.Attr(col + int(i), row) = attr;
@@ -73,6 +74,23 @@ TEST(TextScreenReader, OnlyAWholeFrameIsAWindowAndItsPartsAreRead) {
   ASSERT_EQ(parts.windows.size(), 1u);
   EXPECT_EQ(parts.windows[0].left, 20);
   EXPECT_EQ(parts.windows[0].footer, "Нажмите [ПРОБЕЛ]");
+}
+
+// The German, French and Spanish lessons run in code page 850: their accented
+// letters are read as such, those among the box drawing codes too (À is 0xB7).
+TEST(TextScreenReader, CellsAreReadInTheActiveCodePage) {
+  struct Back866 {
+    ~Back866() { pc::SelectCodePage(pc::CodePage::k866); }
+  } back;
+  pc::SelectCodePage(pc::CodePage::k850);
+  TestPc pc;
+  Frame(pc.m, 4, 4, 40, 7, "M E N Ü");
+  Put(pc.m, 5, 5, "Vorführung, Erklärung");
+  Put(pc.m, 5, 6, "À la ligne ▓ Ê");
+  const auto parts = pc::ReadTextScreen(pc.m);
+  ASSERT_EQ(parts.windows.size(), 1u);
+  EXPECT_EQ(parts.windows[0].title, "MENÜ");
+  EXPECT_EQ(parts.windows[0].lines, (std::vector<std::string>{"Vorführung, Erklärung", "À la ligne Ê"}));
 }
 
 TEST(ScreenWords, NewsIsWhatChangedSinceTheLastReading) {

@@ -1,6 +1,7 @@
-# Tests of the real window program: the window under a virtual X server (a
-# script), and the speaker through SDL's disk audio driver (a test program
-# that links SDL). Both are built and run only with the window program.
+# Tests of the real window program: the window under a virtual X server (two
+# scripts: its drawing, and its own keys), and the speaker through SDL's disk
+# audio driver (a test program that links SDL). All are built and run only
+# with the window program.
 if(TARGET divebomb)
   find_package(X11 QUIET)
   set(DIVEBOMB_X11_CLOSE "")
@@ -13,6 +14,10 @@ if(TARGET divebomb)
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/window_test.sh
       $<TARGET_FILE:divebomb> $<TARGET_FILE:divebomb-headless> ${DIVEBOMB_X11_CLOSE})
   set_tests_properties(window_test PROPERTIES LABELS integration TIMEOUT 180)
+  add_test(NAME window_keys_test
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/window_keys_test.sh
+      $<TARGET_FILE:divebomb> $<TARGET_FILE:divebomb-headless> ${DIVEBOMB_X11_CLOSE})
+  set_tests_properties(window_keys_test PROPERTIES LABELS integration TIMEOUT 180)
 
   add_executable(sdl_speaker_check tests/sdl_speaker_check.cpp)
   target_link_libraries(sdl_speaker_check PRIVATE divebomb_sdl_host divebomb_core GTest::gtest_main)
@@ -39,4 +44,9 @@ set_tests_properties(classkit_test PROPERTIES LABELS integration TIMEOUT 120)
 if(TARGET divebomb)
   add_test(NAME speech_test COMMAND bash ${CMAKE_SOURCE_DIR}/tests/speech_test.sh $<TARGET_FILE:divebomb>)
   set_tests_properties(speech_test PROPERTIES LABELS integration TIMEOUT 180)
+  # Whether the desktop's screen reader is on, asked on a private session bus
+  # of a stand-in for the AT-SPI bus launcher.
+  add_test(NAME screen_reader_test
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/screen_reader_test.sh $<TARGET_FILE:divebomb>)
+  set_tests_properties(screen_reader_test PROPERTIES LABELS integration TIMEOUT 180)
 endif()

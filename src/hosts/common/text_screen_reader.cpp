@@ -2,7 +2,8 @@
 // all in place is a window on top; its inside, borders and highlight are read.
 #include "hosts/common/text_screen_reader.h"
 
-#include "pc/cp866.h"
+#include "pc/code_page.h"
+#include "pc/utf8.h"
 
 namespace pc {
 namespace {
@@ -17,12 +18,22 @@ struct Cells {
 };
 
 // Box drawing, shades and the menu's pointer triangles say nothing aloud.
-bool Silent(uint8_t c) { return (c >= 0xB0 && c <= 0xDF) || c == 16 || c == 17 || c == 0; }
+// Mended: a cell is what it shows in the code page the adapter has loaded;
+// read as code page 866 always, the German, French and Spanish screens were
+// spoken with Cyrillic letters for their accented ones ("VorfБhrung"), and
+// code page 850's capitals among the box drawing codes (À, Ê) were dropped.
+bool Silent(uint8_t c) {
+  if (c == 0 || c == 16 || c == 17) return true;
+  const std::string shown = Utf8Of(c, ActiveCodePage());
+  size_t i = 0;
+  const std::optional<char32_t> u = NextCodePoint(shown, i);
+  return u && *u >= 0x2500 && *u <= 0x259F;  // box drawing, block elements
+}
 
 std::string Utf8Cell(const Machine& m, uint8_t c) {
   for (const auto& [code, name] : m.notes.glyph_names)
     if (code == c) return name;
-  return Utf8Of(c);
+  return Utf8Of(c, ActiveCodePage());
 }
 
 // "М Е Н Ю" → "МЕНЮ": single letters with single blanks between them.
