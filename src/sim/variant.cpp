@@ -173,16 +173,13 @@ namespace {
 struct VariantTable {
   std::array<Problem, kVariantMax + 1> p{};
   VariantTable() {
-    // The numbers taken, sorted (a plain vector: a std::set's tree code would
-    // weigh more in the web page than the search costs here).
+    // The numbers taken, in a plain vector searched through: few variants are
+    // raised, and a set's tree code would weigh more in the web page.
     std::vector<std::tuple<int, int, int>> taken;
     const auto is_taken = [&](const Problem& q) {
-      return std::binary_search(taken.begin(), taken.end(), std::tuple{q.height, q.speed, q.angle});
+      return std::find(taken.begin(), taken.end(), std::tuple{q.height, q.speed, q.angle}) != taken.end();
     };
-    const auto take = [&](const Problem& q) {
-      const std::tuple key{q.height, q.speed, q.angle};
-      taken.insert(std::lower_bound(taken.begin(), taken.end(), key), key);
-    };
+    const auto take = [&](const Problem& q) { taken.emplace_back(q.height, q.speed, q.angle); };
     for (int n = kVariantMin; n <= kVariantMax; ++n) {
       p[size_t(n)] = GridProblem(n);
       if (CanMissShort(p[size_t(n)])) take(p[size_t(n)]);
