@@ -124,7 +124,7 @@ LessonOptions TakeLessonOptions(std::vector<std::string>& args, bool answer_key)
       rest.push_back(a);
     }
   }
-  rest.insert(rest.end(), args.begin() + long(i), args.end());
+  for (; i < args.size(); ++i) rest.push_back(args[i]);  // no range insert: its code is large on the web
   o.error = CombinationError(o, variant, numbers, answer_key);
   if (!o.error.empty()) return o;
   if (variant && o.problem.variant == 0) o.problem = kDefaultProblem;  // as in the key
