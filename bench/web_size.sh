@@ -10,12 +10,13 @@ set -euo pipefail
 out=${1:?usage: bash bench/web_size.sh OUT}
 cd "$out"
 
-# What index.html loads: its scripts, and the .wasm and .data files that they fetch.
+# What index.html loads: its scripts, and the files named in them that they
+# fetch (.wasm, .data, the packed program .lzma.bin) and that are there.
 loads=(index.html)
 [ -f sw.js ] && loads+=(sw.js manifest.webmanifest)
 for js in $(grep -o '<script[^>]*src="[^"]*"' index.html | sed 's/.*src="\([^"]*\)"/\1/'); do
   loads+=("$js")
-  for f in $(grep -o '"[A-Za-z0-9_.-]*\.\(wasm\|data\)"' "$js" | tr -d '"' | sort -u); do
+  for f in $(grep -o "[\"'][A-Za-z0-9_.-]*\.\(wasm\|data\|bin\)[\"']" "$js" | tr -d "\"'" | sort -u); do
     [ -f "$f" ] && loads+=("$f")
   done
 done

@@ -48,8 +48,10 @@ set(DIVEBOMB_WEB_LINK
   --closure 1 "SHELL:--closure-args=--charset=UTF-8" -sENVIRONMENT=web -sMINIFY_HTML=0 -sEXPORTED_FUNCTIONS=_main,_divebomb_key,_divebomb_key_buffer,_divebomb_pending_keys,_divebomb_lab
   -sEXPORTED_RUNTIME_METHODS=stringToUTF8
   # The page's script sets these of Module and no others: the glue reads no more.
-  "-sINCOMING_MODULE_JS_API=[arguments,preRun,onRuntimeInitialized,onAbort,printErr]"
-  "SHELL:--shell-file ${DIVEBOMB_WEB_DIR}/shell.html")
+  "-sINCOMING_MODULE_JS_API=[arguments,preRun,onRuntimeInitialized,onAbort,printErr,instantiateWasm]"
+  "SHELL:--shell-file ${DIVEBOMB_WEB_DIR}/shell.html"
+  # The wasm travels LZMA-packed; these unpack it and hand it to the glue.
+  "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/lzma_decode.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/packed_wasm.js")
 
 # index.html: the program beside the page, for a web server. It fetches the
 # page's language pack (lang-CODE.bin) before the program starts; its
@@ -62,21 +64,35 @@ target_link_options(divebomb_index PRIVATE ${DIVEBOMB_WEB_LINK}
   "SHELL:--pre-js ${DIVEBOMB_PAGE_PACKS}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js"
   "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/lab_panel.js")
 
-# wasm-opt's -Oz once more, over and over until it gains nothing (about 0.5 KB
-# gzipped on emcc's one pass).
-find_program(DIVEBOMB_WASM_OPT wasm-opt REQUIRED)
-add_custom_command(TARGET divebomb_index POST_BUILD
-  COMMAND ${DIVEBOMB_WASM_OPT} -Oz --converge $<TARGET_FILE_DIR:divebomb_index>/index.wasm
-    -o $<TARGET_FILE_DIR:divebomb_index>/index.wasm
-  VERBATIM)
-
 # divebomb.html: one file, for a disk or a mail; browsers fetch no .wasm from
-# disk. Every language is inside.
+# disk. Every language is inside. It is linked as divebomb-parts.html with its
+# .js and .wasm beside it, and made one file after the link (below).
 add_executable(divebomb_single ${DIVEBOMB_WEB_DIR}/main_web.cpp)
-set_target_properties(divebomb_single PROPERTIES OUTPUT_NAME divebomb SUFFIX .html)
-target_link_options(divebomb_single PRIVATE ${DIVEBOMB_WEB_LINK} -sSINGLE_FILE
+set_target_properties(divebomb_single PROPERTIES OUTPUT_NAME divebomb-parts SUFFIX .html)
+target_link_options(divebomb_single PRIVATE ${DIVEBOMB_WEB_LINK}
   "SHELL:--pre-js ${DIVEBOMB_PAGE_TEXTS}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js"
   "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/lab_panel.js")
+
+# After the link: wasm-opt's -Oz once more, over and over until it gains
+# nothing (about 0.5 KB gzipped on emcc's one pass), then the LZMA packing:
+# index.lzma.bin beside index.html (a name to which no server gives a
+# Content-Encoding), inside divebomb.html.
+find_program(DIVEBOMB_WASM_OPT wasm-opt REQUIRED)
+find_program(DIVEBOMB_XZ xz REQUIRED)
+set(DIVEBOMB_BIN $<TARGET_FILE_DIR:divebomb_index>)
+foreach(t divebomb_index divebomb_single)
+  get_target_property(name ${t} OUTPUT_NAME)
+  add_custom_command(TARGET ${t} POST_BUILD
+    COMMAND ${DIVEBOMB_WASM_OPT} -Oz --converge ${DIVEBOMB_BIN}/${name}.wasm -o ${DIVEBOMB_BIN}/${name}.wasm
+    COMMAND ${CMAKE_COMMAND} -DXZ=${DIVEBOMB_XZ} -DIN=${DIVEBOMB_BIN}/${name}.wasm
+      -DOUT=${DIVEBOMB_BIN}/${name}.lzma.bin -DLC=3 -P ${CMAKE_SOURCE_DIR}/cmake/lzma_pack.cmake
+    VERBATIM)
+endforeach()
+add_custom_command(TARGET divebomb_single POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -DHTML=${DIVEBOMB_BIN}/divebomb-parts.html -DJS=${DIVEBOMB_BIN}/divebomb-parts.js
+    -DPACKED=${DIVEBOMB_BIN}/divebomb-parts.lzma.bin -DOUT=${DIVEBOMB_BIN}/divebomb.html
+    -P ${CMAKE_SOURCE_DIR}/cmake/single_file.cmake
+  VERBATIM)
 
 foreach(t divebomb_index divebomb_single)
   # The shell's comments and indentation stay in the source (about 0.2 KB gzipped).
@@ -89,6 +105,7 @@ foreach(t divebomb_index divebomb_single)
   divebomb_builtin_files(${t} ${DIVEBOMB_WEB_DATA_FILES})
   set_property(TARGET ${t} APPEND PROPERTY LINK_DEPENDS
     ${DIVEBOMB_WEB_DIR}/shell.html ${DIVEBOMB_WEB_DIR}/page.js ${DIVEBOMB_WEB_DIR}/lab_panel.js
+    ${DIVEBOMB_WEB_DIR}/lzma_decode.js ${DIVEBOMB_WEB_DIR}/packed_wasm.js
     ${DIVEBOMB_PAGE_TEXTS} ${DIVEBOMB_PAGE_PACKS})
 endforeach()
 include(cmake/web_teacher.cmake)

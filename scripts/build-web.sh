@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the lesson's web page into OUT: index.html with index.js and
-# index.wasm (the data files inside) for a web server (with its manifest, icons and offline
+# index.lzma.bin (the program, LZMA-packed, the data files inside) for a web
+# server (with its manifest, icons, LZMA-packed language packs and offline
 # worker sw.js), the self-contained divebomb.html, and the teacher's page
 # teacher.html (its own module, inside the file).
 #   bash scripts/build-web.sh OUT [NATIVE_BUILD]
@@ -25,7 +26,7 @@ if ! command -v cmake >/dev/null || ! command -v ninja >/dev/null || ! command -
 fi
 closure="$root/scripts/closure/node_modules/.bin/google-closure-compiler"
 if ! command -v emcc >/dev/null || ! command -v wasm-opt >/dev/null || ! command -v node >/dev/null \
-   || ! [ -x "$closure" ]; then
+   || ! command -v xz >/dev/null || ! [ -x "$closure" ]; then
   bash "$root/scripts/install-web-deps.sh"
 fi
 # Debian's emscripten runs its JS tools with the system's node modules.
@@ -41,21 +42,25 @@ cmake --build "$native" --target divebomb_assets
 emcmake cmake -S "$root" -B "$wasm" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DDIVEBOMB_NATIVE_DIR="$(cd "$native" && pwd)" >/dev/null
 cmake --build "$wasm" --target divebomb_index divebomb_single divebomb_teacher
-# The data files are inside index.wasm: an index.data of an older build goes.
-rm -f "$out"/index.data
-cp "$wasm"/bin/index.js "$wasm"/bin/index.wasm "$wasm"/bin/divebomb.html "$wasm"/bin/teacher.html \
+# The data files are inside the wasm, and the page loads it LZMA-packed: an
+# index.data or index.wasm of an older build goes.
+rm -f "$out"/index.data "$out"/index.wasm
+cp "$wasm"/bin/index.js "$wasm"/bin/index.lzma.bin "$wasm"/bin/divebomb.html "$wasm"/bin/teacher.html \
    "$native"/icons/web/icon-192.png "$native"/icons/web/icon-512.png \
    "$root"/src/hosts/web/manifest.webmanifest "$out"/
-# index.html's language packs (lang-CODE.bin), made by the native build.
+# index.html's language packs (lang-CODE.bin), made by the native build,
+# LZMA-packed as the program.
 rm -f "$out"/lang-*.bin
-cp "$native"/generated/packs/lang-*.bin "$out"/
+for p in "$native"/generated/packs/lang-*.bin; do
+  cmake -DXZ=xz -DIN="$p" -DOUT="$out/$(basename "$p")" -DLC=1 -P "$root"/cmake/lzma_pack.cmake
+done
 packs=$(cd "$out" && for p in lang-*.bin; do printf ", '%s'" "$p"; done)
 # Only the page beside its files is installable and cached for offline use:
 # divebomb.html, opened from disk, needs neither.
 sed 's|<!--divebomb:manifest-->|<link rel="manifest" href="manifest.webmanifest">|' \
   "$wasm"/bin/index.html >"$out"/index.html
 # The worker's cache is named by the build: a new build's files replace the old.
-version=$(cd "$out" && cat index.html index.js index.wasm manifest.webmanifest lang-*.bin \
+version=$(cd "$out" && cat index.html index.js index.lzma.bin manifest.webmanifest lang-*.bin \
   "$root"/src/hosts/web/sw.js | sha256sum | cut -c1-16)
 sed "s/@VERSION@/$version/; s/@PACKS@/$packs/" "$root"/src/hosts/web/sw.js >"$out"/sw.js
-echo "web build in $out: index.html (with index.js, index.wasm, its language packs, sw.js, the manifest and icons), divebomb.html and teacher.html for the teacher"
+echo "web build in $out: index.html (with index.js, index.lzma.bin, its language packs, sw.js, the manifest and icons), divebomb.html and teacher.html for the teacher"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the web page's build needs: Debian's emscripten and binaryen
-# (and wabt, whose wasm-objdump lists a build's functions by size),
+# (and wabt, whose wasm-objdump lists a build's functions by size), xz-utils
+# (the page's program and language packs travel LZMA-packed),
 # and from npm the Closure compiler that emscripten's --closure 1 runs (into
 # scripts/closure/node_modules, from its package-lock.json). With --test also
 # what its browser test needs: Chromium and the playwright-core driver from npm
@@ -10,7 +11,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 SUDO=""
 if [ "$(id -u)" != 0 ]; then SUDO=sudo; fi
 export DEBIAN_FRONTEND=noninteractive
-packages="emscripten binaryen wabt nodejs npm"
+packages="emscripten binaryen wabt xz-utils nodejs npm"
 if [ "${1:-}" = "--test" ]; then packages="$packages chromium python3"; fi
 missing=""
 for p in $packages; do

@@ -35,6 +35,11 @@ set_tests_properties(install_test PROPERTIES LABELS integration TIMEOUT 120)
 add_test(NAME web_test
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/web_test.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
 set_tests_properties(web_test PROPERTIES LABELS integration TIMEOUT 600 RUN_SERIAL TRUE)
+# The page's LZMA decoder under node against xz (after web_test, whose build
+# gives it the real program to unpack too).
+add_test(NAME lzma_decode_test
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/lzma_decode_test.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+set_tests_properties(lzma_decode_test PROPERTIES TIMEOUT 120 DEPENDS web_test)
 
 # The teacher's tool's command line and its worksheet printed by Chromium.
 add_test(NAME classkit_test COMMAND bash ${CMAKE_SOURCE_DIR}/tests/classkit_test.sh ${CMAKE_BINARY_DIR}/bin)

@@ -152,14 +152,22 @@ async function openPage(browser, url, hooks = {}, contextOptions = {}) {
   return page;
 }
 
+// The page's start as the page measured it: its first frame, and the time its
+// program took to unpack.
+async function logStart(page, what) {
+  const [first, unpack] = await page.evaluate(() =>
+    [window.divebombStats.firstPresentMs, window.divebombStats.unpackMs]);
+  console.log(`time to first frame: ${first.toFixed(0)} ms after navigation, the program ` +
+    `unpacked in ${unpack.toFixed(1)} ms (${what})`);
+}
+
 // ---- The cases ----
 
 async function menuCase(browser, site) {
   const script = 'Space shot:menu Down shot:menu2 Down Down shot:menu4 Up shot:menu3';
   const { dir } = runHeadless('menu', script);
   const page = await openPage(browser, site + '/index.html');
-  const first = await page.evaluate(() => window.divebombStats.firstPresentMs);
-  console.log(`time to first frame: ${first.toFixed(0)} ms after navigation (index.html)`);
+  await logStart(page, 'index.html');
   await play(page, 'menu', script, dir, {
     afterShot: async (shot) => {
       if (shot !== 'menu3') return;
@@ -405,8 +413,7 @@ async function singleFileCase(browser) {
   const { dir } = runHeadless('single', 'Space shot:menu');
   const url = 'file://' + path.resolve(webOut, 'divebomb.html');
   const page = await openPage(browser, url);
-  const first = await page.evaluate(() => window.divebombStats.firstPresentMs);
-  console.log(`time to first frame: ${first.toFixed(0)} ms after navigation (divebomb.html from file://)`);
+  await logStart(page, 'divebomb.html from file://');
   await play(page, 'divebomb.html from file://', 'Space shot:menu', dir);
   await page.context().close();
 }

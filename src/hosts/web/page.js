@@ -101,14 +101,15 @@
     Object.keys(labels).forEach(function (k) { if (key(k)) key(k).textContent = labels[k]; });
   }
   translatePage();
-  // index.html's language pack, lang-CODE.bin: "DBP1", the length of the
-  // page's texts (JSON), those texts, then the program's part, which the
+  // index.html's language pack, lang-CODE.bin, LZMA-packed: "DBP1", the length
+  // of the page's texts (JSON), those texts, then the program's part, which the
   // program takes before it starts (Module['pack']).
   if (PACKS && lang !== 'ru') {
     var pack = fetch('lang-' + lang + '.bin').then(function (r) {
       if (!r.ok) throw new Error('lang-' + lang + '.bin: ' + r.status);
       return r.arrayBuffer();
     }).then(function (b) {
+      b = lzmaDecode(new Uint8Array(b)).buffer;
       var bytes = new Uint8Array(b), n = new DataView(b).getUint32(4, true);
       TEXTS[lang] = JSON.parse(new TextDecoder().decode(bytes.subarray(8, 8 + n)));
       Module['pack'] = bytes.subarray(8 + n);
@@ -436,10 +437,7 @@
   Module['onAbort'] = failed;
   window.addEventListener('error', function () { if (!ready) failed(); });
   window.addEventListener('unhandledrejection', function () { if (!ready) failed(); });
-  // index.html from disk: the browser refuses to fetch index.wasm, and the
-  // rejection in emscripten's loader reaches none of the handlers above (a
-  // file:// script's errors are muted), so the page asks for the file itself.
-  if (location.protocol === 'file:' && document.querySelector('link[rel="manifest"]'))
-    fetch('index.wasm', { method: 'HEAD' })['catch'](failed);
+  // index.html from disk: the browser refuses to fetch the program, and
+  // packed_wasm.js's loader then aborts, which ends here (onAbort).
   Module['printErr'] = function (t) { console.warn(t); };
 })();

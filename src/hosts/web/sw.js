@@ -4,7 +4,7 @@
 'use strict';
 var CACHE = 'divebomb-@VERSION@';
 // Every language pack is kept, so any language runs offline after one visit.
-var FILES = ['./', 'index.html', 'index.js', 'index.wasm',
+var FILES = ['./', 'index.html', 'index.js', 'index.lzma.bin',
   'manifest.webmanifest', 'icon-192.png', 'icon-512.png'@PACKS@];
 
 self.addEventListener('install', function (e) {
