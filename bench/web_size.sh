@@ -2,9 +2,9 @@
 # Sizes of the web build: every file that index.html loads (in Russian; each
 # language pack, which a visit in another language loads too, and the load with
 # the largest), and divebomb.html, raw and gzipped (gzip -9, as a web server
-# sends them). Targets: all that
-# index.html loads, gzipped, 80 KB or less; divebomb.html, gzipped, 120 KB or
-# less. Exits 1 when a target is missed.
+# sends them). Targets: all that index.html loads, gzipped, 80 KB or less in
+# every language (the load with the largest pack); divebomb.html, gzipped,
+# 120 KB or less. Exits 1 when a target is missed.
 #   bash bench/web_size.sh OUT        (OUT: a folder made by scripts/build-web.sh)
 set -euo pipefail
 out=${1:?usage: bash bench/web_size.sh OUT}
@@ -47,10 +47,13 @@ single_gz=$(gzip -9c divebomb.html | wc -c)
 row divebomb.html "$(kb "$single_raw")" "$(kb "$single_gz")"
 
 status=0
-if [ "$total_gz" -le $((80 * 1024)) ]; then
-  echo "ok: all that index.html loads is $(kb $total_gz) gzipped (target 80 KB)"
+# The budget holds for a visit in any language: the load with the largest pack.
+worst_gz=$((total_gz + largest_gz))
+worst="all that index.html loads${largest:+ (with $largest)}"
+if [ "$worst_gz" -le $((80 * 1024)) ]; then
+  echo "ok: $worst is $(kb $worst_gz) gzipped (target 80 KB)"
 else
-  echo "OVER: all that index.html loads is $(kb $total_gz) gzipped (target 80 KB)"
+  echo "OVER: $worst is $(kb $worst_gz) gzipped (target 80 KB)"
   status=1
 fi
 if [ "$single_gz" -le $((120 * 1024)) ]; then

@@ -1,8 +1,10 @@
 # The translation catalogues: po/LANG.po is checked and compiled by msgfmt, and
 # mogen turns the compiled catalogues into one C++ table the program carries.
-# The web build's table holds only the texts that the lesson, the web host's
-# and the teacher's tool's C++ use (chosen by their references in the
-# catalogues): the pages' own are in their scripts, the window's are no part of it.
+# The web build's table holds only the texts that the lesson's and the web
+# host's C++ use (chosen by their references in the catalogues): the pages' own
+# are in their scripts, the window's are no part of it. The teacher's page has
+# a table of its own with the teacher's tool's texts too, which the pupil's
+# page never shows.
 find_program(MSGFMT msgfmt REQUIRED)
 find_program(MSGGREP msggrep REQUIRED)
 file(STRINGS ${CMAKE_SOURCE_DIR}/po/LINGUAS DIVEBOMB_LINGUAS REGEX "^[^#]")
@@ -10,31 +12,39 @@ string(REPLACE " " ";" DIVEBOMB_LINGUAS "${DIVEBOMB_LINGUAS}")
 add_executable(mogen tools/mogen.cpp)
 set(DIVEBOMB_CATALOG_SOURCES ${CMAKE_BINARY_DIR}/generated/catalog_data.cpp)
 set(DIVEBOMB_WEB_CATALOG_SOURCES ${CMAKE_BINARY_DIR}/generated/catalog_data_web.cpp)
+set(DIVEBOMB_TEACHER_CATALOG_SOURCES ${CMAKE_BINARY_DIR}/generated/catalog_data_teacher.cpp)
 set(mo_args "")
 set(web_mo_args "")
+set(teacher_mo_args "")
 foreach(l ${DIVEBOMB_LINGUAS})
   set(po ${CMAKE_SOURCE_DIR}/po/${l}.po)
   set(mo ${CMAKE_BINARY_DIR}/po/${l}.mo)
   set(web_po ${CMAKE_BINARY_DIR}/po/${l}-web.po)
   set(web_mo ${CMAKE_BINARY_DIR}/po/${l}-web.mo)
-  add_custom_command(OUTPUT ${mo} ${web_mo}
+  set(teacher_po ${CMAKE_BINARY_DIR}/po/${l}-teacher.po)
+  set(teacher_mo ${CMAKE_BINARY_DIR}/po/${l}-teacher.mo)
+  set(web_refs -N "src/shell/*" -N "src/screens/*" -N "src/sim/*" -N "src/pictures/*"
+    -N "src/textui/*" -N "src/hosts/web/*.cpp" -N "src/hosts/common/lab_overlay.cpp")
+  add_custom_command(OUTPUT ${mo} ${web_mo} ${teacher_mo}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/po
     COMMAND ${MSGFMT} --check -o ${mo} ${po}
-    COMMAND ${MSGGREP} -N "src/shell/*" -N "src/screens/*" -N "src/sim/*" -N "src/pictures/*"
-      -N "src/textui/*" -N "src/hosts/web/*.cpp" -N "src/hosts/common/lab_overlay.cpp" -N "src/classkit/*.cpp"
-      -o ${web_po} ${po}
+    COMMAND ${MSGGREP} ${web_refs} -o ${web_po} ${po}
     COMMAND ${MSGFMT} -o ${web_mo} ${web_po}
+    COMMAND ${MSGGREP} ${web_refs} -N "src/classkit/*.cpp" -o ${teacher_po} ${po}
+    COMMAND ${MSGFMT} -o ${teacher_mo} ${teacher_po}
     DEPENDS ${po}
     COMMENT "Compiling the ${l} catalogue")
   list(APPEND mo_args ${l}:${mo})
   list(APPEND web_mo_args ${l}:${web_mo})
+  list(APPEND teacher_mo_args ${l}:${teacher_mo})
 endforeach()
-string(REGEX REPLACE "[a-z]+:" "" mo_files "${mo_args};${web_mo_args}")
+string(REGEX REPLACE "[a-z]+:" "" mo_files "${mo_args};${web_mo_args};${teacher_mo_args}")
 add_custom_command(
-  OUTPUT ${DIVEBOMB_CATALOG_SOURCES} ${DIVEBOMB_WEB_CATALOG_SOURCES}
+  OUTPUT ${DIVEBOMB_CATALOG_SOURCES} ${DIVEBOMB_WEB_CATALOG_SOURCES} ${DIVEBOMB_TEACHER_CATALOG_SOURCES}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
   COMMAND mogen ${DIVEBOMB_CATALOG_SOURCES} ${mo_args}
   COMMAND mogen ${DIVEBOMB_WEB_CATALOG_SOURCES} ${web_mo_args}
+  COMMAND mogen ${DIVEBOMB_TEACHER_CATALOG_SOURCES} ${teacher_mo_args}
   DEPENDS mogen ${mo_files}
   COMMENT "Generating the catalogue tables")
 # The web page's own texts in every language, a script the page loads first.
@@ -86,4 +96,5 @@ add_custom_command(
   COMMENT "Generating the teacher's page's texts")
 add_custom_target(divebomb_catalogs
   DEPENDS ${DIVEBOMB_CATALOG_SOURCES} ${DIVEBOMB_PAGE_TEXTS} ${DIVEBOMB_WEB_CATALOG_SOURCES}
+  ${DIVEBOMB_TEACHER_CATALOG_SOURCES}
   ${DIVEBOMB_PACK_IDS} ${packs} ${DIVEBOMB_TEACHER_TEXTS})

@@ -95,6 +95,11 @@ add_custom_command(TARGET divebomb_single POST_BUILD
   VERBATIM)
 
 foreach(t divebomb_index divebomb_single)
+  # The shell's comments and indentation stay in the source (about 0.2 KB gzipped).
+  add_custom_command(TARGET ${t} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DFILE=$<TARGET_FILE:${t}> -P ${CMAKE_SOURCE_DIR}/cmake/web_html_trim.cmake
+    VERBATIM)
+  set_property(TARGET ${t} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/web_html_trim.cmake)
   target_compile_options(${t} PRIVATE ${DIVEBOMB_WEB_CATCH})
   target_link_libraries(${t} PRIVATE divebomb_web_host divebomb_lesson)
   divebomb_builtin_files(${t} ${DIVEBOMB_WEB_DATA_FILES})

@@ -8,6 +8,7 @@ if(NOT DIVEBOMB_NATIVE_DIR OR NOT EXISTS ${DIVEBOMB_NATIVE_DIR}/generated/fonts_
 endif()
 set(DIVEBOMB_FONT_SOURCES ${DIVEBOMB_NATIVE_DIR}/generated/fonts_data.cpp)
 set(DIVEBOMB_CATALOG_SOURCES ${DIVEBOMB_NATIVE_DIR}/generated/catalog_data_web.cpp)
+set(DIVEBOMB_TEACHER_CATALOG_SOURCES ${DIVEBOMB_NATIVE_DIR}/generated/catalog_data_teacher.cpp)
 set(DIVEBOMB_PAGE_TEXTS ${DIVEBOMB_NATIVE_DIR}/generated/page_texts.js)
 set(DIVEBOMB_PAGE_PACKS ${DIVEBOMB_NATIVE_DIR}/generated/page_packs.js)
 set(DIVEBOMB_PACK_IDS ${DIVEBOMB_NATIVE_DIR}/generated/pack_ids_web.cpp)

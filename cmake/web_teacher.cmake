@@ -29,7 +29,9 @@ target_link_libraries(divebomb_classkit_web PUBLIC divebomb_hosts_common divebom
 set(teacher_dir ${classkit}/web)
 # One file: it runs from a web server's folder and from disk alike. The key's
 # flights need no waits, so no Asyncify.
-add_executable(divebomb_teacher ${teacher_dir}/teacher_module.cpp)
+# Its catalogue table (with the teacher's tool's texts) stands in for the
+# pupil's in divebomb_lang.
+add_executable(divebomb_teacher ${teacher_dir}/teacher_module.cpp ${DIVEBOMB_TEACHER_CATALOG_SOURCES})
 set_target_properties(divebomb_teacher PROPERTIES OUTPUT_NAME teacher SUFFIX .html)
 target_link_libraries(divebomb_teacher PRIVATE divebomb_classkit_web)
 target_link_options(divebomb_teacher PRIVATE -sMALLOC=emmalloc -sALLOW_MEMORY_GROWTH

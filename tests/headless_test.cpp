@@ -116,6 +116,7 @@ TEST(HeadlessHost, AllocationFailureEndsWith203) {
   host.set_fail_alloc(2);
   pc::Machine m(host);
   int got = 0;
+  testing::internal::CaptureStderr();
   const int code = pc::RunProgram(m, [&] {
     auto a = pc::getmem(10);
     ++got;
@@ -123,6 +124,7 @@ TEST(HeadlessHost, AllocationFailureEndsWith203) {
     ++got;
     return 0;
   });
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Runtime error 203: heap overflow\n");
   EXPECT_EQ(code, 203);
   EXPECT_EQ(got, 1);
   EXPECT_FALSE(host.events().back().closed);

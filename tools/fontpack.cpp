@@ -1,10 +1,28 @@
-// Writes the fonts of a language's code page, 8x16 then 8x8, for the index
-// page's language pack; nothing for code page 866, which the program carries.
+// Writes the fonts of a language's code page for the index page's language
+// pack; nothing for code page 866, which the program carries.
 //   fontpack OUT CODE
+// The pack carries only the glyphs that differ from code page 866's: for the
+// 8x16 font, then the 8x8, a map of 256 bits (bit c%8 of byte c/8 set: glyph c
+// follows) and the glyphs so marked, in order (pc::LoadLanguagePack rebuilds
+// the whole fonts from those of 866).
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 
 #include "lang/language.h"
+
+namespace {
+
+void WriteChanges(std::ofstream& o, const unsigned char* font, const unsigned char* base, int rows) {
+  unsigned char map[32] = {};
+  for (int c = 0; c < 256; ++c)
+    if (std::memcmp(font + c * rows, base + c * rows, size_t(rows)) != 0) map[c / 8] |= uint8_t(1 << (c % 8));
+  o.write(reinterpret_cast<const char*>(map), sizeof map);
+  for (int c = 0; c < 256; ++c)
+    if (map[c / 8] & (1 << (c % 8))) o.write(reinterpret_cast<const char*>(font + c * rows), rows);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const lang::Language* l = argc == 3 ? lang::FindLanguage(argv[2]) : nullptr;
@@ -14,8 +32,8 @@ int main(int argc, char** argv) {
   }
   std::ofstream o(argv[1], std::ios::binary);
   if (l->code_page != pc::CodePage::k866) {
-    o.write(reinterpret_cast<const char*>(pc::Font8x16(l->code_page)), 256 * 16);
-    o.write(reinterpret_cast<const char*>(pc::Font8x8(l->code_page)), 256 * 8);
+    WriteChanges(o, pc::Font8x16(l->code_page), pc::Font8x16(pc::CodePage::k866), 16);
+    WriteChanges(o, pc::Font8x8(l->code_page), pc::Font8x8(pc::CodePage::k866), 8);
   }
   return o ? 0 : 1;
 }

@@ -195,7 +195,7 @@ int IdTable(int argc, char** argv) {
 // "DBP1", the page's texts (a length and JSON), then what the program reads:
 // the ids' hash, the count and one translation a text (NUL-terminated, empty
 // when it has none), the fonts' length and the fonts of the language's code
-// page (FONTS, an empty file for 866).
+// page as fontpack writes them (FONTS, an empty file for 866).
 int Pack(int argc, char** argv) {
   std::vector<std::string> ids;
   uint32_t hash = 0;

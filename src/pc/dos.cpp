@@ -5,6 +5,7 @@
 #include <new>
 
 #include "pc/dos_open.h"
+#include "pc/error_line.h"
 #include "pc/machine.h"
 
 namespace pc {
@@ -16,35 +17,29 @@ bool DosFile::Open(std::string_view name) {
   if (name.empty() || name.find_first_of("/\\:") != std::string_view::npos || name == "." ||
       name == "..")
     return false;
-  f_ = OpenDataFile(machine().data_dir, name);
-  if (!f_) machine().host().DataFileMissing(machine(), name);
-  return f_ != nullptr;
+  if (OpenDataFile(machine().data_dir, name, file_)) return true;
+  machine().host().DataFileMissing(machine(), name);
+  return false;
 }
 
-uint64_t DosFile::Size() const {
-  if (!f_) return 0;
-  const long here = std::ftell(f_);
-  std::fseek(f_, 0, SEEK_END);
-  const long end = std::ftell(f_);
-  std::fseek(f_, here, SEEK_SET);
-  return end < 0 ? 0 : uint64_t(end);
-}
+bool DosFile::IsOpen() const { return DataFileOpen(file_); }
+
+uint64_t DosFile::Size() const { return IsOpen() ? DataFileSize(file_) : 0; }
 
 size_t DosFile::Read(void* buf, size_t n) {
-  if (!f_ || n == 0) return 0;
-  return std::fread(buf, 1, n, f_);
+  if (!IsOpen() || n == 0) return 0;
+  return ReadDataFile(file_, buf, n);
 }
 
 void DosFile::Close() {
-  if (f_) std::fclose(f_);
-  f_ = nullptr;
+  if (IsOpen()) CloseDataFile(file_);
 }
 
 std::unique_ptr<uint8_t[]> getmem(size_t size) {
   std::unique_ptr<uint8_t[]> p;
   if (!machine().host().AllocationFails()) p.reset(new (std::nothrow) uint8_t[size ? size : 1]());
   if (!p) {
-    std::fputs("Runtime error 203: heap overflow\n", stderr);
+    ErrorLine("Runtime error 203: heap overflow\n");
     throw ProgramExit{203, false};
   }
   return p;

@@ -4,10 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "pc/dos_open.h"
 
 namespace pc {
 
@@ -22,7 +23,7 @@ class DosFile {
   // or is not a regular file (a pipe, device, folder or socket).
   // Names with a folder part are refused: the program names plain files only.
   bool Open(std::string_view name);
-  bool IsOpen() const { return f_ != nullptr; }
+  bool IsOpen() const;
   // Length in bytes (0 when not open).
   uint64_t Size() const;
   // Reads up to n bytes; gives the count read (0 at the end or when not open).
@@ -30,7 +31,7 @@ class DosFile {
   void Close();
 
  private:
-  std::FILE* f_ = nullptr;
+  DataFile file_;
 };
 
 // A block of `size` bytes. When memory cannot be had, writes one line on

@@ -12,18 +12,33 @@ namespace pc {
 // without a writer would block it for good); a pipe, device, folder or socket
 // counts as a file that cannot be read. O_NONBLOCK changes nothing for the
 // reads of a regular file, so it stays set.
-std::FILE* OpenDataFile(const std::string& dir, std::string_view name) {
+bool OpenDataFile(const std::string& dir, std::string_view name, DataFile& file) {
   const std::string path = dir + "/" + std::string(name);
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return nullptr;
+  if (fd < 0) return false;
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    return nullptr;
+    return false;
   }
-  std::FILE* f = ::fdopen(fd, "rb");
-  if (!f) ::close(fd);
-  return f;
+  file.f = ::fdopen(fd, "rb");
+  if (!file.f) ::close(fd);
+  return file.f != nullptr;
+}
+
+uint64_t DataFileSize(const DataFile& file) {
+  const long here = std::ftell(file.f);
+  std::fseek(file.f, 0, SEEK_END);
+  const long end = std::ftell(file.f);
+  std::fseek(file.f, here, SEEK_SET);
+  return end < 0 ? 0 : uint64_t(end);
+}
+
+size_t ReadDataFile(DataFile& file, void* buf, size_t n) { return std::fread(buf, 1, n, file.f); }
+
+void CloseDataFile(DataFile& file) {
+  std::fclose(file.f);
+  file = DataFile{};
 }
 
 }  // namespace pc

@@ -203,9 +203,28 @@ bool getimage(int x1, int y1, int x2, int y2, std::span<uint8_t> block) {
 
 namespace {
 
-// The block's rows combined into the planes; Op is one of the put modes.
+// Op for the put mode given at run time: one copy of a loop for every mode
+// (the web build's, DIVEBOMB_COMPACT_CODE), where the desktop has a copy a mode.
+constexpr int kAnyPut = -1;
+
+// The screen's bits combined with the block's bits s under mask, in put mode op.
+template <typename T>
+T Combined(int op, T screen, T s, T mask) {
+  switch (op) {
+    case XOR_PUT: return T(screen ^ (s & mask));
+    case OR_PUT: return T(screen | (s & mask));
+    case AND_PUT: return T(screen & (s | ~mask));
+    case NOT_PUT: return T((screen & ~mask) | (~s & mask));
+    default: return T((screen & ~mask) | (s & mask));
+  }
+}
+
+// The block's rows combined into the planes; Op is one of the put modes, or
+// kAnyPut for op.
 template <int Op>
-void PutRows(VgaState& v, int x, int y, int w, int rows, const uint8_t* src, size_t row_bytes) {
+void PutRows(VgaState& v, int x, int y, int w, int rows, const uint8_t* src, size_t row_bytes,
+             int op = Op) {
+  const int mode = Op == kAnyPut ? op : Op;
   const int groups = (w + 7) / 8;
   const int shift = x & 7;
   const int first = x >> 3, last = (x + w - 1) >> 3;
@@ -223,18 +242,8 @@ void PutRows(VgaState& v, int x, int y, int w, int rows, const uint8_t* src, siz
         uint8_t mask = 0xFF;
         if (b == first) mask &= first_mask;
         if (b == last) mask &= last_mask;
-        const uint8_t s = uint8_t(bits);
         uint8_t& cell = v.planes[p][base + b];
-        if constexpr (Op == XOR_PUT)
-          cell = uint8_t(cell ^ (s & mask));
-        else if constexpr (Op == OR_PUT)
-          cell = uint8_t(cell | (s & mask));
-        else if constexpr (Op == AND_PUT)
-          cell = uint8_t(cell & (s | ~mask));
-        else if constexpr (Op == NOT_PUT)
-          cell = uint8_t((cell & ~mask) | (~s & mask));
-        else
-          cell = uint8_t((cell & ~mask) | (s & mask));
+        cell = Combined<uint8_t>(mode, cell, uint8_t(bits), mask);
       }
     }
   }
@@ -243,7 +252,8 @@ void PutRows(VgaState& v, int x, int y, int w, int rows, const uint8_t* src, siz
 // The plane rows of a narrow block combined into the planes, one word a row of
 // each plane; the bits outside the block's columns are left as they are.
 template <int Op>
-void PutWords(VgaState& v, int x, int y, int rows, const BlockRows& b) {
+void PutWords(VgaState& v, int x, int y, int rows, const BlockRows& b, int op = Op) {
+  const int mode = Op == kAnyPut ? op : Op;
   const int shift = x & 7;
   const uint64_t mask = (~uint64_t(0) << (64 - b.w)) >> shift;
   for (int r = 0; r < rows; ++r) {
@@ -252,19 +262,7 @@ void PutWords(VgaState& v, int x, int y, int rows, const BlockRows& b) {
     for (int p = 0; p < 4; ++p) {
       uint8_t* cell = v.planes[size_t(p)].data() + at;
       const uint64_t screen = LoadWord(cell);
-      const uint64_t s = bits[p] >> shift;
-      uint64_t out;
-      if constexpr (Op == XOR_PUT)
-        out = screen ^ (s & mask);
-      else if constexpr (Op == OR_PUT)
-        out = screen | (s & mask);
-      else if constexpr (Op == AND_PUT)
-        out = screen & (s | ~mask);
-      else if constexpr (Op == NOT_PUT)
-        out = (screen & ~mask) | (~s & mask);
-      else
-        out = (screen & ~mask) | (s & mask);
-      StoreWord(cell, out);
+      StoreWord(cell, Combined<uint64_t>(mode, screen, bits[p] >> shift, mask));
     }
   }
 }
@@ -284,6 +282,9 @@ void putimage(int x, int y, std::span<const uint8_t> block, int op) {
   Machine& m = machine();
   if (w <= kMaxWordWidth && h <= kMaxWordRows) {
     const BlockRows& b = RowsOf(block.first(4 + row_bytes * size_t(h)), w, h);
+#ifdef DIVEBOMB_COMPACT_CODE
+    PutWords<kAnyPut>(m.vga, x, y, rows, b, op);
+#else
     switch (op) {
       case XOR_PUT: PutWords<XOR_PUT>(m.vga, x, y, rows, b); break;
       case OR_PUT: PutWords<OR_PUT>(m.vga, x, y, rows, b); break;
@@ -291,10 +292,14 @@ void putimage(int x, int y, std::span<const uint8_t> block, int op) {
       case NOT_PUT: PutWords<NOT_PUT>(m.vga, x, y, rows, b); break;
       default: PutWords<COPY_PUT>(m.vga, x, y, rows, b); break;
     }
+#endif
     m.Touch();
     return;
   }
   const uint8_t* src = block.data() + 4;
+#ifdef DIVEBOMB_COMPACT_CODE
+  PutRows<kAnyPut>(m.vga, x, y, w, rows, src, row_bytes, op);
+#else
   switch (op) {
     case XOR_PUT: PutRows<XOR_PUT>(m.vga, x, y, w, rows, src, row_bytes); break;
     case OR_PUT: PutRows<OR_PUT>(m.vga, x, y, w, rows, src, row_bytes); break;
@@ -302,6 +307,7 @@ void putimage(int x, int y, std::span<const uint8_t> block, int op) {
     case NOT_PUT: PutRows<NOT_PUT>(m.vga, x, y, w, rows, src, row_bytes); break;
     default: PutRows<COPY_PUT>(m.vga, x, y, w, rows, src, row_bytes); break;
   }
+#endif
   m.Touch();
 }
 

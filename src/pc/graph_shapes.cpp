@@ -1,6 +1,7 @@
 // The graphics device's filled shapes and lines: bar, fillpoly, fillellipse,
 // line and lineto, in the current colours and fill style.
 #include <algorithm>
+#include <utility>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -69,9 +70,12 @@ void fillpoly(int numpoints, const PointType* points) {
         const int64_t den = int64_t(bot.y) - top.y;
         xs.push_back({int64_t(top.x) * den + (int64_t(y) - top.y) * (int64_t(bot.x) - top.x), den});
       }
-      std::sort(xs.begin(), xs.end(), [](const Crossing& a, const Crossing& b) {
-        return a.num * b.den < b.num * a.den;
-      });
+      // In order of x, by insertion: a scan line crosses few edges, and
+      // std::sort's code would weigh 1.8 KB in the web page. Crossings of the
+      // same x give the same span in any order.
+      for (size_t k = 1; k < xs.size(); ++k)
+        for (size_t j = k; j > 0 && xs[j].num * xs[j - 1].den < xs[j - 1].num * xs[j].den; --j)
+          std::swap(xs[j], xs[j - 1]);
       for (size_t k = 0; k + 1 < xs.size(); k += 2) {
         const Crossing& a = xs[k];
         const Crossing& b = xs[k + 1];

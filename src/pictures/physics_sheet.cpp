@@ -52,7 +52,11 @@ std::string Num(double x, int decimals) {
 
 // "=" when Num(x, decimals) is x itself, else "≈".
 std::string Eq(double x, int decimals) {
-  const double scaled = x * std::pow(10.0, decimals);
+  // 10^decimals by products, exact as pow's is (no pow: its code and tables
+  // would weigh some kilobytes in the web page).
+  double scale = 1;
+  for (int k = 0; k < decimals; ++k) scale *= 10;
+  const double scaled = x * scale;
   return std::abs(scaled - std::round(scaled)) < 1e-6 ? "=" : "≈";
 }
 

@@ -73,12 +73,14 @@ bool TakeKeyRange(const std::string& r, LessonOptions& o) {
   return true;
 }
 
-// What is wrong with the options taken together, or empty.
-std::string CombinationError(const LessonOptions& o, bool variant, bool numbers) {
+// What is wrong with the options taken together, or empty. answer_key: whether
+// the answer key's options were taken at all (a program without them, the web
+// page's, then carries none of their messages).
+std::string CombinationError(const LessonOptions& o, bool variant, bool numbers, bool answer_key) {
   if (variant && numbers) return "--variant cannot be combined with --height, --speed or --angle";
-  if (o.answer_key && (variant || numbers))
+  if (answer_key && o.answer_key && (variant || numbers))
     return "--answer-key lists variants: it takes no --height, --speed, --angle or --variant";
-  if (o.csv && !o.answer_key) return "--csv belongs to --answer-key";
+  if (answer_key && o.csv && !o.answer_key) return "--csv belongs to --answer-key";
   if (variant && o.ask_variant) return "--ask-variant asks for the variant: it takes no --variant";
   return {};
 }
@@ -122,8 +124,8 @@ LessonOptions TakeLessonOptions(std::vector<std::string>& args, bool answer_key)
       rest.push_back(a);
     }
   }
-  rest.insert(rest.end(), args.begin() + long(i), args.end());
-  o.error = CombinationError(o, variant, numbers);
+  for (; i < args.size(); ++i) rest.push_back(args[i]);  // no range insert: its code is large on the web
+  o.error = CombinationError(o, variant, numbers, answer_key);
   if (!o.error.empty()) return o;
   if (variant && o.problem.variant == 0) o.problem = kDefaultProblem;  // as in the key
   if (variant && o.problem.variant != 0) o.problem = VariantProblem(o.problem.variant);

@@ -7,8 +7,8 @@
 #include <numeric>
 #include <algorithm>
 #include <array>
-#include <set>
 #include <tuple>
+#include <vector>
 #include <cstdint>
 
 #include "pc/narrow.h"
@@ -173,20 +173,25 @@ namespace {
 struct VariantTable {
   std::array<Problem, kVariantMax + 1> p{};
   VariantTable() {
-    std::set<std::tuple<int, int, int>> taken;
+    // The numbers taken, in a plain vector searched through: few variants are
+    // raised, and a set's tree code would weigh more in the web page.
+    std::vector<std::tuple<int, int, int>> taken;
+    const auto is_taken = [&](const Problem& q) {
+      return std::find(taken.begin(), taken.end(), std::tuple{q.height, q.speed, q.angle}) != taken.end();
+    };
+    const auto take = [&](const Problem& q) { taken.emplace_back(q.height, q.speed, q.angle); };
     for (int n = kVariantMin; n <= kVariantMax; ++n) {
       p[size_t(n)] = GridProblem(n);
-      if (CanMissShort(p[size_t(n)])) taken.insert({p[size_t(n)].height, p[size_t(n)].speed, p[size_t(n)].angle});
+      if (CanMissShort(p[size_t(n)])) take(p[size_t(n)]);
     }
     for (int n = kVariantMin; n <= kVariantMax; ++n) {
       Problem& q = p[size_t(n)];
       if (!CanMissShort(q)) {
         const int before = GridProblem(n - 1).height, after = GridProblem(n + 1).height;
         while (q.height + 100 <= kHeightMax &&
-               (!CanMissShort(q) || q.height == before || q.height == after ||
-                taken.count({q.height, q.speed, q.angle})))
+               (!CanMissShort(q) || q.height == before || q.height == after || is_taken(q)))
           q.height += 100;
-        taken.insert({q.height, q.speed, q.angle});
+        take(q);
       }
       q.variant = n;
     }

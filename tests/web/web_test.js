@@ -478,7 +478,7 @@ async function labCase(browser, site) {
 }
 
 // The lab panel in the page's language: German buttons once the pack has come,
-// and its speed's label.
+// its speed's label, and the touch key strip's words.
 async function labLanguageCase(browser, site) {
   const page = await openPage(browser, site + '/index.html?lang=de');
   await page.click('#lab-panel summary');
@@ -491,6 +491,12 @@ async function labLanguageCase(browser, site) {
   }
   const speed = await page.evaluate(() => document.getElementById('lab-speed-label').textContent);
   check(speed === 'Tempo:', `lab in German: the speed's label ("${speed}")`);
+  // The touch key strip's words too (its named keys are looked up by data-key).
+  const strip = await page.evaluate(() => ['ArrowUp', 'Backspace', 'Enter', 'Escape'].map((k) => {
+    const b = document.querySelector(`#keystrip button[data-key="${k}"]`);
+    return b.getAttribute('aria-label') || b.textContent;
+  }).join('|'));
+  check(strip === 'Nach oben|Löschen|Eingabe|Ende', `key strip in German: ${strip}`);
   await page.context().close();
 }
 

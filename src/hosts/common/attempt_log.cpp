@@ -41,15 +41,30 @@ void AttemptLogFile::Append(const std::string& line) {
   reported_ = true;
 }
 
+namespace {
+
+// v in at least `width` digits, zeros in front (v >= 0).
+std::string Digits(long v, int width) {
+  std::string s = std::to_string(v);
+  return std::string(s.size() < size_t(width) ? size_t(width) - s.size() : 0, '0') + s;
+}
+
+}  // namespace
+
+// Written out as strftime's "%Y-%m-%dT%H:%M:%S" and "%z" write them, without
+// strftime: on the web it is a script of the page's glue, its day and month
+// names along (about 1 KB gzipped).
+// Mended: the web glue's %z wrote a zone on the half hour wrongly (+05:30 as
+// +0580); the zone is written from tm_gmtoff here alike on every host.
 std::string IsoLocalTime(std::time_t t) {
   std::tm local{};
-  localtime_r(&t, &local);
-  char date[32], zone[16];
-  if (std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%S", &local) == 0 ||
-      std::strftime(zone, sizeof zone, "%z", &local) != 5)
-    return "";
-  // strftime's zone is +0300; ISO 8601's extended form is +03:00.
-  return std::string(date) + std::string(zone, 3) + ":" + std::string(zone + 3, 2);
+  if (!localtime_r(&t, &local) || local.tm_isdst < 0) return "";  // %z writes nothing then
+  const long zone_minutes = local.tm_gmtoff / 60;
+  const long zone = zone_minutes < 0 ? -zone_minutes : zone_minutes;
+  return std::to_string(long(local.tm_year) + 1900) + "-" + Digits(local.tm_mon + 1, 2) + "-" +
+         Digits(local.tm_mday, 2) + "T" + Digits(local.tm_hour, 2) + ":" + Digits(local.tm_min, 2) + ":" +
+         Digits(local.tm_sec, 2) + (local.tm_gmtoff < 0 ? "-" : "+") + Digits(zone / 60, 2) + ":" +
+         Digits(zone % 60, 2);
 }
 
 }  // namespace pc

@@ -2,9 +2,9 @@
 // the hosts, and the report of a data file that could not be read.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,10 +39,14 @@ extern const char kDataSearchHelp[];
 class MissingFiles {
  public:
   // True the first time a name is given.
-  bool First(std::string_view name) { return names_.emplace(name).second; }
+  bool First(std::string_view name) {
+    if (std::find(names_.begin(), names_.end(), name) != names_.end()) return false;
+    names_.emplace_back(name);
+    return true;
+  }
 
  private:
-  std::set<std::string, std::less<>> names_;
+  std::vector<std::string> names_;  // a handful at most: no tree needed
 };
 
 // "cannot read NAME in FOLDER" with the folder made absolute.

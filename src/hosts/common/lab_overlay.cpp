@@ -166,7 +166,7 @@ void Readout(LabCanvas& c, Texts& texts, const LabFlight& f, const LabRow* row,
   std::vector<std::string> lines{Line(N_("t   = %s с"), row ? row->t : f.t, 2)};
   if (row) {
     const std::vector<std::string> more = SampleLines(f, row->sample);
-    lines.insert(lines.end(), more.begin(), more.end());
+    for (const std::string& l : more) lines.push_back(l);
   }
   if (!landing.empty()) lines.push_back(landing);
   // TRANSLATORS: the flight lab's readout, its last line: the velocity

@@ -95,7 +95,7 @@ void ScreenDescriber::ReadText(const Machine& m) {
     } else if (w.framed) {
       parts.push_back(Titled(w.title, Paragraph(w.lines)));
     } else {
-      parts.insert(parts.end(), w.lines.begin(), w.lines.end());
+      for (const std::string& l : w.lines) parts.push_back(l);
     }
     if (!w.footer.empty()) parts.push_back(w.footer);
   }

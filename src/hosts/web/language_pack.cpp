@@ -15,12 +15,35 @@ namespace pc {
 namespace {
 
 constexpr size_t kFontBytes = 256 * 16 + 256 * 8;
+constexpr size_t kMapBytes = 256 / 8;
 
 std::string g_code;
 std::string g_texts;  // the pack's translations, which the entries point into
 std::vector<lang::CatalogEntry> g_entries;
 lang::Catalog g_catalog{};
 unsigned char g_fonts[kFontBytes];
+
+// The bytes of one font's part of the pack (tools/fontpack.cpp: a map of the
+// glyphs that differ from code page 866's, then those glyphs), or 0 when the
+// part is cut short.
+size_t ChangesSize(std::string_view part, int rows) {
+  if (part.size() < kMapBytes) return 0;
+  size_t glyphs = 0;
+  for (size_t k = 0; k < kMapBytes; ++k) glyphs += size_t(__builtin_popcount(uint8_t(part[k])));
+  const size_t size = kMapBytes + glyphs * size_t(rows);
+  return size <= part.size() ? size : 0;
+}
+
+// Code page 866's font BASE with the pack's glyphs of PART in place, into TO.
+void ApplyChanges(std::string_view part, const unsigned char* base, int rows, unsigned char* to) {
+  std::memcpy(to, base, 256 * size_t(rows));
+  const char* glyph = part.data() + kMapBytes;
+  for (int c = 0; c < 256; ++c)
+    if (uint8_t(part[size_t(c / 8)]) & (1 << (c % 8))) {
+      std::memcpy(to + c * rows, glyph, size_t(rows));
+      glyph += rows;
+    }
+}
 
 bool Take32(std::string_view& s, uint32_t& v) {
   if (s.size() < 4) return false;
@@ -44,9 +67,10 @@ bool LoadLanguagePack(std::string_view code, std::string_view pack) {
   }
   if (at == std::string_view::npos) return false;
   std::string_view fonts = pack.substr(at);
-  if (!Take32(fonts, font_bytes) || font_bytes != fonts.size() ||
-      (font_bytes != 0 && font_bytes != kFontBytes))
-    return false;
+  if (!Take32(fonts, font_bytes) || font_bytes != fonts.size()) return false;
+  const size_t tall = ChangesSize(fonts, 16);
+  const size_t low = tall ? ChangesSize(fonts.substr(tall), 8) : 0;
+  if (font_bytes != 0 && (!low || tall + low != font_bytes)) return false;
   g_texts.assign(pack.substr(0, at));
   g_entries.clear();
   at = 0;
@@ -55,7 +79,10 @@ bool LoadLanguagePack(std::string_view code, std::string_view pack) {
     if (end > at) g_entries.push_back({kPackIds[i], g_texts.c_str() + at});
     at = end + 1;
   }
-  if (font_bytes != 0) std::memcpy(g_fonts, fonts.data(), kFontBytes);
+  if (font_bytes != 0) {
+    ApplyChanges(fonts, kFont8x16, 16, g_fonts);
+    ApplyChanges(fonts.substr(tall), kFont8x8, 8, g_fonts + 256 * 16);
+  }
   g_code = code;
   g_catalog = lang::Catalog{g_code.c_str(), g_entries.data(), g_entries.size()};
   return true;

@@ -17,7 +17,8 @@ extern const uint32_t kPackIdHash;
 
 // Takes the program's part of the pack of language CODE: the ids' hash, the
 // count, one NUL-terminated translation a text (empty: none) and the fonts
-// (0 bytes, or 8x16 and 8x8 of code page 850). False when it does not fit this
+// (0 bytes, or the glyphs of code page 850's 8x16 and 8x8 that differ from
+// 866's, tools/fontpack.cpp). False when it does not fit this
 // program; nothing is then taken.
 bool LoadLanguagePack(std::string_view code, std::string_view pack);
 

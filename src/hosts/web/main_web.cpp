@@ -1,7 +1,6 @@
 // divebomb in a web page: the program on the web host. The page passes its
 // query string as the one argument; keys come in
 // through the exported functions below.
-#include <cstdio>
 #include <emscripten.h>
 
 #include <memory>
@@ -14,6 +13,7 @@
 #include "hosts/web/web_host.h"
 #include "hosts/web/web_keys.h"
 #include "lang/catalog.h"
+#include "pc/error_line.h"
 #include "lang/language.h"
 #include "pc/machine.h"
 #include "shell/lab_forwarder.h"
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
   listeners.attempt = [&](const divebomb::Attempt& a) {
     page.LogAttempt(divebomb::AttemptJson(a, pc::IsoLocalTime(std::time(nullptr))));
   };
-  if (!o.warning.empty()) std::fputs(("divebomb: warning: " + o.warning + "\n").c_str(), stderr);
+  if (!o.warning.empty()) pc::ErrorLine("divebomb: warning: " + o.warning + "\n");
   divebomb::LabForwarder forwarder(host.lab().lab());
   listeners.flight = &forwarder;
   return pc::RunProgram(*machine, [&] { return divebomb::ProgramMainWith(o, listeners, args); });

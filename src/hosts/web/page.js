@@ -74,22 +74,24 @@
     byId('keystrip').setAttribute('aria-label', T('Клавиши урока'));
     var names = {
       // TRANSLATORS: web page: the key strip's up arrow, for screen readers. No room limit.
-      ArrowUp: T('Вверх'),
+      'ArrowUp': T('Вверх'),
       // TRANSLATORS: web page: the key strip's down arrow, for screen readers. No room limit.
-      ArrowDown: T('Вниз'),
+      'ArrowDown': T('Вниз'),
       // TRANSLATORS: web page: the key strip's space bar, for screen readers. No room limit.
       ' ': T('Пробел'),
       // TRANSLATORS: web page: the key strip's backspace, for screen readers. No room limit.
-      Backspace: T('Стереть')
+      'Backspace': T('Стереть')
     };
     var labels = {
       // TRANSLATORS: web page: the key strip's Enter key. No room limit (a button).
-      Enter: T('Ввод'),
+      'Enter': T('Ввод'),
       // TRANSLATORS: web page: the key strip's Esc key. No room limit (a button).
-      Escape: T('Выход'),
+      'Escape': T('Выход'),
       // TRANSLATORS: web page: the key strip's space bar. No room limit (a button).
       ' ': T('ПРОБЕЛ')
     };
+    // Mended: the keys are quoted, since they are the buttons' data-key values
+    // and Closure would rename bare ones.
     var key = function (k) { return document.querySelector('#keystrip button[data-key="' + k + '"]'); };
     Object.keys(names).forEach(function (k) { if (key(k)) key(k).setAttribute('aria-label', names[k]); });
     Object.keys(labels).forEach(function (k) { if (key(k)) key(k).textContent = labels[k]; });

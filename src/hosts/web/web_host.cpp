@@ -4,10 +4,10 @@
 #include "hosts/web/web_host.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 #include "pc/console.h"
+#include "pc/error_line.h"
 #include "pc/machine.h"
 
 namespace pc {
@@ -32,10 +32,8 @@ void WebHost::KeyDown(KeyStroke key) {
 }
 
 void WebHost::MoveKeys() {
-  while (!typed_.empty()) {
-    PushKey(typed_.front().ch, typed_.front().scan);  // a full buffer drops it
-    typed_.pop_front();
-  }
+  for (const KeyStroke& k : typed_) PushKey(k.ch, k.scan);  // a full buffer drops it
+  typed_.clear();
 }
 
 bool WebHost::OpenDisplay() {
@@ -214,9 +212,9 @@ void WebHost::Speaker(uint32_t hz_asked, double hz_actual) {
 void WebHost::DataFileMissing(Machine&, std::string_view name) {
   // The page's files are the ones built into it: the name says it all (and
   // the shared message's absolute folder would bring std::filesystem along).
-  // (No printf: its floating-point part would come along with it.)
+  // (No stdio: its streams, and printf's floating-point part, would come along.)
   if (missing_.First(name))
-    std::fputs(("divebomb: cannot read " + std::string(name) + " in the page's data\n").c_str(), stderr);
+    ErrorLine("divebomb: cannot read " + std::string(name) + " in the page's data\n");
 }
 
 void WebHost::Exited(Machine& m, int code, bool) {

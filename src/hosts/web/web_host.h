@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string_view>
 #include <vector>
 
@@ -81,7 +80,7 @@ class WebHost : public Host {
   BrowserPage& page_;
   WebHostOptions options_;
   bool open_ = false;
-  std::deque<KeyStroke> typed_;
+  std::vector<KeyStroke> typed_;  // taken all at once (MoveKeys): no deque needed
   AllocFault alloc_fault_{options_.fail_alloc};
   MissingFiles missing_;
   ScreenDescriber describer_;
