@@ -47,7 +47,10 @@ cmake --build "$wasm" --target divebomb_index divebomb_single divebomb_teacher
 rm -f "$out"/index.data "$out"/index.wasm
 cp "$wasm"/bin/index.js "$wasm"/bin/index.lzma.bin "$wasm"/bin/divebomb.html "$wasm"/bin/teacher.html \
    "$native"/icons/web/icon-192.png "$native"/icons/web/icon-512.png \
-   "$root"/src/hosts/web/manifest.webmanifest "$out"/
+   "$out"/
+# The manifest and the worker travel without their spaces and comments.
+python3 -c 'import json, sys; json.dump(json.load(open(sys.argv[1], encoding="utf-8")), sys.stdout, ensure_ascii=False, separators=(",", ":"))' \
+  "$root"/src/hosts/web/manifest.webmanifest >"$out"/manifest.webmanifest
 # index.html's language packs (lang-CODE.bin), made by the native build,
 # LZMA-packed as the program.
 rm -f "$out"/lang-*.bin
@@ -62,5 +65,5 @@ sed 's|<!--divebomb:manifest-->|<link rel="manifest" href="manifest.webmanifest"
 # The worker's cache is named by the build: a new build's files replace the old.
 version=$(cd "$out" && cat index.html index.js index.lzma.bin manifest.webmanifest lang-*.bin \
   "$root"/src/hosts/web/sw.js | sha256sum | cut -c1-16)
-sed "s/@VERSION@/$version/; s/@PACKS@/$packs/" "$root"/src/hosts/web/sw.js >"$out"/sw.js
+sed "s/@VERSION@/$version/; s/@PACKS@/$packs/; /^ *\/\//d; /^\$/d; s/^ *//" "$root"/src/hosts/web/sw.js >"$out"/sw.js
 echo "web build in $out: index.html (with index.js, index.lzma.bin, its language packs, sw.js, the manifest and icons), divebomb.html and teacher.html for the teacher"

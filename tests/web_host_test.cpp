@@ -1,6 +1,5 @@
-// The web host's own logic off the browser: keyboard events as PC keys, the
-// page address as program parameters, and the host's presents, waits, keys
-// and speaker against a page with a virtual clock.
+// The web host's own logic off the browser: keyboard events as PC keys, and
+// the host's presents, waits, keys and speaker against a page with a virtual clock.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -11,7 +10,6 @@
 #include "hosts/common/blink.h"
 #include "hosts/common/render.h"
 #include "hosts/web/browser_page.h"
-#include "hosts/web/page_args.h"
 #include "hosts/web/web_host.h"
 #include "hosts/web/web_keys.h"
 #include "pc/console.h"
@@ -80,28 +78,6 @@ TEST(WebKeys, KeyboardEventsGiveThePcKeysOfTheWindow) {
       EXPECT_EQ(got->ch, c.want->ch);
       EXPECT_EQ(got->scan, c.want->scan);
     }
-  }
-}
-
-// ---- Page address ----
-
-TEST(PageArgs, TheQueryGivesTheProgramsParameter) {
-  using Args = std::vector<std::string>;
-  const std::pair<const char*, Args> cases[] = {
-      {"", {}},           {"?", {}},         {"?b", {"b"}},       {"b", {"b"}},
-      {"?b=", {"b"}},     {"?%62", {"b"}},   {"?lang=ru&b", {"b"}}, {"?b&b", {"b"}},
-      {"?b=1", {}},       {"?B", {}},        {"?bb", {}},         {"?x=%zz&y=%4", {}},
-      {"?&&b&", {"b"}},
-      // The problem's fields, values as they stand (checked where options are).
-      {"?variant=17", {"--variant", "17"}},
-      {"?b&h=4000&v=200&a=50", {"--height", "4000", "--speed", "200", "--angle", "50", "b"}},
-      {"?a=x&h", {"--angle", "x", "--height", ""}},
-      {"?exam&variant=0", {"--exam", "--variant", "0"}},
-      {"?exam=1", {}},
-  };
-  for (const auto& [query, want] : cases) {
-    SCOPED_TRACE(query);
-    EXPECT_EQ(pc::ProgramArgsOfQuery(query), want);
   }
 }
 

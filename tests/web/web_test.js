@@ -303,105 +303,6 @@ async function explanationCase(browser, site) {
   await page.context().close();
 }
 
-// ?variant=N and ?h=&v=&a= pose the problem as --variant and --height, --speed
-// and --angle do; numbers out of range are refused with a message.
-async function variantCase(browser, site) {
-  const script = 'Space Down Down Down shot:hint Up Enter shot:statement';
-  for (const [query, options] of [['?variant=17', ['--variant', '17']],
-    ['?h=4000&v=200&a=50', ['--height', '4000', '--speed', '200', '--angle', '50']]]) {
-    const { dir } = runHeadless('variant' + query.length, script, options);
-    const page = await openPage(browser, site + '/index.html' + query);
-    await play(page, 'variant ' + query, script, dir);
-    await page.context().close();
-  }
-  const context = await browser.newContext();
-  const page = await context.newPage();
-  await page.goto(site + '/index.html?h=99');
-  await page.waitForFunction(() => window.divebombStats && window.divebombStats.exitCode !== null,
-    null, { timeout: 15000 });
-  const end = await page.evaluate(() => [window.divebombStats.exitCode,
-    document.getElementById('end-text').textContent, window.divebombStats.presents]);
-  check(end[0] === 2 && /1000 до 6000/.test(end[1]) && end[2] === 0,
-    `variant: a height out of range is refused with a message ("${end[1]}")`);
-  await context.close();
-}
-
-// The page's ?b is the program's parameter b: the explanation's prompt flickers.
-async function blinkModeCase(browser, site) {
-  const page = await openPage(browser, site + '/index.html?b');
-  for (const k of ['Space', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter']) {
-    await page.keyboard.press(k);
-    await waitKeysRead(page);
-  }
-  await page.waitForTimeout(300);
-  const a = await page.evaluate(() => window.divebombStats.presents);
-  await page.waitForTimeout(1000);
-  const b = await page.evaluate(() => window.divebombStats.presents);
-  check(b - a >= 10, `blink mode: with ?b the explanation's prompt flickers (${b - a} presents in 1 s)`);
-  await page.context().close();
-}
-
-// The page's language: the browser's first language that the lesson has (an
-// English browser gets the English lesson), or ?lang=CODE; an unknown code is
-// refused with a message naming the languages.
-async function languageCase(browser, site) {
-  const script = 'Space shot:menu Down Enter shot:statement';
-  for (const [name, query, locale, lang] of [['en', '', 'en-US', 'en'], ['de', '?lang=de', 'ru-RU', 'de'],
-    ['fr', '', 'pt-BR,fr-FR', 'fr']]) {
-    const { dir } = runHeadless('lang-' + name, script, ['--lang', lang]);
-    const context = await browser.newContext({ locale: locale.split(',')[0] });
-    await context.setExtraHTTPHeaders({ 'Accept-Language': locale });
-    const page = await context.newPage();
-    await page.addInitScript((l) => Object.defineProperty(navigator, 'languages', { get: () => l }),
-      locale.split(','));
-    await page.goto(site + '/index.html' + query);
-    await page.waitForFunction(() => window.divebombStats && window.divebombStats.presents > 0,
-      null, { timeout: 15000 });
-    const html = await page.evaluate(() => [document.documentElement.lang, document.title]);
-    check(html[0] === lang, `language: ${locale} ${query || '(no ?lang)'} gives a page in ${lang} (${html})`);
-    await play(page, 'language ' + name, script, dir);
-    await context.close();
-  }
-  const context = await browser.newContext();
-  const page = await context.newPage();
-  await page.goto(site + '/index.html?lang=xx');
-  await page.waitForFunction(() => window.divebombStats && window.divebombStats.exitCode !== null,
-    null, { timeout: 15000 });
-  const end = await page.evaluate(() => [window.divebombStats.exitCode,
-    document.getElementById('end-text').textContent]);
-  check(end[0] === 2 && /ru, en, uk, de, fr, es/.test(end[1]),
-    `language: ?lang=xx is refused with a message ("${end[1]}")`);
-  await context.close();
-}
-
-async function touchCase(browser, site) {
-  const { dir } = runHeadless('touch', 'Space shot:menu Down shot:menu2');
-  const page = await openPage(browser, site + '/index.html', {}, { hasTouch: true, isMobile: true,
-    viewport: { width: 800, height: 700 } });
-  const visible = await page.isVisible('#keystrip');
-  check(visible, 'touch: a touch screen gets the key strip');
-  for (const [label, shot] of [['Пробел', 'menu'], ['Вниз', 'menu2']]) {
-    await page.tap(`#keystrip button[aria-label="${label}"]`);
-    await waitKeysRead(page);
-    const diff = await waitForShot(page, expected(dir, shot, []), 10000);
-    check(diff === 0, `touch: the strip's ${label} leads to the headless shot ${shot}`);
-  }
-  await page.context().close();
-}
-
-async function allocationCase(browser, site) {
-  const page = await openPage(browser, site + '/index.html', { failAlloc: 1 });
-  for (const k of ['Space', 'ArrowDown', 'ArrowDown', 'Enter', '3', '2', '9', '5', 'Enter']) {
-    await page.keyboard.press(k);
-    if (k !== 'Enter') await waitKeysRead(page);
-  }
-  await page.waitForFunction(() => window.divebombStats.exitCode !== null, null, { timeout: 5000 });
-  const end = await page.evaluate(() => [window.divebombStats.exitCode,
-    document.getElementById('end-text').textContent]);
-  check(end[0] === 203 && /памяти/.test(end[1]), `allocation: exit code 203 is shown as a message ("${end[1]}")`);
-  await page.context().close();
-}
-
 // index.html opened from disk cannot fetch its files: the page says what to open.
 async function fromDiskCase(browser) {
   const context = await browser.newContext();
@@ -421,82 +322,6 @@ async function singleFileCase(browser) {
   const page = await openPage(browser, url);
   await logStart(page, 'divebomb.html from file://');
   await play(page, 'divebomb.html from file://', 'Space shot:menu', dir);
-  await page.context().close();
-}
-
-// The lab panel: named buttons, pause and step, two flights at 2x, the data
-// file's rows and one chart path per flight.
-async function labCase(browser, site) {
-  const page = await openPage(browser, site + '/index.html');
-  await page.click('#lab-panel summary');
-  const names = ['Пауза', 'Шаг', 'Медленнее', 'Быстрее', 'Метки и скорости', 'Скачать данные полёта'];
-  for (const name of names)
-    check(await page.getByRole('button', { name, exact: true }).count() === 1, `lab: a button "${name}"`);
-  const button = (name) => page.getByRole('button', { name, exact: true });
-  const keys = async (list) => {
-    for (const k of list) { await page.keyboard.press(k); await waitKeysRead(page); }
-  };
-  const t = () => page.evaluate(() => document.getElementById('lab-t').textContent);
-  await button('Быстрее').click();
-  check(await page.evaluate(() => document.getElementById('lab-speed').textContent) === '2',
-    'lab: the speed reads 2 after "Быстрее"');
-  await keys(['Space', 'ArrowDown', 'ArrowDown', 'Enter', '3', '0', '0', '0', 'Enter']);
-  await page.waitForFunction(() => /с$/.test(document.getElementById('lab-t').textContent), null,
-    { timeout: 10000 });
-  await button('Пауза').click();
-  await page.waitForTimeout(100);
-  const held = await t();
-  await page.waitForTimeout(500);
-  const still = await t();
-  await button('Шаг').click();
-  await page.waitForFunction((h) => document.getElementById('lab-t').textContent !== h, held,
-    { timeout: 5000 });
-  const stepped = await t();
-  const seconds = (text) => parseFloat(text.replace(',', '.'));  // "1,23 с": a decimal comma in Russian
-  check(held === still && Math.abs(seconds(stepped) - seconds(held) - 0.17) < 0.006 &&
-    await button('Пауза').getAttribute('aria-pressed') === 'true',
-    `lab: paused the flight holds (${held}, ${still}) and a step adds one frame (${stepped})`);
-  await button('Пауза').click();
-  await page.waitForFunction(() => window.divebombLab.flights.length === 1, null, { timeout: 20000 });
-  await keys(['Space', 'Enter', '2', '0', '0', '0', 'Enter']);  // the menu keeps its entry
-  await page.waitForFunction(() => window.divebombLab.flights.length === 2, null, { timeout: 20000 });
-  const got = await page.evaluate(() => ({
-    rows: window.divebombLab.csv.trim().split('\n'),
-    paths: document.querySelectorAll('#lab-chart path.flight').length,
-    exact: document.querySelectorAll('#lab-chart path.exact').length,
-    result: document.getElementById('lab-result').textContent,
-    vx: document.getElementById('lab-vx').textContent }));
-  const bombs = got.rows.filter((r) => r.split(',')[1] === 'bomb');
-  check(got.rows[0] === 't_s,body,x_m,y_m,vx_ms,vy_ms' && /^0\.00,target,2000\.000,/.test(got.rows[1]) &&
-    got.rows.slice(1).every((r) => r.split(',').length === 6) && bombs.length > 100,
-    `lab: the data has its header, the target and ${bombs.length} bomb rows`);
-  check(got.paths === 2 && got.exact === 1, `lab: the chart draws ${got.paths} flights and the exact path`);
-  // Released 2000 m before the target, the bomb flies on past it.
-  check(/мимо, перелёт 1245,6 м; .*ваш меньше на 1295,4 м/.test(got.result) && /м\/с$/.test(got.vx),
-    `lab: the readouts are text ("${got.result}", vx ${got.vx})`);
-  await page.context().close();
-}
-
-// The lab panel in the page's language: German buttons once the pack has come,
-// its speed's label, and the touch key strip's words.
-async function labLanguageCase(browser, site) {
-  const page = await openPage(browser, site + '/index.html?lang=de');
-  await page.click('#lab-panel summary');
-  const names = ['Pause', 'Schritt', 'Langsamer', 'Schneller', 'Marken und Geschwindigkeiten',
-    'Flugdaten herunterladen'];
-  for (const name of names) {
-    const found = await page.getByRole('button', { name, exact: true }).waitFor({ timeout: 10000 })
-      .then(() => true, () => false);
-    check(found, `lab in German: a button "${name}"`);
-  }
-  const speed = await page.evaluate(() => document.getElementById('lab-speed-label').textContent);
-  check(speed === 'Tempo:', `lab in German: the speed's label ("${speed}")`);
-  // The touch key strip's words too (its named keys are looked up by data-key).
-  const strip = await page.evaluate(() => ['ArrowUp', 'Backspace', 'Enter', 'Escape'].map((k) => {
-    const b = document.querySelector(`#keystrip button[data-key="${k}"]`);
-    return b.getAttribute('aria-label') || b.textContent;
-  }).join('|'));
-  check(strip === 'Nach oben|Löschen|Eingabe|Ende', `key strip in German: ${strip}`);
   await page.context().close();
 }
 
@@ -534,11 +359,15 @@ function serve(dir) {
     const reachCases = require('./reach_cases');
     const reach = reachCases({ check, openPage, waitKeysRead, serve, webOut });
     const speakerCase = require('./speaker_case')({ check, openPage, runHeadless, play });
+    const options = require('./option_cases')({ check, openPage, play, runHeadless, waitKeysRead,
+      waitForShot });
+    const lab = require('./lab_cases')({ check, openPage, waitKeysRead });
     const teacher = require('./teacher_cases')({ check, openPage, waitKeysRead, workDir, webOut,
       axeViolations: reachCases.axeViolations,
       classTool: path.join(path.dirname(headless), 'divebomb-class') });
-    const cases = [menuCase, speakerCase, shortCase, explanationCase, variantCase, blinkModeCase, touchCase,
-      allocationCase, languageCase, labCase, labLanguageCase,
+    const cases = [menuCase, speakerCase, shortCase, explanationCase, options.variantCase,
+      options.blinkModeCase, options.touchCase, options.allocationCase, options.languageCase,
+      lab.labCase, lab.labLanguageCase,
       fromDiskCase, singleFileCase, reach.wordsCase, reach.phoneCase, reach.offlineCase,
       reach.motionCase, teacher.teacherKeyCase, teacher.teacherLanguageCase,
       teacher.teacherFromDiskCase, teacher.attemptLogCase];

@@ -29,17 +29,17 @@ pc::WebHost* g_host = nullptr;
 pc::Machine* g_machine = nullptr;
 
 // The page's own words for an address whose problem numbers are wrong, with
-// the ranges it takes and the option's message.
-std::string BadAddressMessage(const std::string& why) {
+// the ranges it takes and the address's field that was refused.
+std::string BadAddressMessage(const std::string& field) {
   using namespace divebomb;
   const auto n = [](int v) { return std::to_string(v); };
   // TRANSLATORS: web page: the address's problem numbers are wrong; the %s are
-  // the ranges (variant, h, v, a) and, last, the option's message in English.
-  // No room limit.
+  // the ranges (variant, h, v, a) and, last, the refused field of the
+  // address as it stands (such as h=99). No room limit.
   return lang::Fill(lang::Tr(N_("Адрес страницы задаёт задачу неверно. Можно ?variant=N (N от %s до %s) "
                                 "или ?h=…&v=…&a=… (h от %s до %s м, v от %s до %s м/с, a от %s до %s°). (%s)")),
                     {n(kVariantMin), n(kVariantMax), n(kHeightMin), n(kHeightMax), n(kSpeedMin),
-                     n(kSpeedMax), n(kAngleMin), n(kAngleMax), why});
+                     n(kSpeedMax), n(kAngleMin), n(kAngleMax), field});
 }
 
 // The address names a language the lesson lacks.
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
   const lang::Language* page_language = lang::FindLanguage(argc > 2 ? argv[2] : "");
   lang::SetLanguage(page_language ? *page_language : lang::Russian());
   if (!TakeLanguagePack(lang::CurrentLanguage())) {
-    page.ShowMessage("lang-" + std::string(lang::CurrentLanguage().code) + ".bin does not fit this index.wasm.");
+    page.ShowMessage("lang-" + std::string(lang::CurrentLanguage().code) + ".bin does not fit this index.lzma.bin.");
     return 2;
   }
   const std::string asked = pc::QueryLanguage(query);
@@ -127,7 +127,11 @@ int main(int argc, char** argv) {
   const divebomb::LessonOptions o = divebomb::TakeLessonOptions(args, false);
   if (!o.error.empty()) {
     // Before the program starts, as the command line's options are checked.
-    page.ShowMessage(BadAddressMessage(o.error));
+    // Mended: the page showed the option's own message, in English, inside
+    // its words in the page's language; it names the address's field now.
+    std::string field = pc::QueryFieldOfError(query, o.error);
+    if (field.empty()) field = query.substr(!query.empty() && query[0] == '?' ? 1 : 0);
+    page.ShowMessage(BadAddressMessage(field));
     return 2;
   }
   divebomb::LessonListeners listeners;

@@ -54,13 +54,14 @@ std::vector<Field> Fields(std::string_view q) {
   return out;
 }
 
+// The page's names for the problem's options; their values are checked where
+// the command line's are.
+constexpr std::pair<std::string_view, std::string_view> kOptions[] = {
+    {"variant", "--variant"}, {"h", "--height"}, {"v", "--speed"}, {"a", "--angle"}};
+
 }  // namespace
 
 std::vector<std::string> ProgramArgsOfQuery(std::string_view query) {
-  // The page's names for the problem's options; their values are checked where
-  // the command line's are.
-  static constexpr std::pair<std::string_view, const char*> kOptions[] = {
-      {"variant", "--variant"}, {"h", "--height"}, {"v", "--speed"}, {"a", "--angle"}};
   bool blink = false;
   std::vector<std::string> args;
   for (const Field& f : Fields(query)) {
@@ -76,6 +77,17 @@ std::vector<std::string> ProgramArgsOfQuery(std::string_view query) {
   }
   if (blink) args.push_back("b");
   return args;
+}
+
+std::string QueryFieldOfError(std::string_view query, std::string_view error) {
+  for (const auto& [name, option] : kOptions) {
+    if (error.substr(0, option.size()) != option || error.substr(option.size(), 1) != " ") continue;
+    std::string field;
+    for (const Field& f : Fields(query))
+      if (f.name == name) field = std::string(name) + "=" + f.value.value_or("");
+    return field;
+  }
+  return "";
 }
 
 std::string QueryLanguage(std::string_view query) {

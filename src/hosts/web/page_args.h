@@ -14,6 +14,11 @@ namespace pc {
 // values as they stand, in the query's order. Other fields are left alone, so a
 // page address with extra fields still starts the lesson.
 std::vector<std::string> ProgramArgsOfQuery(std::string_view query);
+// The query's field that an option's message (as TakeLessonOptions words it,
+// opening with the option's name) refuses, as "name=value" (its last one), or
+// "" when the message names none of the page's fields. The page shows it
+// instead of the message itself, which is in English.
+std::string QueryFieldOfError(std::string_view query, std::string_view error);
 // The value of the query's last lang= field, or "" (the page's language is
 // chosen apart from the program's parameters).
 std::string QueryLanguage(std::string_view query);
