@@ -4,6 +4,20 @@
 const { expected } = require('./shots');
 
 module.exports = ({ check, openPage, play, runHeadless, waitKeysRead, waitForShot }) => {
+  // A page whose address is refused before the program starts: its exit code,
+  // the message it shows, and how many pictures it presented.
+  async function refusedEnd(browser, url) {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => window.divebombStats && window.divebombStats.exitCode !== null,
+      null, { timeout: 15000 });
+    const end = await page.evaluate(() => [window.divebombStats.exitCode,
+      document.getElementById('end-text').textContent, window.divebombStats.presents]);
+    await context.close();
+    return end;
+  }
+
   // ?variant=N and ?h=&v=&a= pose the problem as --variant and --height, --speed
   // and --angle do; numbers out of range are refused with a message.
   async function variantCase(browser, site) {
@@ -15,18 +29,11 @@ module.exports = ({ check, openPage, play, runHeadless, waitKeysRead, waitForSho
       await play(page, 'variant ' + query, script, dir);
       await page.context().close();
     }
-    const context = await browser.newContext();
-    const page = await context.newPage();
-    await page.goto(site + '/index.html?h=99');
-    await page.waitForFunction(() => window.divebombStats && window.divebombStats.exitCode !== null,
-      null, { timeout: 15000 });
-    const end = await page.evaluate(() => [window.divebombStats.exitCode,
-      document.getElementById('end-text').textContent, window.divebombStats.presents]);
+    const end = await refusedEnd(browser, site + '/index.html?h=99');
     // In the page's language throughout: the refused field named, not the option's English words.
     check(end[0] === 2 && /1000 до 6000/.test(end[1]) && /\(h=99\)/.test(end[1]) &&
       !/--height|needs/.test(end[1]) && end[2] === 0,
       `variant: a height out of range is refused with a message ("${end[1]}")`);
-    await context.close();
   }
 
   // The page's ?b is the program's parameter b: the explanation's prompt flickers.
@@ -65,16 +72,9 @@ module.exports = ({ check, openPage, play, runHeadless, waitKeysRead, waitForSho
       await play(page, 'language ' + name, script, dir);
       await context.close();
     }
-    const context = await browser.newContext();
-    const page = await context.newPage();
-    await page.goto(site + '/index.html?lang=xx');
-    await page.waitForFunction(() => window.divebombStats && window.divebombStats.exitCode !== null,
-      null, { timeout: 15000 });
-    const end = await page.evaluate(() => [window.divebombStats.exitCode,
-      document.getElementById('end-text').textContent]);
+    const end = await refusedEnd(browser, site + '/index.html?lang=xx');
     check(end[0] === 2 && /ru, en, uk, de, fr, es/.test(end[1]),
       `language: ?lang=xx is refused with a message ("${end[1]}")`);
-    await context.close();
   }
 
   async function touchCase(browser, site) {
