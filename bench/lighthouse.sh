@@ -26,6 +26,7 @@ flags="--headless=new --disable-background-networking --disable-component-update
 "$lh" "http://127.0.0.1:$port/index.html" --quiet --output=json --output-path="$work/report.json" \
   --only-categories=accessibility,best-practices,performance --chrome-flags="$flags"
 
+[ -n "${LH_REPORT:-}" ] && cp "$work/report.json" "$LH_REPORT"
 node -e '
 const r = require(process.argv[1]);
 for (const c of Object.values(r.categories)) console.log(`${c.title}: ${Math.round(c.score * 100)}`);

@@ -1,6 +1,7 @@
 // The browser test's cases for every pupil: the screen's words in the live
 // regions while the lesson is played by keyboard, axe-core on its screens,
-// a phone played by taps alone, the offline reload, and blinking that waits
+// a phone played by taps alone, a page that does not move once painted, the
+// offline reload, and blinking that waits
 // for a yes where the system asks for less motion.
 'use strict';
 const fs = require('fs');
@@ -109,6 +110,32 @@ module.exports = (t) => {
     await page.context().close();
   }
 
+  // Nothing moves once the page is first painted (layout shifts, as browsers
+  // measure them): the picture's size and the texts in the page's language,
+  // which a pack may bring after the script has run, are in place before.
+  async function steadyCase(browser, site) {
+    for (const locale of ['ru-RU', 'en-US', 'de-DE']) {
+      const context = await browser.newContext({ locale, hasTouch: true, isMobile: true,
+        viewport: { width: 412, height: 823 }, deviceScaleFactor: 1.75 });
+      const page = await context.newPage();
+      await page.addInitScript(() => {
+        window.__shifts = [];
+        new PerformanceObserver((list) => {
+          for (const e of list.getEntries())
+            window.__shifts.push(e.value.toFixed(3) + ' ' + e.sources.map((x) => x.node && (x.node.id || x.node.nodeName)).join('+'));
+        }).observe({ type: 'layout-shift', buffered: true });
+      });
+      await page.goto(site + '/index.html');
+      await page.waitForFunction(() => window.divebombStats && window.divebombStats.presents > 0,
+        null, { timeout: 15000 });
+      await page.waitForTimeout(300);
+      const shifts = await page.evaluate(() => window.__shifts);
+      check(shifts.length === 0, `steady: ${locale}, nothing moves after the first paint` +
+        (shifts.length ? ` (${shifts.join(', ')})` : ''));
+      await context.close();
+    }
+  }
+
   // From a subfolder of a plain static server: the first visit fills the
   // cache (and drops an old one); with the server gone, a reload still runs.
   async function offlineCase(browser) {
@@ -157,6 +184,6 @@ module.exports = (t) => {
     await page.context().close();
   }
 
-  return { wordsCase, phoneCase, offlineCase, motionCase };
+  return { wordsCase, phoneCase, steadyCase, offlineCase, motionCase };
 };
 module.exports.axeViolations = axeViolations;

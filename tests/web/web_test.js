@@ -368,7 +368,7 @@ function serve(dir) {
     const cases = [menuCase, speakerCase, shortCase, explanationCase, options.variantCase,
       options.blinkModeCase, options.touchCase, options.allocationCase, options.languageCase,
       lab.labCase, lab.labLanguageCase,
-      fromDiskCase, singleFileCase, reach.wordsCase, reach.phoneCase, reach.offlineCase,
+      fromDiskCase, singleFileCase, reach.wordsCase, reach.phoneCase, reach.steadyCase, reach.offlineCase,
       reach.motionCase, teacher.teacherKeyCase, teacher.teacherLanguageCase,
       teacher.teacherFromDiskCase, teacher.attemptLogCase];
     for (const c of cases) {

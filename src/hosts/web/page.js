@@ -97,6 +97,8 @@
     Object.keys(labels).forEach(function (k) { if (key(k)) key(k).textContent = labels[k]; });
   }
   translatePage();
+  // The page as laid out in its language is shown (shell.html hides it until then).
+  function reveal() { document.documentElement.classList.add('laid-out'); }
   // index.html's language pack, lang-CODE.bin, LZMA-packed: "DBP1", the length
   // of the page's texts (JSON), those texts, then the program's part, which the
   // program takes before it starts (Module['pack']).
@@ -111,6 +113,8 @@
       Module['pack'] = bytes.subarray(8 + n);
       translatePage();
       if (Module.divebomb.translateLab) Module.divebomb.translateLab();
+      layout();  // the texts in its language may take other room
+      reveal();
     });
     Module['preRun'] = [function () {
       addRunDependency('pack');
@@ -372,6 +376,7 @@
     canvas.focus();  // the lesson's keys go to the lesson
   };
   layout();
+  if (!(PACKS && lang !== 'ru')) reveal();
 
   // ---- Offline: beside its files (not as the single file from disk) the page
   // has a worker that keeps them for the next visit without a network.
@@ -385,6 +390,7 @@
   function failed() {
     if (ended) return;
     ended = true;
+    reveal();
     byId('loading').hidden = true;
     showEnd(!ready
       ? (location.protocol === 'file:'
