@@ -19,7 +19,7 @@
 namespace pc {
 namespace {
 
-constexpr int kProbeTimeoutMs = 500;
+constexpr int kProbeTimeoutMs = 1000;
 // An address that libdbus rejects at once, without trying to connect.
 constexpr const char* kNoBus = "disabled:";
 

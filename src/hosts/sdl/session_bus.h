@@ -28,8 +28,9 @@ enum class BusAnswer {
 // up to timeout_ms for any answer.
 BusAnswer ProbeBus(const BusSocket& socket, int timeout_ms);
 
-// Before SDL starts: when the session bus does not answer within half a
-// second, points DBUS_SESSION_BUS_ADDRESS at an address that fails at once, so
+// Before SDL starts: when the session bus does not answer within a second
+// (a loaded machine's bus may be slow; the window still opens within two),
+// points DBUS_SESSION_BUS_ADDRESS at an address that fails at once, so
 // that nothing in the process waits for the bus, and says so in one line on
 // standard error.
 void LeaveOutSilentSessionBus();
