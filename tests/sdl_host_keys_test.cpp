@@ -48,6 +48,32 @@ TEST(HostKeys, WhichPressesAreTheWindows) {
     EXPECT_EQ(pc::HostActionOf(c.sym, c.mod), c.want) << SDL_GetKeyName(c.sym) << " mod " << c.mod;
 }
 
+TEST(HostKeys, AltWithALetterOrDigitKeyIsThePcsExtendedCodeByTheKeysPlace) {
+  struct Case {
+    SDL_Scancode key;
+    Uint16 mod;
+    int scan;  // 0: not an Alt key of the program
+  };
+  const Case cases[] = {
+      {SDL_SCANCODE_D, KMOD_LALT, 32},         {SDL_SCANCODE_D, KMOD_RALT | KMOD_NUM, 32},
+      {SDL_SCANCODE_D, KMOD_LALT | KMOD_CAPS, 32}, {SDL_SCANCODE_A, KMOD_LALT, 30},
+      {SDL_SCANCODE_Z, KMOD_LALT | KMOD_LSHIFT, 44}, {SDL_SCANCODE_1, KMOD_LALT, 120},
+      {SDL_SCANCODE_9, KMOD_LALT, 128},        {SDL_SCANCODE_0, KMOD_LALT, 129},
+      {SDL_SCANCODE_D, KMOD_NONE, 0},          {SDL_SCANCODE_D, KMOD_LCTRL | KMOD_LALT, 0},
+      {SDL_SCANCODE_D, KMOD_LALT | KMOD_MODE, 0},  // AltGr types the layout's third character
+      {SDL_SCANCODE_F1, KMOD_LALT, 0},         {SDL_SCANCODE_RETURN, KMOD_LALT, 0},
+  };
+  for (const Case& c : cases) {
+    const auto got = pc::AltStrokeOf(c.key, c.mod);
+    SCOPED_TRACE(std::string(SDL_GetScancodeName(c.key)) + " mod " + std::to_string(c.mod));
+    ASSERT_EQ(got.has_value(), c.scan != 0);
+    if (got) {
+      EXPECT_EQ(got->ch, 0);
+      EXPECT_EQ(got->scan, c.scan);
+    }
+  }
+}
+
 // The lab's keys take Ctrl; without it F2, F6, F11 and F12 stay the program's.
 TEST(HostKeys, LabKeysNeedCtrl) {
   const std::tuple<SDL_Keycode, HostAction> keys[] = {{SDLK_F2, HostAction::Lab},

@@ -24,6 +24,15 @@ HostAction HostActionOf(SDL_Keycode sym, Uint16 mod) {
   return HostAction::None;
 }
 
+std::optional<KeyStroke> AltStrokeOf(SDL_Scancode key, Uint16 mod) {
+  if (!(mod & KMOD_ALT) || (mod & (KMOD_CTRL | KMOD_MODE))) return std::nullopt;
+  if (key >= SDL_SCANCODE_A && key <= SDL_SCANCODE_Z) return AltKey(char('a' + (key - SDL_SCANCODE_A)));
+  // SDL's digit keys run from 1 to 9, then 0.
+  if (key >= SDL_SCANCODE_1 && key <= SDL_SCANCODE_9) return AltKey(char('1' + (key - SDL_SCANCODE_1)));
+  if (key == SDL_SCANCODE_0) return AltKey('0');
+  return std::nullopt;
+}
+
 void HostKeys::Apply(HostAction action, const Machine& m, int64_t now_us) {
   switch (action) {
     case HostAction::Mute:

@@ -261,6 +261,11 @@ void SdlHost::KeyDown(Machine& m, const SDL_KeyboardEvent& k) {
     if (sym == SDLK_RIGHT && !k.repeat) StepOneFrame(m);
     return;  // a frozen program takes no keys
   }
+  if (const auto alt = AltStrokeOf(k.keysym.scancode, mod)) {
+    PushKey(alt->ch, alt->scan);
+    host_key_text_ = true;  // the letter's text event that follows is not the program's
+    return;
+  }
   if (sym == SDLK_TAB && (mod & KMOD_SHIFT)) {
     PushKey(kKeyShiftTab.ch, kKeyShiftTab.scan);
     return;
