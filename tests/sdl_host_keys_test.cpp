@@ -207,6 +207,61 @@ TEST(Screenshot, FallsBackToHomeAndLeavesNothingOnAFullDisk) {
   fs::remove_all(root);
 }
 
+// A pictures folder whose parent is not there is not made (nor its parents):
+// the file goes into $HOME; with HOME unset, into the current folder. Standard
+// error says where in both cases.
+TEST(Screenshot, MakesNoTreeOfFoldersAndSaysWhereTheFileWent) {
+  const fs::path root = fs::temp_directory_path() / ("divebomb_screenshot_where_" + std::to_string(getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "config");
+  fs::create_directories(root / "home");
+  fs::create_directories(root / "cwd");
+  const std::string old_home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  const fs::path old_cwd = fs::current_path();
+  setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+  fs::current_path(root / "cwd");
+  struct Case {
+    const char* what;
+    bool home;
+    fs::path want;
+    std::string said;
+  };
+  const std::string missing = (root / "missing" / "x").string();
+  const Case cases[] = {
+      {"home", true, root / "home",
+       "divebomb: the pictures folder " + missing + " is not there; the file goes into " + (root / "home").string()},
+      {"no home", false, root / "cwd",
+       "divebomb: the pictures folder " + missing + " is not there and HOME is not set; the file goes into "
+       "the current folder, " + (root / "cwd").string()},
+  };
+  testing_support::TestPc pc;
+  pc::HostKeys keys;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    setenv("XDG_PICTURES_DIR", missing.c_str(), 1);
+    if (c.home)
+      setenv("HOME", (root / "home").c_str(), 1);
+    else
+      unsetenv("HOME");
+    testing::internal::CaptureStderr();
+    keys.Apply(HostAction::Screenshot, pc.m, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said + "\n");
+    EXPECT_FALSE(fs::exists(root / "missing"));
+    EXPECT_NE(keys.Title("T", 0).find("снимок: " + c.want.string() + "/divebomb-"), std::string::npos)
+        << keys.Title("T", 0);
+  }
+  // No pictures folder named and no HOME: the current folder, said too.
+  unsetenv("XDG_PICTURES_DIR");
+  std::string note;
+  EXPECT_EQ(pc::PicturesFolder(&note), root / "cwd");
+  EXPECT_EQ(note, "no pictures folder and HOME is not set; the file goes into the current folder, " +
+                      (root / "cwd").string());
+  fs::current_path(old_cwd);
+  setenv("HOME", old_home.c_str(), 1);
+  unsetenv("XDG_CONFIG_HOME");
+  fs::remove_all(root);
+}
+
 TEST(SdlHost, OneLineForEachUnreadableDataFile) {
   pc::SdlHost host;
   pc::Machine m(host);

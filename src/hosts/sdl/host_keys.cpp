@@ -43,7 +43,10 @@ void HostKeys::Apply(HostAction action, const Machine& m, int64_t now_us) {
       break;
     case HostAction::Screenshot: {
       WriteError error;
-      const auto path = SaveScreenshot(m, PicturesFolder(), std::time(nullptr), &error);
+      std::string note;
+      const std::filesystem::path folder = PicturesFolder(&note);
+      if (!note.empty()) std::fprintf(stderr, "divebomb: %s\n", note.c_str());
+      const auto path = SaveScreenshot(m, folder, std::time(nullptr), &error);
       if (path.empty()) std::fprintf(stderr, "divebomb: %s\n", error.message.c_str());
       // TRANSLATORS: in the window's title for a few seconds after Ctrl+F5
       // failed. No room limit (the title bar).
