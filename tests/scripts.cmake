@@ -41,6 +41,12 @@ add_test(NAME lzma_decode_test
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/lzma_decode_test.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
 set_tests_properties(lzma_decode_test PROPERTIES TIMEOUT 120 DEPENDS web_test)
 
+# The class server with three pupils' pages and the teacher's board in
+# Chromium, on the web build that web_test made.
+add_test(NAME class_server_web_test
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/class_server_test.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+set_tests_properties(class_server_web_test PROPERTIES LABELS integration TIMEOUT 300 DEPENDS web_test)
+
 # The teacher's tool's command line and its worksheet printed by Chromium.
 add_test(NAME classkit_test COMMAND bash ${CMAKE_SOURCE_DIR}/tests/classkit_test.sh ${CMAKE_BINARY_DIR}/bin)
 set_tests_properties(classkit_test PROPERTIES LABELS integration TIMEOUT 120)
