@@ -14,10 +14,9 @@ add_custom_command(OUTPUT ${pages_cpp}
   COMMAND ${CMAKE_COMMAND} -DOUT=${pages_cpp} "-DFILES=${joined}" -P ${CMAKE_SOURCE_DIR}/cmake/embed_class_pages.cmake
   DEPENDS ${pages} ${CMAKE_SOURCE_DIR}/cmake/embed_class_pages.cmake VERBATIM)
 
-file(GLOB DIVEBOMB_CLASSSERVER_SOURCES CONFIGURE_DEPENDS src/classserver/*.cpp)
-add_library(divebomb_classserver STATIC ${DIVEBOMB_CLASSSERVER_SOURCES} ${pages_cpp})
-target_link_libraries(divebomb_classserver PUBLIC divebomb_classkit
-  PRIVATE PkgConfig::HTTPLIB PkgConfig::SQLITE3 PkgConfig::LIBCRYPTO)
+divebomb_room_sources(DIVEBOMB_CLASSSERVER_SOURCES classserver)
+divebomb_room_library(classserver ${DIVEBOMB_CLASSSERVER_SOURCES} ${pages_cpp})
+target_link_libraries(divebomb_classserver PRIVATE PkgConfig::HTTPLIB PkgConfig::SQLITE3 PkgConfig::LIBCRYPTO)
 # The tests and the bench talk to the server through cpp-httplib's client too.
 target_compile_options(divebomb_classserver INTERFACE ${HTTPLIB_CFLAGS})
 target_link_libraries(divebomb_classserver INTERFACE ${HTTPLIB_LINK_LIBRARIES})
