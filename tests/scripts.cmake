@@ -27,7 +27,8 @@ endif()
 # cmake --install into a staging folder; the installed programs and files.
 add_test(NAME install_test
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install_test.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${DIVEBOMB_APP_ID})
-set_tests_properties(install_test PROPERTIES LABELS integration TIMEOUT 120)
+# After web_test, whose web build it installs and serves.
+set_tests_properties(install_test PROPERTIES LABELS integration TIMEOUT 120 DEPENDS web_test)
 
 # The web page in Chromium: built with emscripten from this build's tools and
 # compared with the headless runner. Fails, naming them, where emscripten,

@@ -3,6 +3,7 @@
 #include "classserver/class_http.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <cmath>
@@ -101,12 +102,24 @@ ClassHttp::ClassHttp(ClassService& service, const ServedFiles& files, ClassKeys 
 ClassHttp::~ClassHttp() = default;
 
 bool ClassHttp::Bind(const std::string& host, int port) {
+  // cpp-httplib's own options share the port (SO_REUSEPORT), so that a second
+  // server started on it would take half the class: here only a restart may
+  // bind it at once (SO_REUSEADDR). Its backlog of 5 drops the connections of
+  // a class that opens its pages together (each comes again a second later):
+  // the socket is listened on again with the system's backlog once bound.
+  int sock = -1;
+  server_->set_socket_options([&sock](int s) {
+    const int yes = 1;
+    setsockopt(s, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sock = s;
+  });
   if (port == 0) {
     port_ = server_->bind_to_any_port(host);
-    return port_ > 0;
+  } else {
+    port_ = server_->bind_to_port(host, port) ? port : 0;
   }
-  port_ = port;
-  return server_->bind_to_port(host, port);
+  if (port_ > 0 && sock >= 0) ::listen(sock, SOMAXCONN);
+  return port_ > 0;
 }
 
 void ClassHttp::Run() { server_->listen_after_bind(); }
