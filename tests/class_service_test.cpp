@@ -85,12 +85,7 @@ TEST_F(ClassLesson, PupilsJoinByNameWithVariantsInTurnOrFromTheirCard) {
   EXPECT_EQ(service_->Join("ЁЖИК", std::nullopt, "").status, 409);
 }
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing_support::ReadText;
 
 // The lesson itself flies a hit and a miss of variant 1 and logs them; the
 // server, given the same answers, computes the same outcomes and landings.
@@ -102,7 +97,7 @@ TEST_F(ClassLesson, TheServersOutcomeIsTheLessonsOwn) {
                           "Space Esc' --variant 1 > /dev/null";
   ASSERT_EQ(std::system(run.c_str()), 0);
   const Pupil p = service_->Join("Аня", 1, "").pupil;
-  std::istringstream lines(ReadAll(log));
+  std::istringstream lines(ReadText(log));
   int seq = 0;
   for (std::string line; std::getline(lines, line);) {
     const auto j = nlohmann::json::parse(line);
