@@ -19,7 +19,7 @@ std::string ClassUsage() {
          "       divebomb-class serve [--port 8080] [--db FILE] [--variants FROM-TO] [--exam]\n"
          "                      [--lang CODE] [--web DIR] [--host ADDR] [--data DIR]\n"
          "FROM-TO: variants from 0 (the default problem) to 999; N alone is N-N\n"
-         "CODE: the language of the texts, " + lang::LanguageCodes() + " (default ru)\n";
+         "CODE: the language of the texts, " + lang::LanguageList() + " (default ru)\n";
 }
 
 namespace {
