@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
   const long peak = PeakKib(s.pid);
   kill(s.pid, SIGTERM);
   waitpid(s.pid, nullptr, 0);
-  std::system(("rm -rf " + std::string(dir)).c_str());
+  if (std::system(("rm -rf " + std::string(dir)).c_str()) != 0) std::fprintf(stderr, "could not remove %s\n", dir);
 
   std::printf("%d pupils x %d answers: %d requests in %.2f s, %.0f requests/s (%.0f answers/s)\n",
               pupils, answers, int(all.size()), seconds, double(all.size()) / seconds,

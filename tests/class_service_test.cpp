@@ -177,7 +177,7 @@ TEST_F(ClassLesson, TheBoardsCsvHasARowPerPupilAndIsSafeForSpreadsheets) {
   std::getline(csv, second);
   EXPECT_FALSE(std::getline(csv, rest));
   EXPECT_EQ(header, "name,variant,attempts,hit,first_hit_attempt,closest_s_m,closest_off_m,last_seen");
-  EXPECT_EQ(first.rfind("\"'=HYPERLINK(\"\"http://x\"\",\"\"1\"\")\",1,3,yes,2,4824,-1.3,20", 0), 0u) << first;
+  EXPECT_EQ(first.rfind("\"'=HYPERLINK(\"\"http://x\"\",\"\"1\"\")\",1,3,yes,2,4824,0.3,20", 0), 0u) << first;
   EXPECT_EQ(second.rfind("\"Ли, Анна\",2,0,no,,,,20", 0), 0u) << second;
 }
 

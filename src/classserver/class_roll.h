@@ -23,7 +23,7 @@ struct AttemptRecord {
   int variant = 0;
   int s = 0;           // the answer, metres
   bool hit = false;    // the server's outcome (every admissible answer has one)
-  double off = 0;      // landing point minus the target's mark, metres; positive: short
+  double off = 0;      // the target's x less the landing point's, metres; positive: short
   std::string claimed; // the outcome the page reported ("hit", "miss", "none")
   std::string time;    // ISO 8601 local time of its arrival
 };

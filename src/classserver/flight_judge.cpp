@@ -4,7 +4,6 @@
 
 #include "classkit/answer_key.h"
 #include "classkit/flight_probe.h"
-#include "sim/run_constants.h"
 #include "sim/variant.h"
 
 namespace divebomb {
@@ -39,7 +38,7 @@ Verdict FlightJudge::Judge(const AttemptPost& post, int pupil_variant) {
     return v;
   }
   v.hit = l.outcome == Outcome::Hit;
-  v.off = double(l.x - kHitCentre);
+  v.off = -double(l.miss);  // the log's sign: positive short of the target
   return v;
 }
 

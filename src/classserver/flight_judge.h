@@ -17,7 +17,7 @@ struct AttemptPost {
 struct Verdict {
   std::string error;  // non-empty: the post is refused, and this says why
   bool hit = false;
-  double off = 0;     // landing point minus the target's mark, metres; positive: short
+  double off = 0;     // the target's x less the landing point's, metres; positive: short
 };
 
 class FlightJudge {
