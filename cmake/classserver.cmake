@@ -6,8 +6,15 @@ pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(LIBCRYPTO REQUIRED IMPORTED_TARGET libcrypto)
 
 set(pages_dir ${CMAKE_SOURCE_DIR}/src/classserver/web)
-set(pages join.html join.js pupil.js board.html board.js class.css)
+set(pages join.html join.js pupil.js board.html board.js class.css class_lang.js)
 list(TRANSFORM pages PREPEND ${pages_dir}/)
+# Their texts in every language, from the catalogues (cmake/catalogs.cmake).
+set(class_texts ${CMAKE_BINARY_DIR}/generated/class_texts.js)
+add_custom_command(OUTPUT ${class_texts}
+  COMMAND mogen --js ${class_texts} ${pages_dir}/class_lang.js ${mo_args}
+  DEPENDS mogen ${mo_files} ${pages_dir}/class_lang.js
+  COMMENT "Generating the class server's texts")
+list(APPEND pages ${class_texts})
 string(JOIN "|" joined ${pages})
 set(pages_cpp ${CMAKE_BINARY_DIR}/generated/class_pages.cpp)
 add_custom_command(OUTPUT ${pages_cpp}

@@ -14,7 +14,8 @@ xgettext --language=C++ --from-code=UTF-8 --keyword=N_ --keyword=Tr \
   -o "$pot" "${cpp[@]}"
 xgettext --language=JavaScript --from-code=UTF-8 --keyword=T \
   --add-comments=TRANSLATORS: --sort-by-file --no-wrap --join-existing \
-  -o "$pot" src/hosts/web/page.js src/hosts/web/lab_panel.js src/classkit/web/teacher_lang.js
+  -o "$pot" src/hosts/web/page.js src/hosts/web/lab_panel.js src/classkit/web/teacher_lang.js \
+  src/classserver/web/class_lang.js
 # The header names the package (xgettext leaves a placeholder there).
 sed -i 's/^"Project-Id-Version: PACKAGE VERSION\\n"$/"Project-Id-Version: divebomb 2.1\\n"/' "$pot"
 for po in po/*.po; do

@@ -93,6 +93,7 @@ TEST_F(ClassServer, EveryReplyHasThePolicyAndTheKeyIsNotServed) {
   EXPECT_EQ(files_->Policy().find("unsafe-inline"), std::string::npos);
   const auto index = client_->Get("/index.html");
   EXPECT_NE(index->body.find("<script src=\"class/pupil.js\"></script>\n</body>"), std::string::npos);
+  EXPECT_EQ(client_->Get("/class/class_texts.js")->status, 200);
 }
 
 TEST_F(ClassServer, PostsNeedTheClassCodeAndTheBoardItsToken) {

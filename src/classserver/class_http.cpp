@@ -34,8 +34,14 @@ void Reply(Response& res, int status, const Json& body) {
   res.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace),
                   "application/json; charset=utf-8");
 }
-void Refuse(Response& res, int status, const std::string& why) {
-  Reply(res, status, {{"error", why}});
+// A refusal: the reason in English, and for a page that words it in its own
+// language its reason's name and the value its text needs.
+void Refuse(Response& res, int status, const std::string& why, const std::string& reason = "",
+            const std::string& detail = "") {
+  Json body = {{"error", why}};
+  if (!reason.empty()) body["reason"] = reason;
+  if (!detail.empty()) body["detail"] = detail;
+  Reply(res, status, body);
 }
 
 // The body as a JSON object, or nothing (with the refusal made).
@@ -141,7 +147,7 @@ void ClassHttp::Routes() {
   s.set_pre_routing_handler([this](const Request& req, Response& res) {
     if (!by_address_.Take(req.remote_addr)) {
       res.set_header("Retry-After", "1");
-      Refuse(res, 429, "too many requests from this address: wait a moment");
+      Refuse(res, 429, "too many requests from this address: wait a moment", "too-many");
       return httplib::Server::HandlerResponse::Handled;
     }
     return httplib::Server::HandlerResponse::Unhandled;
@@ -191,8 +197,9 @@ void ClassHttp::Routes() {
     const auto j = BodyObject(req, res);
     if (!j) return;
     if (!SameSecret(CodeOf(TextField(*j, "class")), keys_.code))
-      return Refuse(res, 403, "wrong class code: ask your teacher for it");
-    if (!joins_.Take(req.remote_addr)) return Refuse(res, 429, "too many joins: wait a minute");
+      return Refuse(res, 403, "wrong class code: ask your teacher for it", "wrong-class");
+    if (!joins_.Take(req.remote_addr))
+      return Refuse(res, 429, "too many joins: wait a minute", "too-many");
     std::optional<int> card;
     if (j->contains("card") && !(*j)["card"].is_null()) {
       const auto n = WholeField(*j, "card", 0, kVariantMax, res);
@@ -200,7 +207,7 @@ void ClassHttp::Routes() {
       card = int(*n);
     }
     const ServiceReply r = service_.Join(TextField(*j, "name"), card, TextField(*j, "secret"));
-    if (r.status != 200) return Refuse(res, r.status, r.error);
+    if (r.status != 200) return Refuse(res, r.status, r.error, r.reason, r.detail);
     std::string lesson = "index.html?variant=" + std::to_string(r.pupil.variant);
     if (!keys_.lang.empty()) lesson += "&lang=" + keys_.lang;
     if (r.settings.exam) lesson += "&exam";
@@ -211,7 +218,7 @@ void ClassHttp::Routes() {
     const auto j = BodyObject(req, res);
     if (!j) return;
     if (!SameSecret(CodeOf(TextField(*j, "class")), keys_.code))
-      return Refuse(res, 403, "wrong class code: ask your teacher for it");
+      return Refuse(res, 403, "wrong class code: ask your teacher for it", "wrong-class");
     const std::string secret = TextField(*j, "secret");
     if (!attempts_.Take(secret))
       return Refuse(res, 429, "too many attempts at once: the page sends them again later");

@@ -72,24 +72,29 @@ ServiceReply ClassService::Join(const std::string& name, std::optional<int> card
   if (const std::string fault = NameFault(tidy); !fault.empty()) {
     r.status = 400;
     r.error = fault;
+    r.reason = tidy.empty() ? "name-missing" : "name-bad";
     return r;
   }
   if (by_name_.count(NameKey(tidy))) {
     r.status = 409;
     r.error = "the name " + tidy + " is taken in this class: add a surname or an initial";
+    r.reason = "name-taken";
+    r.detail = tidy;
     return r;
   }
   if (pupils_.size() >= size_t(kMaxPupils)) {
     r.status = 403;
     r.error = "the class is full (" + std::to_string(kMaxPupils) + " pupils)";
+    r.reason = "class-full";
     return r;
   }
   Pupil p;
   if (card) {
     if (*card < settings_.from || *card > settings_.to) {
       r.status = 400;
-      r.error = "card " + std::to_string(*card) + " is not one of this lesson's variants " +
-                std::to_string(settings_.from) + "-" + std::to_string(settings_.to);
+      r.detail = std::to_string(settings_.from) + "-" + std::to_string(settings_.to);
+      r.error = "card " + std::to_string(*card) + " is not one of this lesson's variants " + r.detail;
+      r.reason = "card-range";
       return r;
     }
     p.variant = *card;

@@ -27,6 +27,9 @@ namespace divebomb {
 struct ServiceReply {
   int status = 200;
   std::string error;  // for a status other than 200
+  // A refusal a page shows in its own language: its reason ("name-taken"),
+  // and the one value its text needs (the name, the range); else "".
+  std::string reason, detail;
   Pupil pupil;        // join: the pupil, secret included
   LessonSettings settings;
   AttemptRecord attempt;  // record: as the server flew it

@@ -120,7 +120,8 @@ int ServeCommand(const ClassArgs& a, const std::string& data_dir, const std::str
     const bool everywhere = host == "0.0.0.0";
     const std::string seen = everywhere ? NetworkAddress() : host;
     const std::string pupils = "http://" + (seen.empty() ? "127.0.0.1" : seen) + ":" + port +
-                               "/?class=" + lesson.keys.code;
+                               "/?class=" + lesson.keys.code +
+                               (lesson.keys.lang.empty() ? "" : "&lang=" + lesson.keys.lang);
     const std::string board_host = everywhere ? "127.0.0.1" : host;
     if (everywhere)
       std::printf("Listening on all addresses, port %s: any computer on this network can open the lesson.\n",
@@ -129,8 +130,9 @@ int ServeCommand(const ClassArgs& a, const std::string& data_dir, const std::str
       std::printf("Listening on %s port %s only.\n", host.c_str(), port.c_str());
     std::printf("Pupils open: %s\nClass code: %s\n", pupils.c_str(), lesson.keys.code.c_str());
     if (const auto qr = EncodeQr(pupils)) std::fputs(TerminalQr(*qr, isatty(1)).c_str(), stdout);
-    std::printf("Teacher's board (this computer): http://%s:%s/teacher?token=%s\n",
-                board_host.c_str(), port.c_str(), lesson.keys.token.c_str());
+    std::printf("Teacher's board (this computer): http://%s:%s/teacher?token=%s%s\n",
+                board_host.c_str(), port.c_str(), lesson.keys.token.c_str(),
+                lesson.keys.lang.empty() ? "" : ("&lang=" + lesson.keys.lang).c_str());
     std::printf("Variants %d-%d, exam %s; the lesson is kept in %s\n", lesson.settings.from,
                 lesson.settings.to, lesson.settings.exam ? "on" : "off", db_path.c_str());
     std::printf("Ctrl+C ends the server; started again on the same file, it goes on.\n");

@@ -61,7 +61,9 @@ std::vector<std::string> WebBuildNames(const std::string& dir) {
   return names;
 }
 
-constexpr const char* kPupilScript = "<script src=\"class/pupil.js\"></script>";
+constexpr const char* kPupilScript =
+    "<script src=\"class/class_texts.js\"></script><script src=\"class/class_lang.js\"></script>"
+    "<script src=\"class/pupil.js\"></script>";
 
 }  // namespace
 

@@ -163,7 +163,9 @@ function csvRows(text) {
       `the board's totals (${await board.textContent('#totals')})`);
     const [download] = await Promise.all([board.waitForEvent('download'), board.click('#csv')]);
     const csv = fs.readFileSync(await download.path(), 'utf8');
-    const csvCells = csvRows(csv).map((f) => [f[0], f[1], f[2], f[3] === 'yes' ? 'да' : 'нет', f[4], f[5], f[6]]);
+    // The board writes the Russian decimal comma; CSV keeps its point.
+    const csvCells = csvRows(csv).map((f) => [f[0], f[1], f[2], f[3] === 'yes' ? 'да' : 'нет', f[4], f[5],
+      f[6].replace('.', ',')]);
     check(JSON.stringify(csvCells) === JSON.stringify(rows.map((r) => r.slice(0, 7))),
       `the CSV equals the board's rows:\n${csv}`);
     const blocked = await board.evaluate(() => window.__blocked);
@@ -216,6 +218,18 @@ function csvRows(text) {
       check(/default-src 'none'/.test(r.headers.get('content-security-policy') || ''),
         `${page} has a Content-Security-Policy (${r.status})`);
     }
+    // A German pupil's entry page: its labels, and a refusal in German.
+    const de = await (await browser.newContext({ locale: 'de-DE' })).newPage();
+    await de.goto(`${site.url}/?class=${site.code}`);
+    await de.waitForSelector('#join-form:not([hidden])');
+    const label = await de.textContent('#name-label');
+    await de.fill('#name', 'АНЯ петрова');
+    await de.click('#join');
+    const taken = await waitText(de, 'error', /./, 10000);
+    check(label === 'Vor- und Nachname' && taken ===
+      'Den Namen АНЯ петрова gibt es in der Klasse schon: Füge einen Nachnamen oder eine Initiale hinzu.',
+      `a German browser's entry page, and another pupil's name refused in German ("${label}", "${taken}")`);
+    await de.context().close();
     const final = (await api(site.url, '/api/board', undefined, { Authorization: 'Bearer ' + site.token })).json;
     check(final.totals.attempts === 7, `only the flown forgery was added (${final.totals.attempts} attempts)`);
   } catch (e) {

@@ -4,13 +4,23 @@
 (function () {
   'use strict';
   var byId = function (id) { return document.getElementById(id); };
-  var T = function (t) { return t; };
+  var texts = classPage.texts;
+  document.title = byId('title').textContent = texts.board;
+  [['from-label', 'from'], ['to-label', 'to'], ['exam-label', 'exam'], ['apply', 'apply'],
+    ['csv', 'csv'], ['h-name', 'colName'], ['h-variant', 'colVariant'], ['h-attempts', 'colAttempts'],
+    ['h-hit', 'colHit'], ['h-first', 'colFirst'], ['h-closest', 'colClosest'], ['h-off', 'colOff'],
+    ['h-seen', 'colSeen']].forEach(function (p) { byId(p[0]).textContent = texts[p[1]]; });
+  var decimal = function (v) { return classPage.lang === 'en' ? v : v.replace('.', ','); };
   var token = new URLSearchParams(location.search).get('token');
   try {
     if (token) sessionStorage.setItem('divebomb-board', token);
     else token = sessionStorage.getItem('divebomb-board');
   } catch (e) { /* the address keeps it */ }
-  if (token) history.replaceState(null, '', location.pathname);
+  if (token) {
+    var rest = new URLSearchParams(location.search);
+    rest.delete('token');
+    history.replaceState(null, '', location.pathname + (String(rest) ? '?' + rest : ''));
+  }
   var auth = { 'Authorization': 'Bearer ' + token };
   var rows = {};   // by pupil id
   var order = [];  // ids in the order the pupils joined
@@ -34,17 +44,14 @@
       cell(tr, p.name);
       cell(tr, String(p.variant));
       cell(tr, String(p.attempts));
-      // TRANSLATORS: class server: the board's hit column.
-      cell(tr, p.hit ? T('да') : T('нет'), p.hit ? 'hit' : 'miss');
+      cell(tr, p.hit ? texts.yes : texts.no, p.hit ? 'hit' : 'miss');
       cell(tr, p.first_hit ? String(p.first_hit) : '–');
       cell(tr, p.closest_s_m === null ? '–' : String(p.closest_s_m));
-      cell(tr, p.closest_off_m === null ? '–' : p.closest_off_m.toFixed(1));
+      cell(tr, p.closest_off_m === null ? '–' : decimal(p.closest_off_m.toFixed(1)));
       cell(tr, time(p.last_seen));
       body.appendChild(tr);
     });
-    // TRANSLATORS: class server: the board's totals.
-    byId('totals').textContent = T('Учеников:') + ' ' + order.length + ' · ' + T('попали:') + ' ' +
-      hit + ' · ' + T('попыток:') + ' ' + attempts;
+    byId('totals').textContent = classPage.fill(texts.totals, order.length, hit, attempts);
   }
   function takeRow(p) {
     if (!rows[p.id]) order.push(p.id);
@@ -65,15 +72,13 @@
     es.addEventListener('board', function (e) { takeBoard(JSON.parse(e.data)); });
     es.addEventListener('settings', function (e) { takeBoard(JSON.parse(e.data)); });
     es.addEventListener('pupil', function (e) { takeRow(JSON.parse(e.data)); render(); });
-    // TRANSLATORS: class server: the board follows the class live.
-    es.onopen = function () { byId('live').textContent = T('в реальном времени'); byId('error').textContent = ''; };
-    // TRANSLATORS: class server: the board lost the server (it tries again by itself).
-    es.onerror = function () { byId('live').textContent = T('нет связи с сервером, повтор…'); };
+    es.onopen = function () { byId('live').textContent = texts.live; byId('error').textContent = ''; };
+    es.onerror = function () { byId('live').textContent = texts.lost; };
   }
 
   function answer(r) {
     return r.json().then(function (j) {
-      if (!r.ok) throw new Error(j.error || String(r.status));
+      if (!r.ok) throw new Error(classPage.refusal(j, r.status));
       return j;
     });
   }

@@ -9,7 +9,12 @@
   var stored = null;
   try { stored = JSON.parse(localStorage.getItem(KEY) || 'null'); } catch (e) { stored = null; }
   var code = (query.get('class') || (stored && stored.class) || '').toUpperCase();
-  var T = function (t) { return t; };
+  var texts = classPage.texts;
+  document.title = byId('title').textContent = texts.title;
+  byId('name-label').textContent = texts.name;
+  byId('code-label').textContent = texts.code;
+  byId('card-label').textContent = texts.card;
+  byId('join').textContent = texts.join;
 
   function showForm(message) {
     byId('join-form').hidden = false;
@@ -27,7 +32,8 @@
     return fetch('api/join', {
       method: 'POST', headers: { 'Content-Type': 'application/json' }, body: JSON.stringify(body)
     }).then(function (r) {
-      return r.json().then(function (j) { return { ok: r.ok, status: r.status, j: j }; });
+      return r.json().then(function (j) { return { ok: r.ok, status: r.status, j: j }; },
+        function () { return { ok: false, status: r.status, j: {} }; });
     });
   }
   function enter(j) {
@@ -43,8 +49,7 @@
     code = byId('code').value.trim().toUpperCase();
     var card = byId('card').value.trim();
     if (card && !/^\d{1,3}$/.test(card)) {
-      // TRANSLATORS: class server: the card's number is not a number.
-      byId('error').textContent = T('Номер карточки: число от 0 до 999.');
+      byId('error').textContent = texts.cardNumber;
       return;
     }
     byId('join').disabled = true;
@@ -53,11 +58,10 @@
         byId('join').disabled = false;
         if (r.ok) return enter(r.j);
         byId('code-row').hidden = r.status !== 403;
-        byId('error').textContent = r.j.error || String(r.status);
+        byId('error').textContent = classPage.refusal(r.j, r.status);
       }, function () {
         byId('join').disabled = false;
-        // TRANSLATORS: class server: the server did not answer.
-        byId('error').textContent = T('Сервер урока не отвечает. Попробуйте ещё раз.');
+        byId('error').textContent = texts.noServer;
       });
   });
 
@@ -66,7 +70,7 @@
       if (r.ok) return enter(r.j);
       stored.secret = '';
       showForm('');
-    }, function () { showForm(T('Сервер урока не отвечает. Попробуйте ещё раз.')); });
+    }, function () { showForm(texts.noServer); });
   } else {
     showForm('');
   }

@@ -4,7 +4,7 @@
 (function () {
   'use strict';
   var KEY = 'divebomb-class', QUEUE = 'divebomb-class-queue-';
-  var T = function (t) { return t; };
+  var texts = classPage.texts;
   var me = null;
   try { me = JSON.parse(localStorage.getItem(KEY) || 'null'); } catch (e) { me = null; }
   var query = new URLSearchParams(location.search);
@@ -27,12 +27,9 @@
   var header = document.querySelector('header');
   if (header) header.appendChild(status);
   function show() {
-    // TRANSLATORS: class server: the lesson page's status line: name, variant.
-    var text = me.name + ' · ' + T('вариант') + ' ' + me.variant;
-    // TRANSLATORS: class server: how many answers the server has stored.
-    if (sent) text += ' · ' + T('ответов у учителя:') + ' ' + sent;
-    // TRANSLATORS: class server: answers still waiting to be sent.
-    if (queue.length) text += ' · ' + T('ждут отправки:') + ' ' + queue.length;
+    var text = me.name + ' · ' + texts.variant + ' ' + me.variant;
+    if (sent) text += ' · ' + classPage.fill(texts.sent, sent);
+    if (queue.length) text += ' · ' + classPage.fill(texts.waiting, queue.length);
     if (refused) text += ' · ' + refused;
     status.textContent = text;
     status.className = queue.length || refused ? 'trouble' : '';
@@ -53,12 +50,13 @@
       v_ms: a.v_ms, alpha_deg: a.alpha_deg, s_m: a.s_m, outcome: a.outcome };
     fetch('api/attempts', { method: 'POST', headers: { 'Content-Type': 'application/json' },
       body: JSON.stringify(body) }).then(function (r) {
-      return r.json().then(function (j) { return { status: r.status, j: j }; });
+      return r.json().then(function (j) { return { status: r.status, j: j }; },
+        function () { return { status: r.status, j: {} }; });
     }).then(function (r) {
       sending = false;
       if (r.status === 200 || (r.status >= 400 && r.status < 500 && r.status !== 409 && r.status !== 429)) {
         queue.shift();
-        if (r.status === 200) sent++; else refused = r.j.error || String(r.status);
+        if (r.status === 200) sent++; else refused = classPage.refusal(r.j, r.status);
         delay = 1000;
         save();
         show();
