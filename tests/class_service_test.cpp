@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "classkit/answer_key.h"
+#include "classkit/class_args.h"
 #include "classserver/class_service.h"
 #include "test_support.h"
 
@@ -193,6 +194,28 @@ TEST_F(ClassLesson, WatchersHearEachChange) {
   service_->Unwatch(id);
   service_->Join("Боря", std::nullopt, "");
   EXPECT_EQ(heard, (std::vector<std::string>{"pupil Аня", "pupil Аня", "settings *"}));
+}
+
+TEST(ServeOptions, TakesTheServersOptionsAndRefusesOthers) {
+  const ClassArgs a = ParseClassArgs({"serve", "--port", "0", "--db", "7a.sqlite", "--variants", "5-9",
+                                      "--exam", "--lang", "de", "--web", "w", "--host", "127.0.0.1"});
+  EXPECT_EQ(a.error, "");
+  EXPECT_EQ(a.port, 0);
+  EXPECT_EQ(a.db, "7a.sqlite");
+  EXPECT_TRUE(a.variants_given && a.exam && a.exam_given && a.lang_given);
+  EXPECT_EQ(a.from * 100 + a.to, 509);
+  EXPECT_EQ(a.lang.code, "de");
+  EXPECT_EQ(a.web + " " + a.host, "w 127.0.0.1");
+  const ClassArgs plain = ParseClassArgs({"serve"});
+  EXPECT_EQ(plain.error, "");
+  EXPECT_EQ(plain.port, 8080);
+  EXPECT_FALSE(plain.variants_given || plain.exam_given || plain.lang_given);
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"serve", "--port", "65536"}, {"serve", "--port", "x"},
+        {"serve", "--variants", "9-5"}, {"serve", "--variants", "1000"}, {"serve", "3-5"},
+        {"serve", "--csv"}, {"serve", "--db"}, {"serve", "--db", ""}, {"serve", "--url", "x"}}) {
+    EXPECT_NE(ParseClassArgs(bad).error, "") << bad.back();
+  }
 }
 
 }  // namespace
