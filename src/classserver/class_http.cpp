@@ -233,7 +233,7 @@ void ClassHttp::Routes() {
     std::string claimed = TextField(*j, "outcome");
     if (claimed != "hit" && claimed != "miss") claimed = "none";
     const ServiceReply r = service_.Record(secret, *seq, post, claimed);
-    if (r.status != 200) return Refuse(res, r.status, r.error);
+    if (r.status != 200) return Refuse(res, r.status, r.error, r.reason);
     Reply(res, 200, {{"seq", r.attempt.seq}, {"outcome", r.attempt.hit ? "hit" : "miss"},
                      {"off_m", std::round(r.attempt.off * 10) / 10}, {"again", r.again}});
   });

@@ -129,6 +129,7 @@ ServiceReply ClassService::Record(const std::string& secret, int64_t seq, const 
     if (secret.empty() || it == by_secret_.end()) {
       r.status = 403;
       r.error = "no pupil of this lesson has that key: join the class again";
+      r.reason = "unknown-pupil";
       return r;
     }
     const Pupil& p = pupils_.at(it->second);
