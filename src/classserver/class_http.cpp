@@ -267,6 +267,15 @@ void ClassHttp::Routes() {
     if (const std::string e = service_.SetSettings(next); !e.empty()) return Refuse(res, 400, e);
     res.set_content(service_.BoardJson(), "application/json; charset=utf-8");
   });
+  s.Post("/api/release", [this, allowed](const Request& req, Response& res) {
+    if (!allowed(req, res)) return;
+    const auto j = BodyObject(req, res);
+    if (!j) return;
+    const auto pupil = WholeField(*j, "pupil", 1, int64_t{1} << 53, res);
+    if (!pupil) return;
+    if (const std::string e = service_.Release(*pupil); !e.empty()) return Refuse(res, 404, e);
+    res.set_content(service_.BoardJson(), "application/json; charset=utf-8");
+  });
   s.Get("/api/board/events", [this, allowed](const Request& req, Response& res) {
     if (!allowed(req, res)) return;
     if (watchers_.fetch_add(1) >= limits_.max_watchers) {
