@@ -81,8 +81,16 @@ TEST(LabLayer, FollowsTheFlightAndLeavesNoTrace) {
     layer.Set(&later, 2);
     s.Present(layer);
     EXPECT_EQ(s.pixels, s.Fresh(&later));
+    // Frame by frame: only the marks and readout characters that changed are
+    // drawn, and the picture is as if drawn whole.
+    for (int frames = 61; frames <= 64; ++frames) {
+      const pc::LabFlight next = Flight(frames);
+      layer.Set(&next, uint64_t(frames));
+      s.Present(layer);
+      EXPECT_EQ(s.pixels, s.Fresh(&next)) << frames;
+    }
     // Switched off: the picture alone.
-    layer.Set(nullptr, 3);
+    layer.Set(nullptr, 99);
     s.Present(layer);
     EXPECT_EQ(s.pixels, s.Fresh(nullptr));
   }

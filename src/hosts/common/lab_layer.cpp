@@ -1,6 +1,6 @@
 // Drawing the overlay only where it or the picture under it changed: the marks
-// that stay are drawn again over freshly painted rows alone, and the readout's
-// opaque box, which lies clear of them, only when its lines change.
+// that stay are drawn again over freshly painted rows alone, and of the
+// readout's opaque box, which lies clear of them, the lines that change.
 #include "hosts/common/lab_layer.h"
 
 #include <algorithm>
@@ -36,7 +36,7 @@ void LabLayer::BeforePaint(FramePainter& painter) {
     if (box_.w > 0) painter.Repaint(box_);
     marks_.clear();
     box_ = {};
-    box_key_.clear();
+    box_lines_.clear();
     return;
   }
   // A shape at the same rectangle is the same shape: only those that went
@@ -59,7 +59,7 @@ void LabLayer::AfterPaint(const PaintTarget& t, const FrameRect& frame, const Pi
   if (!flight_) {
     marks_.clear();  // painted over already by BeforePaint's rows
     box_ = {};
-    box_key_.clear();
+    box_lines_.clear();
     drawn_ = false;
     return;
   }
@@ -82,17 +82,19 @@ void LabLayer::AfterPaint(const PaintTarget& t, const FrameRect& frame, const Pi
     dirty.insert(dirty.end(), drawn.drawn.begin(), drawn.drawn.end());
   }
   fresh_.clear();
-  // The readout: when its lines change, or the painter painted over it.
-  if (whole || box_stale_ || revision_ != drawn_revision_ || MeetsAny(box_, painted)) {
-    const OverlayRects plan = DrawLabOverlay(*flight_, t, frame, layout, nullptr,
-                                             {.time_scale = time_scale_, .part = OverlayPart::kReadout, .plan = true});
-    if (whole || box_stale_ || plan.readout_key != box_key_ || MeetsAny(plan.readout, painted)) {
-      const OverlayRects drawn = DrawLabOverlay(*flight_, t, frame, layout, nullptr,
-                                                {.time_scale = time_scale_, .part = OverlayPart::kReadout});
-      box_ = drawn.readout;
-      box_key_ = drawn.readout_key;
-      dirty.push_back(box_);
-    }
+  // The readout: whole when the painter painted over it, else the lines that changed.
+  if (whole || box_stale_ || MeetsAny(box_, painted)) {
+    const OverlayRects drawn = DrawLabOverlay(*flight_, t, frame, layout, nullptr,
+                                              {.time_scale = time_scale_, .part = OverlayPart::kReadout});
+    box_ = drawn.readout;
+    box_lines_ = drawn.readout_lines;
+    dirty.push_back(box_);
+  } else if (revision_ != drawn_revision_) {
+    const OverlayRects drawn =
+        DrawLabOverlay(*flight_, t, frame, layout, nullptr,
+                       {.time_scale = time_scale_, .part = OverlayPart::kReadout, .readout_before = &box_lines_});
+    box_lines_ = drawn.readout_lines;
+    dirty.insert(dirty.end(), drawn.drawn.begin(), drawn.drawn.end());
   }
   box_stale_ = false;
   drawn_ = true;

@@ -41,7 +41,7 @@ class LabLayer {
   std::vector<DirtyRect> marks_;  // where the marks were drawn last
   std::vector<DirtyRect> fresh_;  // the marks' rectangles new since then
   DirtyRect box_{};               // where the readout was drawn last
-  std::string box_key_;           // and its lines
+  std::vector<std::string> box_lines_;  // and its lines
   bool box_stale_ = false;        // the readout is to be drawn whole
   // Where the layer was drawn last, for planning the next one.
   bool placed_ = false;

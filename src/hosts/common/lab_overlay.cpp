@@ -143,6 +143,24 @@ void Readout(LabCanvas& c, Texts& texts, const LabArea& at, const std::vector<st
   }
 }
 
+// Of the readout on the picture, the lines that changed, from their first
+// changed character: that part of the line's band filled anew, as wide as the
+// longer text, and the new characters on it.
+void ReadoutChanges(LabCanvas& c, Texts& texts, const LabArea& at, const std::vector<std::string>& lines,
+                    const std::vector<std::string>& before) {
+  for (size_t i = 0; i < std::max(lines.size(), before.size()); ++i) {
+    const std::string now = i < lines.size() ? Encode(lines[i], ActiveCodePage()) : "";
+    const std::string was = i < before.size() ? Encode(before[i], ActiveCodePage()) : "";
+    if (i < lines.size()) texts.list.push_back(lines[i]);
+    if (now == was) continue;
+    size_t same = 0;
+    while (same < now.size() && same < was.size() && now[same] == was[same]) ++same;
+    const double x = at.x + 4 + 8.0 * double(same), y = at.y + 4 + kReadoutLine * double(i);
+    c.Box(x, y - 1, 8.0 * double(std::max(now.size(), was.size()) - same), kReadoutLine, kBoxRgb, kBoxRgb);
+    c.Text(x, y, std::string_view(now).substr(same), kTextRgb);
+  }
+}
+
 }  // namespace
 
 OverlayRects DrawLabOverlay(const LabFlight& f, const PaintTarget& t, const FrameRect& frame,
@@ -162,10 +180,14 @@ OverlayRects DrawLabOverlay(const LabFlight& f, const PaintTarget& t, const Fram
     if (shown && shown->sample.body == LabBody::kBomb && !f.Landing()) Arrow(c, f.start, shown->sample, keep);
     if (const auto g = f.Landing()) LandingLine(c, texts, f, *g);
   }
-  const std::vector<std::string> lines = ReadoutLines(f, shown, view.time_scale);
-  for (const std::string& l : lines) out.readout_key += l + '\n';
+  out.readout_lines = ReadoutLines(f, shown, view.time_scale);
   out.readout = {c.X(box.x), c.Y(box.y), c.X(box.x + box.w) - c.X(box.x), c.Y(box.y + box.h) - c.Y(box.y)};
-  if ((uint8_t(view.part) & uint8_t(OverlayPart::kReadout)) != 0) Readout(c, texts, box, lines);
+  if ((uint8_t(view.part) & uint8_t(OverlayPart::kReadout)) != 0) {
+    if (view.readout_before)
+      ReadoutChanges(c, texts, box, out.readout_lines, *view.readout_before);
+    else
+      Readout(c, texts, box, out.readout_lines);
+  }
   out.covered = c.covered();
   out.drawn = c.drawn();
   return out;

@@ -24,16 +24,19 @@ struct OverlayView {
   double time_scale = 0;  // the flight's seconds per second on the screen; 0: not said
   OverlayPart part = OverlayPart::kAll;
   bool plan = false;  // find where the shapes lie, draw nothing
+  // The readout's lines on the picture now: only the lines that differ from
+  // them are drawn anew, each on its own band of the box.
+  const std::vector<std::string>* readout_before = nullptr;
 };
 
 // Where a layer lies on the target and what of it was drawn, in its pixels;
 // the texts it wrote (UTF-8, in the current language), in order; the
-// readout's box and its lines joined, which change together with its picture.
+// readout's box and its lines, which change together with its picture.
 struct OverlayRects {
   std::vector<DirtyRect> covered, drawn;
   std::vector<std::string> texts;
   DirtyRect readout{};
-  std::string readout_key;
+  std::vector<std::string> readout_lines;
 };
 
 // Draws the layer for the flight into t, where the 640x480 picture fills

@@ -58,7 +58,7 @@ void AddPaths(Occupancy& o, const LabFlightStart& s) {
   const auto row = [&](double y) { return s.row0 - s.px_per_m * y; };
   const double step = 1 / s.px_per_m;  // metres to a pixel
   for (double x = s.level_start_x; x <= s.dive_start_x; x += step) o.Add(col(x), row(s.cruise), s.level_picture);
-  const double a = s.angle_deg * std::numbers::pi / 180, tan_a = std::tan(a);
+  const double a = s.angle_deg * std::numbers::pi / 180, tan_a = std::sin(a) / std::cos(a);
   const double pull_x = s.dive_start_x + (s.cruise - s.pull_out) / tan_a;
   for (double y = s.cruise; y >= s.pull_out; y -= step * std::sin(a))
     o.Add(col(s.dive_start_x + (s.cruise - y) / tan_a), row(y), s.plane_picture);
@@ -72,8 +72,9 @@ void AddPaths(Occupancy& o, const LabFlightStart& s) {
 }
 
 LabArea FindPlace(const LabFlightStart& s) {
-  static Occupancy o;  // large; worked out once per flight
-  o = Occupancy{};
+  static Occupancy o;  // large: kept out of the stack, cleared for each flight
+  for (auto& r : o.sum) r.fill(0);
+  for (auto& r : o.count) r.fill(0);
   AddPaths(o, s);
   o.Sum();
   const double dx = 6, dy = kLowestRow - kReadoutH;  // the bottom left
