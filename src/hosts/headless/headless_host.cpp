@@ -51,7 +51,9 @@ Shot HeadlessHost::ShotOf(const Machine& m, const std::string& name) const {
   // own colour numbers stay as they are.
   if (lab_.showing() && s.mode == VideoMode::Graphics && s.width == 640 && s.height == 480)
     s.lab_texts =
-        DrawLabOverlay(*lab_.flight(), PaintTarget{s.rgb.data(), 640, 640, 480}, FrameRect{0, 0, 640, 480}).texts;
+        DrawLabOverlay(*lab_.flight(), PaintTarget{s.rgb.data(), 640, 640, 480}, FrameRect{0, 0, 640, 480}, {},
+                       nullptr, {.time_scale = lab_.time_scale()})
+            .texts;
   return s;
 }
 
