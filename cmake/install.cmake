@@ -14,6 +14,26 @@ file(RELATIVE_PATH DIVEBOMB_INSTALLED_DATA_RELATIVE
 target_compile_definitions(divebomb_hosts_common PRIVATE
   DIVEBOMB_INSTALLED_DATA_RELATIVE="${DIVEBOMB_INSTALLED_DATA_RELATIVE}")
 
+# The metainfo's credits of the translations: each catalogue's language team
+# and translator, from its header.
+file(STRINGS ${CMAKE_SOURCE_DIR}/po/LINGUAS credit_linguas REGEX "^[^#]")
+string(REPLACE " " ";" credit_linguas "${credit_linguas}")
+set(credits "")
+foreach(l ${credit_linguas})
+  file(STRINGS ${CMAKE_SOURCE_DIR}/po/${l}.po team REGEX "^\"Language-Team: ")
+  file(STRINGS ${CMAKE_SOURCE_DIR}/po/${l}.po who REGEX "^\"Last-Translator: ")
+  string(REGEX REPLACE "^\"Language-Team: (.*)\\\\n\"$" "\\1" team "${team}")
+  string(REGEX REPLACE "^\"Last-Translator: (.*)\\\\n\"$" "\\1" who "${who}")
+  list(APPEND credits "${team}: ${who}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/${l}.po)
+endforeach()
+list(JOIN credits "; " DIVEBOMB_TRANSLATION_CREDITS)
+foreach(c "&;&amp;" "<;&lt;" ">;&gt;")
+  list(GET c 0 from)
+  list(GET c 1 to)
+  string(REPLACE "${from}" "${to}" DIVEBOMB_TRANSLATION_CREDITS "${DIVEBOMB_TRANSLATION_CREDITS}")
+endforeach()
+
 set(DIVEBOMB_PACKAGING_DIR ${CMAKE_BINARY_DIR}/packaging)
 configure_file(packaging/divebomb.desktop.in ${DIVEBOMB_PACKAGING_DIR}/${DIVEBOMB_APP_ID}.desktop @ONLY)
 configure_file(packaging/metainfo.xml.in ${DIVEBOMB_PACKAGING_DIR}/${DIVEBOMB_APP_ID}.metainfo.xml @ONLY)

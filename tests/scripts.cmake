@@ -41,6 +41,13 @@ add_test(NAME lzma_decode_test
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/lzma_decode_test.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
 set_tests_properties(lzma_decode_test PROPERTIES TIMEOUT 120 DEPENDS web_test)
 
+# The teacher's page's counted texts in every language, its script under node.
+find_program(DIVEBOMB_NODE node)
+if(DIVEBOMB_NODE)
+  add_test(NAME teacher_plurals_test
+    COMMAND ${DIVEBOMB_NODE} ${CMAKE_SOURCE_DIR}/tests/web/teacher_plurals_test.js ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+endif()
+
 # The teacher's tool's command line and its worksheet printed by Chromium.
 add_test(NAME classkit_test COMMAND bash ${CMAKE_SOURCE_DIR}/tests/classkit_test.sh ${CMAKE_BINARY_DIR}/bin)
 set_tests_properties(classkit_test PROPERTIES LABELS integration TIMEOUT 120)

@@ -93,7 +93,7 @@ module.exports = (t) => {
       document.getElementById('make').textContent, document.getElementById('from-label').textContent,
       document.title]);
     check(JSON.stringify(labels) === JSON.stringify(['de', 'Schlüssel und Karten erstellen',
-      'Varianten von', 'Sturzkampfbomber — für Lehrkräfte']),
+      'Varianten von', 'Sturzflugbomber — für Lehrkräfte']),
       `teacher (de): the page's own texts in German (${labels.join(' | ')})`);
     const options = await page.$$eval('#lang option', (o) => o.map((x) => x.value + (x.selected ? '*' : '')));
     check(options.join(',') === 'ru,en,uk,de*,fr,es',

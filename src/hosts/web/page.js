@@ -41,8 +41,10 @@
       if (have(code)) { lang = code; break; }
     }
   }
-  // The page's own texts, marked T('...') for the catalogues.
+  // The page's own texts, marked T('...') for the catalogues; PT('context',
+  // '...') where one Russian word has two jobs.
   function T(text) { return (TEXTS[lang] && TEXTS[lang][text]) || text; }
+  function PT(context, text) { return (TEXTS[lang] && TEXTS[lang][context + '\u0004' + text]) || text; }
   function translatePage() {
     document.documentElement.lang = lang;
     // TRANSLATORS: web page: its title and heading (the program's name).
@@ -85,8 +87,9 @@
     var labels = {
       // TRANSLATORS: web page: the key strip's Enter key. No room limit (a button).
       'Enter': T('Ввод'),
-      // TRANSLATORS: web page: the key strip's Esc key. No room limit (a button).
-      'Escape': T('Выход'),
+      // TRANSLATORS: web page: the key strip's Esc key, which leaves the
+      // screen or the program (not the menu entry). No room limit (a button).
+      'Escape': PT('Esc key', 'Выход'),
       // TRANSLATORS: web page: the key strip's space bar. No room limit (a button).
       ' ': T('ПРОБЕЛ')
     };
