@@ -53,7 +53,7 @@ set(page_scripts ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js ${CMAKE_SOURCE_DIR}/s
 string(JOIN "," page_scripts_arg ${page_scripts})
 add_custom_command(
   OUTPUT ${DIVEBOMB_PAGE_TEXTS}
-  COMMAND mogen --js ${DIVEBOMB_PAGE_TEXTS} ${page_scripts_arg} ${mo_args}
+  COMMAND mogen --page-js ${DIVEBOMB_PAGE_TEXTS} ${page_scripts_arg} ${mo_args}
   DEPENDS mogen ${mo_files} ${page_scripts}
   COMMENT "Generating the web page's texts")
 # The index page's language packs (lang-CODE.bin: its page texts, its

@@ -48,9 +48,10 @@ module.exports = (t) => {
       (csv.text === want ? '' : `:\n${csv.text}\nwanted:\n${want}`));
     const cells = await page.$$eval('#key-table tbody tr', (rows) =>
       rows.map((r) => Array.from(r.cells).slice(0, 7).map((c) => c.textContent).join(',')));
+    // The CSV keeps the point; the Russian table writes the decimal comma.
     const rows = want.trim().split('\n').slice(1).map((l) => {
       const f = l.split(',');
-      return [f[0], f[1], f[2], f[3], f[4], f[5] + '–' + f[6], f[7] + '–' + f[8]].join(',');
+      return [f[0], f[1], f[2], f[3], f[4].replace('.', ','), f[5] + '–' + f[6], f[7] + '–' + f[8]].join(',');
     });
     check(JSON.stringify(cells) === JSON.stringify(rows),
       `teacher: the key's table shows the native rows (${cells.join(' | ')})`);

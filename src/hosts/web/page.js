@@ -42,9 +42,15 @@
     }
   }
   // The page's own texts, marked T('...') for the catalogues; PT('context',
-  // '...') where one Russian word has two jobs.
-  function T(text) { return (TEXTS[lang] && TEXTS[lang][text]) || text; }
-  function PT(context, text) { return (TEXTS[lang] && TEXTS[lang][context + '\u0004' + text]) || text; }
+  // '...') where one Russian word has two jobs. The texts are keyed by a hash
+  // of the source (FNV-1a over its UTF-8, in base 36), as mogen writes them.
+  function find(key, text) {
+    var h = 2166136261, bytes = new TextEncoder().encode(key);
+    for (var i = 0; i < bytes.length; i++) h = Math.imul(h ^ bytes[i], 16777619);
+    return (TEXTS[lang] && TEXTS[lang][(h >>> 0).toString(36)]) || text;
+  }
+  function T(text) { return find(text, text); }
+  function PT(context, text) { return find(context + '\u0004' + text, text); }
   function translatePage() {
     document.documentElement.lang = lang;
     // TRANSLATORS: web page: its title and heading (the program's name).
