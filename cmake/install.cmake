@@ -16,10 +16,8 @@ target_compile_definitions(divebomb_hosts_common PRIVATE
 
 # The metainfo's credits of the translations: each catalogue's language team
 # and translator, from its header.
-file(STRINGS ${CMAKE_SOURCE_DIR}/po/LINGUAS credit_linguas REGEX "^[^#]")
-string(REPLACE " " ";" credit_linguas "${credit_linguas}")
 set(credits "")
-foreach(l ${credit_linguas})
+foreach(l ${DIVEBOMB_LINGUAS})
   file(STRINGS ${CMAKE_SOURCE_DIR}/po/${l}.po team REGEX "^\"Language-Team: ")
   file(STRINGS ${CMAKE_SOURCE_DIR}/po/${l}.po who REGEX "^\"Last-Translator: ")
   string(REGEX REPLACE "^\"Language-Team: (.*)\\\\n\"$" "\\1" team "${team}")
