@@ -70,7 +70,7 @@ foreach(l ${DIVEBOMB_LINGUAS})
   set(pack ${pack_dir}/lang-${l}.bin)
   add_custom_command(OUTPUT ${pack}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${pack_dir}
-    COMMAND fontpack ${pack_dir}/fonts-${l}.bin ${l}
+    COMMAND fontpack ${pack_dir}/fonts-${l}.bin ${l} ${CMAKE_BINARY_DIR}/po/${l}.mo
     COMMAND mogen --pack ${pack} ${page_scripts_arg} ${pack_dir}/fonts-${l}.bin
       ${l}:${CMAKE_BINARY_DIR}/po/${l}-web.mo ${l}:${CMAKE_BINARY_DIR}/po/${l}.mo ${web_mo_args}
     DEPENDS mogen fontpack ${mo_files} ${page_scripts}

@@ -130,13 +130,14 @@ TEST_P(ToolTexts, WorksheetIsUtf8HtmlInItsLanguage) {
   EXPECT_EQ(VariantUrl("https://school.example/l.html", 7, L()),
             "https://school.example/l.html?variant=7&lang=" + code);
   // Nothing Russian is left: no Cyrillic at all in the Latin-script languages,
-  // and none of the letters Ukrainian lacks in Ukrainian.
+  // and none of the Russian letters a Cyrillic one lacks.
   if (!IsRussian()) {
-    const std::u32string russian_only = code == "uk" ? U"ыэъёЫЭЪЁ" : U"";
+    const bool cyrillic_script = code == "uk" || code == "be";
+    const std::u32string russian_only = code == "uk" ? U"ыэъёЫЭЪЁ" : code == "be" ? U"ищъИЩЪ" : U"";
     for (size_t i = 0; i < html.size();) {
       const char32_t c = *pc::NextCodePoint(html, i);
       const bool cyrillic = c >= 0x400 && c <= 0x4FF;
-      ASSERT_FALSE(code != "uk" && cyrillic) << "Cyrillic in the " << code << " worksheet at " << i;
+      ASSERT_FALSE(!cyrillic_script && cyrillic) << "Cyrillic in the " << code << " worksheet at " << i;
       ASSERT_EQ(russian_only.find(c), std::u32string::npos) << "a Russian letter at " << i;
     }
   }
@@ -202,6 +203,17 @@ TEST(ToolCounts, TheSummarysTotalsTakeEachLanguagesPluralForm) {
       {"fr", 2, "En tout : 2 essais, 2 touchés ; variantes touchées : 1 sur 1.\n"},
       {"es", 1, "En total: 1 intento, 1 acierto; variantes con acierto: 1 de 1.\n"},
       {"es", 2, "En total: 2 intentos, 2 aciertos; variantes con acierto: 1 de 1.\n"},
+      {"pl", 1, "Razem 1 próba, 1 trafienie; wariantów z trafieniem: 1 z 1.\n"},
+      {"pl", 2, "Razem 2 próby, 2 trafienia; wariantów z trafieniem: 1 z 1.\n"},
+      {"pl", 5, "Razem 5 prób, 5 trafień; wariantów z trafieniem: 1 z 1.\n"},
+      {"pl", 22, "Razem 22 próby, 22 trafienia; wariantów z trafieniem: 1 z 1.\n"},
+      {"be", 1, "Усяго 1 спроба, 1 пападанне; варыянтаў з пападаннем: 1 з 1.\n"},
+      {"be", 2, "Усяго 2 спробы, 2 пападанні; варыянтаў з пападаннем: 1 з 1.\n"},
+      {"be", 5, "Усяго 5 спроб, 5 пападанняў; варыянтаў з пападаннем: 1 з 1.\n"},
+      {"it", 1, "In tutto 1 tentativo, 1 colpito; varianti colpite: 1 su 1.\n"},
+      {"it", 2, "In tutto 2 tentativi, 2 colpiti; varianti colpite: 1 su 1.\n"},
+      {"pt", 1, "Total: 1 tentativa, 1 acerto; variantes com acerto: 1 de 1.\n"},
+      {"pt", 2, "Total: 2 tentativas, 2 acertos; variantes com acerto: 1 de 1.\n"},
   };
   for (const lang::Language& l : lang::Languages()) {
     int seen = 0;

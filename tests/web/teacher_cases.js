@@ -82,7 +82,7 @@ module.exports = (t) => {
   }
 
   // A German teacher's browser: the page's own texts in German, the chooser
-  // offering the lesson's six languages with German chosen, and a key and
+  // offering the lesson's ten languages with German chosen, and a key and
   // cards in German: the native tool's rows, decimal commas, cards whose text
   // stays clear of the fields for the pupil. ?lang=fr wins over the browser.
   async function teacherLanguageCase(browser, site) {
@@ -97,8 +97,8 @@ module.exports = (t) => {
       'Varianten von', 'Sturzflugbomber — für Lehrkräfte']),
       `teacher (de): the page's own texts in German (${labels.join(' | ')})`);
     const options = await page.$$eval('#lang option', (o) => o.map((x) => x.value + (x.selected ? '*' : '')));
-    check(options.join(',') === 'ru,en,uk,de*,fr,es',
-      `teacher (de): the chooser offers the six languages, German chosen (${options})`);
+    check(options.join(',') === 'ru,en,uk,de*,fr,es,pl,be,it,pt',
+      `teacher (de): the chooser offers the ten languages, German chosen (${options})`);
     await makeKey(page, 0, 1);
     await page.waitForFunction(() => /fertig/.test(document.getElementById('key-status').textContent),
       null, { timeout: 60000 });

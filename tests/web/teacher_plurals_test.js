@@ -44,6 +44,14 @@ const want = {
     'Le corrigé et les fiches sont prêts : 5 variantes.'],
   es: ['La clave y las tarjetas están listas: 1 variante.', 'La clave y las tarjetas están listas: 2 variantes.',
     'La clave y las tarjetas están listas: 5 variantes.'],
+  pl: ['Klucz i karty są gotowe: 1 wariant.', 'Klucz i karty są gotowe: 2 warianty.',
+    'Klucz i karty są gotowe: 5 wariantów.'],
+  be: ['Ключ і карткі гатовыя: 1 варыянт.', 'Ключ і карткі гатовыя: 2 варыянты.',
+    'Ключ і карткі гатовыя: 5 варыянтаў.'],
+  it: ['Soluzioni e schede pronte: 1 variante.', 'Soluzioni e schede pronte: 2 varianti.',
+    'Soluzioni e schede pronte: 5 varianti.'],
+  pt: ['As soluções e as fichas estão prontas: 1 variante.', 'As soluções e as fichas estão prontas: 2 variantes.',
+    'As soluções e as fichas estão prontas: 5 variantes.'],
 };
 
 let failed = 0;
