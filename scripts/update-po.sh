@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Extracts the texts to translate into po/divebomb.pot and merges them into
-# every po/LANG.po: the texts are marked N_("...") or Tr("...") in the C++
-# sources and T('...') in the web pages' scripts, each with a "TRANSLATORS:"
+# Extracts the texts to translate from the files of po/POTFILES into
+# po/divebomb.pot and merges them into every po/LANG.po: the texts are marked
+# N_("...") or Tr("...") in the C++ sources and T('...') in the web pages'
+# scripts, and are the desktop entry's and metainfo's texts, each with a "TRANSLATORS:"
 # comment that says where it appears and how much room it has. A context is
 # marked PN_/PTr (PT in the scripts), a counted text NN_/NTr (NT). Each room
 # becomes a max-length:N flag (scripts/po_flags.py), the check that Weblate
@@ -20,7 +21,17 @@ pot=$out/divebomb.pot
 new=$(mktemp)
 trap 'rm -f "$new"' EXIT
 bugs="https://divebomb.github.io/#translators"
-mapfile -t cpp < <(git ls-files 'src/*.cpp' 'src/*.h' | sort)
+# The files of po/POTFILES: C++ sources, the pages' scripts, then the
+# desktop entry and the metainfo (xgettext knows those two by their names).
+mapfile -t files < <(grep -v '^#' po/POTFILES | grep .)
+cpp=() js=() packaging=()
+for f in "${files[@]}"; do
+  case $f in
+    *.cpp | *.h) cpp+=("$f") ;;
+    *.js) js+=("$f") ;;
+    *) packaging+=("$f") ;;
+  esac
+done
 xgettext --language=C++ --from-code=UTF-8 --keyword=N_ --keyword=Tr \
   --keyword=PN_:1c,2 --keyword=PTr:1c,2 --keyword=NN_:1,2 --keyword=NTr:1,2 \
   --add-comments=TRANSLATORS: --sort-by-file --no-wrap \
@@ -28,7 +39,9 @@ xgettext --language=C++ --from-code=UTF-8 --keyword=N_ --keyword=Tr \
   --msgid-bugs-address="$bugs" -o "$new" "${cpp[@]}"
 xgettext --language=JavaScript --from-code=UTF-8 --keyword=T --keyword=PT:1c,2 --keyword=NT:1,2 \
   --add-comments=TRANSLATORS: --sort-by-file --no-wrap --join-existing \
-  --msgid-bugs-address="$bugs" -o "$new" src/hosts/web/page.js src/hosts/web/lab_panel.js src/classkit/web/teacher_lang.js
+  --msgid-bugs-address="$bugs" -o "$new" "${js[@]}"
+xgettext --from-code=UTF-8 --add-comments=TRANSLATORS: --sort-by-file --no-wrap --join-existing \
+  --msgid-bugs-address="$bugs" -o "$new" "${packaging[@]}"
 # The header names the package (xgettext leaves a placeholder there).
 sed -i 's/^"Project-Id-Version: PACKAGE VERSION\\n"$/"Project-Id-Version: divebomb 2.1\\n"/' "$new"
 python3 scripts/po_flags.py "$new"
