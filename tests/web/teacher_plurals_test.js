@@ -10,15 +10,21 @@ const vm = require('vm');
 
 const [src, build] = process.argv.slice(2);
 const texts = fs.readFileSync(path.join(build, 'generated/teacher_texts.js'), 'utf8');
-const script = fs.readFileSync(path.join(src, 'src/classkit/web/teacher_lang.js'), 'utf8');
+// The page's scripts in the order teacher.html runs them: the table of
+// languages, the language's choice, then the page's texts.
+const script = [path.join(build, 'generated/page_languages.js'),
+  path.join(src, 'src/hosts/web/language_choice.js'),
+  path.join(src, 'src/classkit/web/teacher_lang.js')].map((f) => fs.readFileSync(f, 'utf8')).join('\n');
 
 // The page as the script sees it: elements that keep what is put in them.
 function pageIn(lang) {
   const elements = {};
-  const element = () => ({ textContent: '', content: '', title: '', append() {} });
+  const element = () => ({ textContent: '', content: '', title: '', append() {}, add() {} });
   const context = {
     location: { search: '?lang=' + lang },
     navigator: { languages: [] },
+    window: {},
+    Option: function () {},
     document: {
       documentElement: {},
       getElementById: (id) => (elements[id] = elements[id] || element()),
