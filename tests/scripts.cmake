@@ -64,6 +64,10 @@ set_tests_properties(class_server_web_test PROPERTIES LABELS integration TIMEOUT
 add_test(NAME classkit_test COMMAND bash ${CMAKE_SOURCE_DIR}/tests/classkit_test.sh ${CMAKE_BINARY_DIR}/bin)
 set_tests_properties(classkit_test PROPERTIES LABELS integration TIMEOUT 120)
 
+# divebomb-class scorm: the packages' manifests, their hrefs and refused lines.
+add_test(NAME scorm_package_test COMMAND bash ${CMAKE_SOURCE_DIR}/tests/scorm_package_test.sh ${CMAKE_BINARY_DIR}/bin)
+set_tests_properties(scorm_package_test PROPERTIES LABELS integration TIMEOUT 60)
+
 # The window's speech, heard by a stand-in for speech-dispatcher under Xvfb.
 if(TARGET divebomb)
   add_test(NAME speech_test COMMAND bash ${CMAKE_SOURCE_DIR}/tests/speech_test.sh $<TARGET_FILE:divebomb>)

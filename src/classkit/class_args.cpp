@@ -18,6 +18,8 @@ std::string ClassUsage() {
          "       divebomb-class summary LOG... [--csv] [--lang CODE]\n"
          "       divebomb-class serve [--port 8080] [--db FILE] [--variants FROM-TO] [--exam]\n"
          "                      [--lang CODE] [--web DIR] [--host ADDR] [--data DIR]\n"
+         "       divebomb-class scorm --out FILE.zip [--standard 1.2|2004] [--mastery 60] [--lang CODE]\n"
+         "                      [--web DIR]\n"
          "FROM-TO: variants from 0 (the default problem) to 999; N alone is N-N\n"
          "CODE: the language of the texts, " + lang::LanguageList() + " (default ru)\n";
 }
@@ -67,6 +69,29 @@ bool TakeServeOption(const std::vector<std::string>& args, size_t& i, ClassArgs&
   return true;
 }
 
+// The SCORM package's options.
+bool TakeScormOption(const std::vector<std::string>& args, size_t& i, ClassArgs& a) {
+  const std::string& o = args[i];
+  if (i + 1 >= args.size()) return false;
+  const std::string& v = args[++i];
+  if (o == "--out" || o == "--web") {
+    (o == "--out" ? a.out : a.web) = v;
+    if (v.empty()) a.error = o + " needs a value";
+  } else if (o == "--standard") {
+    if (v != "1.2" && v != "2004") a.error = "--standard is 1.2 or 2004";
+    a.standard_2004 = v == "2004";
+  } else if (o == "--mastery") {
+    const auto n = Small(v);
+    if (!n || *n > 100) a.error = "--mastery needs a whole number from 0 to 100";
+    a.mastery = n.value_or(60);
+  } else if (o == "--lang") {
+    TakeLang(v, a);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 // Takes the option at args[i] (and its value) into a; false if it is none of
 // the command's.
 bool TakeOption(const std::vector<std::string>& args, size_t& i, ClassArgs& a) {
@@ -75,6 +100,7 @@ bool TakeOption(const std::vector<std::string>& args, size_t& i, ClassArgs& a) {
   const bool worksheet = a.command == "worksheet";
   const bool serve = a.command == "serve";
   if (serve) return TakeServeOption(args, i, a);
+  if (a.command == "scorm") return TakeScormOption(args, i, a);
   if (o == "--csv" && !worksheet) {
     a.csv = true;
   } else if (o == "--lang" && has_value) {
@@ -110,12 +136,12 @@ bool ParseVariantRange(const std::string& text, int& from, int& to) {
 ClassArgs ParseClassArgs(const std::vector<std::string>& args) {
   ClassArgs a;
   if (args.empty()) {
-    a.error = "a command is needed: key, worksheet, summary or serve";
+    a.error = "a command is needed: key, worksheet, summary, serve or scorm";
     return a;
   }
   a.command = args[0];
   if (a.command != "key" && a.command != "worksheet" && a.command != "summary" &&
-      a.command != "serve") {
+      a.command != "serve" && a.command != "scorm") {
     a.error = "unknown command " + a.command;
     return a;
   }
@@ -127,6 +153,8 @@ ClassArgs ParseClassArgs(const std::vector<std::string>& args) {
       a.logs.push_back(args[i]);
     } else if (a.command == "serve") {
       a.error = "serve takes no variants but --variants FROM-TO: " + args[i];
+    } else if (a.command == "scorm") {
+      a.error = "scorm takes no arguments but its options: " + args[i];
     } else if (have_range || !ParseVariantRange(args[i], a.from, a.to)) {
       a.error = "variants are FROM-TO or N, from 0 (the default problem) to " +
                 std::to_string(kVariantMax) + ", FROM not above TO";
@@ -136,8 +164,9 @@ ClassArgs ParseClassArgs(const std::vector<std::string>& args) {
   }
   if (!a.error.empty()) return a;
   if (a.command == "summary" && a.logs.empty()) a.error = "summary needs at least one log file";
-  if (a.command != "summary" && a.command != "serve" && !have_range) a.error = a.command + " needs its variants FROM-TO";
+  if ((a.command == "key" || a.command == "worksheet") && !have_range) a.error = a.command + " needs its variants FROM-TO";
   if (a.command == "worksheet" && a.out.empty()) a.error = "worksheet needs --out DIR";
+  if (a.command == "scorm" && a.out.empty()) a.error = "scorm needs --out FILE.zip";
   return a;
 }
 

@@ -11,12 +11,12 @@
 namespace divebomb {
 
 struct ClassArgs {
-  std::string command;  // key, worksheet, summary, serve
+  std::string command;  // key, worksheet, summary, serve, scorm
   int from = 0, to = 0;  // variants, 0 for the default problem
   bool csv = false;
   Lang lang = Lang::Ru;
   std::optional<std::string> data;  // --data DIR
-  std::string out;                  // worksheet: --out DIR
+  std::string out;                  // worksheet: --out DIR; scorm: --out FILE.zip
   std::string url;                  // worksheet: --url BASE
   int per_page = 6;                 // worksheet: cards a page
   std::vector<std::string> logs;    // summary: the log files
@@ -28,6 +28,9 @@ struct ClassArgs {
   bool variants_given = false;      // --variants FROM-TO (else the stored or 1-30)
   bool exam = false, exam_given = false;  // --exam
   bool lang_given = false;
+  // scorm: the package.
+  bool standard_2004 = false;       // --standard 1.2 (default) or 2004
+  int mastery = 60;                 // --mastery N, the passing score 0 to 100
   std::string error;                // non-empty when the line is malformed
   bool usage = true;                // the usage follows the error
 };

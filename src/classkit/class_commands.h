@@ -6,6 +6,7 @@
 
 #include "classkit/answer_key.h"
 #include "classkit/class_args.h"
+#include "classkit/zip_archive.h"
 
 namespace divebomb {
 
@@ -16,5 +17,9 @@ std::vector<AnswerKeyRow> KeyRows(int from, int to, const std::string& data_dir,
 int KeyCommand(const ClassArgs& a, const std::string& data_dir);
 int WorksheetCommand(const ClassArgs& a, const std::string& data_dir);
 int SummaryCommand(const ClassArgs& a);
+// scorm: the package's files (imsmanifest.xml first) from the web build in web_dir.
+std::vector<ZipEntry> ScormEntries(const ClassArgs& a, const std::string& web_dir);
+// exe_dir finds the installed web build when --web is not given.
+int ScormCommand(const ClassArgs& a, const std::string& exe_dir);
 
 }  // namespace divebomb

@@ -1,5 +1,5 @@
-// divebomb-class: the teacher's tool. Prints the answer key of a run of
-// variants, writes a worksheet of cards to print, sums up the lessons' logs.
+// divebomb-class: the teacher's tool: the answer key of a run of variants, the
+// worksheet, the logs' summary, the class server and the SCORM package.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,7 +13,7 @@
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    std::fputs("divebomb-class: the teacher's answer key, worksheet, log summary and class server\n", stdout);
+    std::fputs("divebomb-class: the teacher's answer key, worksheet, log summary, class server and SCORM package\n", stdout);
     std::fputs(divebomb::ClassUsage().c_str(), stdout);
     return 0;
   }
@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (a.command == "summary") return divebomb::SummaryCommand(a);
+  if (a.command == "scorm") return divebomb::ScormCommand(a, pc::ExecutableDir(argc > 0 ? argv[0] : nullptr).string());
   const std::string data_dir = pc::ChooseDataFolder(
       {a.data, pc::ExecutableDir(argc > 0 ? argv[0] : nullptr), divebomb::DataFileNames()});
   if (a.command == "key") return divebomb::KeyCommand(a, data_dir);

@@ -7,12 +7,12 @@
 
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
 #include <random>
 #include <stdexcept>
 #include <thread>
 
 #include "classkit/qr_code.h"
+#include "classkit/web_build.h"
 #include "classserver/class_http.h"
 #include "classserver/terminal_qr.h"
 
@@ -38,16 +38,6 @@ std::string Today() {
   char b[16];
   std::strftime(b, sizeof b, "%Y-%m-%d", &tm);
   return b;
-}
-
-// --web DIR, else the installed web build, else the build tree's (build/web).
-std::string WebFolder(const ClassArgs& a, const std::string& exe_dir) {
-  if (!a.web.empty()) return a.web;
-  for (const char* rel : {"/../share/divebomb/web", "/../web"}) {
-    const std::string dir = exe_dir + rel;
-    if (std::filesystem::exists(dir + "/index.html")) return dir;
-  }
-  return "";
 }
 
 // The lesson's stored values, made the first time; the options given override
@@ -83,7 +73,7 @@ std::thread SignalWatcher(ClassHttp& http, sigset_t set) {
 }  // namespace
 
 int ServeCommand(const ClassArgs& a, const std::string& data_dir, const std::string& exe_dir) {
-  const std::string web = WebFolder(a, exe_dir);
+  const std::string web = WebFolder(a.web, exe_dir);
   if (web.empty()) {
     std::fprintf(stderr, "divebomb-class: no web build found: name one with --web DIR "
                          "(bash scripts/build-web.sh DIR makes it)\n");

@@ -2,13 +2,14 @@
 // built-in pages; the policy with the hashes of the inline scripts and styles.
 #include "classserver/served_files.h"
 
-#include <dirent.h>
 #include <openssl/evp.h>
 
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
+
+#include "classkit/web_build.h"
 
 namespace divebomb {
 
@@ -43,22 +44,6 @@ std::string ReadWhole(const std::string& path) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
-}
-
-// The web build's names that pupils load; its teacher's page is not served.
-std::vector<std::string> WebBuildNames(const std::string& dir) {
-  std::vector<std::string> names = {"index.html", "index.js", "index.lzma.bin",
-                                    "manifest.webmanifest", "sw.js", "icon-192.png",
-                                    "icon-512.png"};
-  if (DIR* d = opendir(dir.c_str())) {
-    while (const dirent* e = readdir(d)) {
-      const std::string n = e->d_name;
-      if (n.rfind("lang-", 0) == 0 && n.size() > 9 && n.compare(n.size() - 4, 4, ".bin") == 0)
-        names.push_back(n);
-    }
-    closedir(d);
-  }
-  return names;
 }
 
 constexpr const char* kPupilScript =

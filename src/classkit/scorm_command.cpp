@@ -1,0 +1,74 @@
+// divebomb-class scorm: the pupil's web page and its imsmanifest.xml as one
+// SCORM package (a zip), written through the hosts' file writer.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "classkit/class_commands.h"
+#include "classkit/scorm_manifest.h"
+#include "classkit/web_build.h"
+#include "classkit/zip_archive.h"
+#include "hosts/common/file_writer.h"
+
+namespace divebomb {
+
+namespace {
+
+// The web build's files that pupils load, read whole; a missing page,
+// program or packed data file is an error, the others are optional.
+std::vector<ZipEntry> WebEntries(const std::string& dir) {
+  std::vector<ZipEntry> entries;
+  for (const std::string& name : WebBuildNames(dir)) {
+    std::ifstream in(dir + "/" + name, std::ios::binary);
+    if (!in) {
+      if (name == "index.html" || name == "index.js" || name == "index.lzma.bin")
+        throw std::runtime_error("the web build in " + dir + " has no " + name);
+      continue;
+    }
+    std::ostringstream s;
+    s << in.rdbuf();
+    if (in.bad()) throw std::runtime_error("cannot read " + dir + "/" + name);
+    entries.push_back({name, s.str()});
+  }
+  return entries;
+}
+
+}  // namespace
+
+std::vector<ZipEntry> ScormEntries(const ClassArgs& a, const std::string& web_dir) {
+  std::vector<ZipEntry> entries = WebEntries(web_dir);
+  ScormManifestArgs m;
+  m.standard = a.standard_2004 ? ScormStandard::k2004 : ScormStandard::k12;
+  m.title = "divebomb";
+  if (a.lang_given) m.parameters = "?lang=" + std::string(a.lang.code);
+  m.mastery = a.mastery;
+  for (const ZipEntry& e : entries) m.files.push_back(e.name);
+  entries.insert(entries.begin(), {"imsmanifest.xml", ScormManifest(m)});
+  return entries;
+}
+
+int ScormCommand(const ClassArgs& a, const std::string& exe_dir) {
+  const std::string web = WebFolder(a.web, exe_dir);
+  if (web.empty()) {
+    std::fputs("divebomb-class: no web build found; give its folder with --web DIR "
+               "(bash scripts/build-web.sh DIR makes one)\n", stderr);
+    return 1;
+  }
+  std::string zip;
+  try {
+    zip = ZipBytes(ScormEntries(a, web));
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "divebomb-class: %s\n", e.what());
+    return 1;
+  }
+  const pc::WriteError error = pc::WriteWholeFile(a.out, zip.data(), zip.size());
+  if (error) {
+    std::fprintf(stderr, "divebomb-class: %s\n", error.message.c_str());
+    return 1;
+  }
+  std::printf("%s\n", a.out.c_str());
+  return 0;
+}
+
+}  // namespace divebomb

@@ -1,0 +1,39 @@
+// The lesson's web build as the teacher's tool takes it: where it is and the
+// files pupils load from it.
+#include "classkit/web_build.h"
+
+#include <dirent.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace divebomb {
+
+std::string WebFolder(const std::string& web, const std::string& exe_dir) {
+  if (!web.empty()) return web;
+  for (const char* rel : {"/../share/divebomb/web", "/../web"}) {
+    const std::string dir = exe_dir + rel;
+    if (std::filesystem::exists(dir + "/index.html")) return dir;
+  }
+  return "";
+}
+
+std::vector<std::string> WebBuildNames(const std::string& dir) {
+  std::vector<std::string> names = {"index.html", "index.js", "index.lzma.bin",
+                                    "manifest.webmanifest", "sw.js", "icon-192.png",
+                                    "icon-512.png"};
+  std::vector<std::string> packs;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (const dirent* e = readdir(d)) {
+      const std::string n = e->d_name;
+      if (n.rfind("lang-", 0) == 0 && n.size() > 9 && n.compare(n.size() - 4, 4, ".bin") == 0)
+        packs.push_back(n);
+    }
+    closedir(d);
+  }
+  std::sort(packs.begin(), packs.end());
+  names.insert(names.end(), packs.begin(), packs.end());
+  return names;
+}
+
+}  // namespace divebomb
