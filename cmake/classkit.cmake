@@ -11,3 +11,4 @@ target_link_libraries(divebomb_classkit PUBLIC divebomb_hosts_common divebomb_le
 
 add_executable(divebomb-class src/classkit/class_main.cpp)
 target_link_libraries(divebomb-class PRIVATE divebomb_classkit)
+target_compile_definitions(divebomb-class PRIVATE DIVEBOMB_VERSION="${PROJECT_VERSION}")

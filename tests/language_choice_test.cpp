@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "lang/desktop_language.h"
-#include "lang/language_option.h"
+#include "shell/command_line.h"
 #include "test_support.h"
 
 namespace {
@@ -45,15 +45,14 @@ TEST(DesktopLanguage, GettextsOrderOfVariables) {
   }
 }
 
-TEST(LanguageOption, TakenBeforeADoubleDashAndChecked) {
-  std::vector<std::string> args = {"--variant", "3", "--lang", "de", "--", "--lang", "xx"};
-  const lang::LanguageChoice c = lang::TakeLanguageOption(args);
-  ASSERT_TRUE(c.language);
-  EXPECT_EQ(c.language->code, "de");
-  EXPECT_EQ(args, (std::vector<std::string>{"--variant", "3", "--", "--lang", "xx"}));
+TEST(LanguageOption, TakesEveryLanguageAndRefusesOthers) {
+  for (const lang::Language& l : lang::Languages()) {
+    const divebomb::CommandLine c = divebomb::ParseCommandLine(divebomb::kWindow, {"--lang", std::string(l.code)});
+    EXPECT_EQ(c.error, "") << l.code;
+    EXPECT_EQ(c.Text(divebomb::Opt::kLang), l.code);
+  }
   for (std::vector<std::string> bad : {std::vector<std::string>{"--lang", "xx"}, {"--lang"}, {"--lang", "RU"}}) {
-    const lang::LanguageChoice e = lang::TakeLanguageOption(bad);
-    EXPECT_FALSE(e.language);
+    const divebomb::CommandLine e = divebomb::ParseCommandLine(divebomb::kWindow, bad);
     EXPECT_NE(e.error.find("ru, en, uk, de, fr, es"), std::string::npos) << e.error;
   }
 }

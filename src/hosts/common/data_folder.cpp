@@ -45,22 +45,6 @@ std::string ChooseDataFolder(const DataSearch& search) {
   return ".";
 }
 
-bool TakeDataOption(std::vector<std::string>& args, std::optional<std::string>* dir, std::string* error) {
-  for (size_t i = 0; i < args.size() && args[i] != "--";) {
-    if (args[i] != "--data") {
-      ++i;
-      continue;
-    }
-    if (i + 1 >= args.size()) {
-      *error = "--data needs a folder";
-      return false;
-    }
-    *dir = args[i + 1];
-    args.erase(args.begin() + long(i), args.begin() + long(i) + 2);
-  }
-  return true;
-}
-
 fs::path ExecutableDir(const char* argv0) {
   std::error_code ec;
   const fs::path self = fs::read_symlink("/proc/self/exe", ec);

@@ -1,0 +1,112 @@
+// Writing the usage and option lines of --help from the option table: the
+// words in the table's order, wrapped at 79 columns.
+#include "shell/option_help.h"
+
+#include <vector>
+
+#include "lang/language.h"
+
+namespace divebomb {
+
+namespace {
+
+constexpr size_t kWidth = 79;
+constexpr size_t kHelpColumn = 16;  // where an option's help starts
+
+std::string Replaced(std::string text, std::string_view mark, const std::string& with) {
+  for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + with.size()))
+    text.replace(at, mark.size(), with);
+  return text;
+}
+
+// line followed by words, a blank before each; each line at most kWidth wide
+// where it can be, the lines after the first indented by indent.
+std::string Wrapped(std::string line, const std::vector<std::string>& words, size_t indent) {
+  std::string out;
+  bool first_on_line = false;
+  for (const std::string& w : words) {
+    if (!first_on_line && line.size() + 1 + w.size() > kWidth) {
+      out += line + "\n";
+      line = std::string(indent, ' ');
+      first_on_line = true;
+    }
+    if (!first_on_line) line += ' ';
+    line += w;
+    first_on_line = false;
+  }
+  return out + line + "\n";
+}
+
+std::vector<std::string> Words(std::string_view text) {
+  std::vector<std::string> words;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t blank = text.find(' ', at);
+    const size_t end = blank == std::string_view::npos ? text.size() : blank;
+    if (end > at) words.emplace_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return words;
+}
+
+}  // namespace
+
+std::string HelpText(const OptionDef& row) {
+  std::string text(row.help);
+  text = Replaced(std::move(text), "{range}", std::to_string(row.min) + " to " + std::to_string(row.max));
+  return Replaced(std::move(text), "{languages}", lang::LanguageCodes());
+}
+
+std::string UsageWord(const OptionDef& row, Tool tool) {
+  std::string word(row.name);
+  if (!row.value.empty()) word += " " + std::string(row.value);
+  return (row.required & tool) ? word : "[" + word + "]";
+}
+
+std::string UsageLine(Tool tool, bool first) {
+  const ToolDef& def = ToolOf(tool);
+  const std::string_view operands = def.operands;
+  const bool operands_last = !operands.empty() && operands[0] == '[';
+  std::vector<std::string> words;
+  if (!operands.empty() && !operands_last) words.emplace_back(operands);
+  for (const OptionDef& row : kOptions)
+    if ((row.tools & tool) && (row.required & tool)) words.push_back(UsageWord(row, tool));
+  for (const OptionDef& row : kOptions)
+    if ((row.tools & tool) && !(row.required & tool)) words.push_back(UsageWord(row, tool));
+  if (operands_last) words.emplace_back(operands);
+  const std::string head = (first ? "usage: " : "       ") + std::string(def.command);
+  const size_t program = def.command.find(' ');
+  const size_t indent = 7 + (program == std::string_view::npos ? def.command.size() : program) + 1;
+  return Wrapped(head, words, indent);
+}
+
+// "  --height H    release height ...": the head, then the words from the help
+// column on, wrapped.
+std::string HelpLine(std::string head, std::string_view text) {
+  head += head.size() + 1 < kHelpColumn ? std::string(kHelpColumn - head.size(), ' ') : "  ";
+  // The first word always follows the head, however long it is.
+  const std::vector<std::string> words = Words(text);
+  if (words.empty()) return head + "\n";
+  return Wrapped(head + words[0], std::vector<std::string>(words.begin() + 1, words.end()), kHelpColumn);
+}
+
+std::string OptionLines(Tool tools) {
+  std::string out;
+  for (const OptionDef& row : kOptions) {
+    if (!(row.tools & tools)) continue;
+    std::string head = "  " + std::string(row.name);
+    if (!row.value.empty()) head += " " + std::string(row.value);
+    out += HelpLine(head, HelpText(row));
+  }
+  std::string operands;
+  for (const ToolDef& t : kTools) {
+    if (!(t.tool & tools) || t.operands_name.empty()) continue;
+    const std::string line = HelpLine("  " + std::string(t.operands_name),
+                                      Replaced(std::string(t.operands_help), "{variant_max}",
+                                               std::to_string(kVariantMax)));
+    if (operands.find(line) == std::string::npos) operands += line;
+  }
+  return out + operands;
+}
+
+}  // namespace divebomb
