@@ -22,11 +22,18 @@ foreach(src ${DIVEBOMB_TESTS})
   if(window_test)
     target_link_libraries(${name} PRIVATE divebomb_sdl_host)
   endif()
+  # The test of the glyphs reads the console fonts the build's fonts come from.
+  if(name STREQUAL "glyphs_test")
+    target_link_libraries(${name} PRIVATE divebomb_psf)
+    target_compile_definitions(${name} PRIVATE DIVEBOMB_FONT_MANIFEST="${DIVEBOMB_FONT_MANIFEST}")
+  endif()
   target_compile_definitions(${name} PRIVATE DIVEBOMB_DATA_DIR="${DIVEBOMB_DATA_DIR}"
     DIVEBOMB_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   add_dependencies(${name} divebomb_assets)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60)
 endforeach()
+# The stack's guard: an include that runs up the stack fails the build.
+include(${CMAKE_SOURCE_DIR}/tests/layering/layering.cmake)
 # Script tests (the real window under Xvfb, the speaker through SDL's disk
 # audio driver, the netpbm peer) register themselves in tests/scripts.cmake.
 if(EXISTS ${CMAKE_SOURCE_DIR}/tests/scripts.cmake)

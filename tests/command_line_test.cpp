@@ -79,7 +79,7 @@ TEST(CommandLine, TakesWhatTheToolTakesAndRefusesTheRest) {
       {kWindow, {"--angle", ""}, "from 30 to 70"},
       {kWindow, {"--variant", "1000"}, "--variant needs a whole number from 0 to 999"},
       {kWindow, {"--variant", "99999999999"}, "from 0 to 999"},
-      {kWindow, {"--lang", "xx"}, "unknown language 'xx'; the languages are ru, en"},
+      {kWindow, {"--lang", "xx"}, "unknown language 'xx'; the languages are ru (Русский), en (English)"},
       {kWindow, {"--lang"}, "unknown language ''"},
       {kHeadless, {"--out", "D", "--keys", "Esc", "--", "b"}, "", {"b"}},
       {kHeadless, {"--answer-key", "0-3", "--csv", "--data", "d"}, ""},
@@ -151,7 +151,8 @@ TEST(OptionHelp, ListsEveryOptionOfTheTool) {
     }
   }
   EXPECT_NE(OptionLines(kWindow).find("(1000 to 6000; default 5000)"), std::string::npos);
-  EXPECT_NE(OptionLines(kWindow).find("ru, en, uk, de, fr, es"), std::string::npos);
+  for (const lang::Language& l : lang::Languages())
+    EXPECT_NE(OptionLines(kWindow).find(std::string(l.code) + " (" + std::string(l.name) + ")"), std::string::npos);
 }
 
 // ---- The executables ----

@@ -16,6 +16,13 @@
 
 namespace {
 
+// A list of the languages names each by its code and its own name.
+void ExpectEveryLanguageIn(const std::string& message) {
+  for (const lang::Language& l : lang::Languages())
+    EXPECT_NE(message.find(std::string(l.code) + " (" + std::string(l.name) + ")"), std::string::npos)
+        << l.code << ": " << message;
+}
+
 TEST(DesktopLanguage, GettextsOrderOfVariables) {
   using Env = std::map<std::string, std::string>;
   const struct {
@@ -45,15 +52,23 @@ TEST(DesktopLanguage, GettextsOrderOfVariables) {
   }
 }
 
-TEST(LanguageOption, TakesEveryLanguageAndRefusesOthers) {
+TEST(LanguageOption, TakesEveryLanguageInAUsersFormsAndRefusesOthers) {
   for (const lang::Language& l : lang::Languages()) {
     const divebomb::CommandLine c = divebomb::ParseCommandLine(divebomb::kWindow, {"--lang", std::string(l.code)});
     EXPECT_EQ(c.error, "") << l.code;
-    EXPECT_EQ(c.Text(divebomb::Opt::kLang), l.code);
+    ASSERT_TRUE(c.Language()) << l.code;
+    EXPECT_EQ(c.Language()->code, l.code);
   }
-  for (std::vector<std::string> bad : {std::vector<std::string>{"--lang", "xx"}, {"--lang"}, {"--lang", "RU"}}) {
+  for (const char* code : {"DE", "de_DE", "de-DE", "de_AT.UTF-8"}) {
+    const divebomb::CommandLine a = divebomb::ParseCommandLine(divebomb::kHeadless, {"--lang", code});
+    ASSERT_TRUE(a.Language()) << code;
+    EXPECT_EQ(a.Language()->code, "de") << code;
+  }
+  EXPECT_FALSE(divebomb::ParseCommandLine(divebomb::kWindow, {}).Language());
+  for (std::vector<std::string> bad : {std::vector<std::string>{"--lang", "xx"}, {"--lang"}, {"--lang", "-de"}}) {
     const divebomb::CommandLine e = divebomb::ParseCommandLine(divebomb::kWindow, bad);
-    EXPECT_NE(e.error.find("ru, en, uk, de, fr, es"), std::string::npos) << e.error;
+    EXPECT_FALSE(e.Language());
+    ExpectEveryLanguageIn(e.error);
   }
 }
 
@@ -72,7 +87,7 @@ TEST(LanguageOption, UnknownCodeEndsWithOneLineAndCode2) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2) << exe;
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
-    EXPECT_NE(out.find("ru, en, uk, de, fr, es"), std::string::npos) << out;
+    ExpectEveryLanguageIn(out);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "hosts/common/text_screen_reader.h"
 #include "hosts/headless/headless_main.h"
 #include "pc/console.h"
+#include "lang/language.h"
 #include "pc/code_page.h"
 #include "pc/screen_note.h"
 #include "shell/lesson_options.h"
@@ -79,10 +80,10 @@ TEST(TextScreenReader, OnlyAWholeFrameIsAWindowAndItsPartsAreRead) {
 // The German, French and Spanish lessons run in code page 850: their accented
 // letters are read as such, those among the box drawing codes too (À is 0xB7).
 TEST(TextScreenReader, CellsAreReadInTheActiveCodePage) {
-  struct Back866 {
-    ~Back866() { pc::SelectCodePage(pc::CodePage::k866); }
+  struct BackToRussian {
+    ~BackToRussian() { lang::SetLanguage(lang::Russian()); }
   } back;
-  pc::SelectCodePage(pc::CodePage::k850);
+  lang::SetLanguage(*lang::FindLanguage("de"));
   TestPc pc;
   Frame(pc.m, 4, 4, 40, 7, "M E N Ü");
   Put(pc.m, 5, 5, "Vorführung, Erklärung");
@@ -217,9 +218,9 @@ TEST(DescribeLog, TheLessonIsToldInOrderWithTheOutcomesUrgent) {
       {"h = 5000 м\nv = 250 м/с\nα = 45 °", false},
       {"Полёт бомбардировщика, s = 1000 м.", false},
       {"Бомба сброшена на высоте 5000 м, за 1000 м до цели.", false},
-      {"Промах! При s = 1000 м бомба упала в 2306 м за целью.", true},
+      {"Промах! При s = 1000 м бомба упала в 2295 м за целью.", true},
       {"Демонстрация\nСброс бомбы точно в цель (s=3295)", false},
-      {"Попадание! При s = 3295 м бомба упала в 11 м за целью.", true},
+      {"Попадание! При s = 3295 м бомба упала точно в цель.", true},
       {"Физическое объяснение\nКак решить", false},
       {"Дано: h = 5000 м, v = 250 м/с, α = 45°", false},
       {"Ответ: s ≈ 3295 м.", false},

@@ -96,7 +96,7 @@ ClassArgs ParseClassArgs(const std::vector<std::string>& args) {
   a.command = args[0];
   if (a.help) return a;
   a.csv = cl.Has(Opt::kCsv);
-  if (cl.Has(Opt::kLang)) a.lang = Lang{lang::FindLanguage(cl.Text(Opt::kLang))->code};
+  if (cl.Language()) a.lang = Lang{cl.Language()->code};
   a.data = cl.Maybe(Opt::kData);
   a.out = cl.Text(Opt::kSheetOut);
   a.url = cl.Text(Opt::kUrl);

@@ -6,7 +6,7 @@
 namespace lang {
 
 std::string UnknownLanguage(const std::string& code) {
-  return "unknown language '" + code + "'; the languages are " + LanguageCodes();
+  return "unknown language '" + code + "'; the languages are " + LanguageList();
 }
 
 }  // namespace lang

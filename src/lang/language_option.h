@@ -6,7 +6,8 @@
 
 namespace lang {
 
-// "unknown language 'xx'; the languages are ru, en, …": one line.
+// "unknown language 'xx'; the languages are ru (Русский), en (English), …":
+// one line.
 std::string UnknownLanguage(const std::string& code);
 
 }  // namespace lang

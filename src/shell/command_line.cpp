@@ -51,6 +51,10 @@ const std::string& CommandLine::Text(Opt o) const {
   return Has(o) ? given[size_t(o)]->text : kNone;
 }
 
+const lang::Language* CommandLine::Language() const {
+  return Has(Opt::kLang) ? lang::LanguageOfCode(Text(Opt::kLang)) : nullptr;
+}
+
 std::optional<std::string> CommandLine::Maybe(Opt o) const {
   if (!Has(o)) return std::nullopt;
   return given[size_t(o)]->text;
@@ -94,7 +98,7 @@ bool CheckWhole(const OptionDef& row, CommandLine::Given& g) {
   return n && *n >= row.min && *n <= row.max;
 }
 
-bool CheckLanguage(const CommandLine::Given& g) { return lang::FindLanguage(g.text) != nullptr; }
+bool CheckLanguage(const CommandLine::Given& g) { return lang::LanguageOfCode(g.text) != nullptr; }
 
 bool Finish(CommandLine& cl, const OptionDef& row, CommandLine::Given&& g, bool ok) {
   if (!ok) return Refuse(cl, Refusal::kValue, g.text, &row);

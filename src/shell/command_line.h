@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lang/language.h"
 #include "shell/option_table.h"
 
 namespace divebomb {
@@ -50,6 +51,8 @@ struct CommandLine {
   std::optional<std::string> Maybe(Opt o) const;
   int Number(Opt o) const { return Has(o) ? given[size_t(o)]->number : 0; }
   int To(Opt o) const { return Has(o) ? given[size_t(o)]->to : 0; }
+  // The language of --lang, in any of the forms a user writes ("de", "de_DE"); null without it.
+  const lang::Language* Language() const;
   // Whether a is given after b (or b is not given).
   bool Later(Opt a, Opt b) const { return Has(a) && (!Has(b) || given[size_t(a)]->at > given[size_t(b)]->at); }
 };

@@ -54,7 +54,7 @@ std::vector<std::string> Words(std::string_view text) {
 std::string HelpText(const OptionDef& row) {
   std::string text(row.help);
   text = Replaced(std::move(text), "{range}", std::to_string(row.min) + " to " + std::to_string(row.max));
-  return Replaced(std::move(text), "{languages}", lang::LanguageCodes());
+  return Replaced(std::move(text), "{languages}", lang::LanguageList());
 }
 
 std::string UsageWord(const OptionDef& row, Tool tool) {

@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
   }
   const divebomb::LessonOptions o = divebomb::LessonOptionsOf(cl);
   // Russian unless --lang says otherwise: scripts never depend on the desktop.
-  if (cl.Has(Opt::kLang)) lang::SetLanguage(*lang::FindLanguage(cl.Text(Opt::kLang)));
+  if (cl.Language()) lang::SetLanguage(*cl.Language());
   if (!o.warning.empty()) std::fprintf(stderr, "divebomb-headless: warning: %s\n", o.warning.c_str());
   if (o.answer_key) return AnswerKey(argv0, cl, o);
   std::optional<pc::AttemptLogFile> log;

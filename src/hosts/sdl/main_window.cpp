@@ -44,8 +44,8 @@ int main(int argc, char** argv) {
   const divebomb::LessonOptions lesson = divebomb::LessonOptionsOf(cl);
   if (!lesson.warning.empty()) std::fprintf(stderr, "divebomb: warning: %s\n", lesson.warning.c_str());
   // Without --lang the window speaks the desktop's language.
-  const lang::Language* chosen = lang::FindLanguage(cl.Text(divebomb::Opt::kLang));
-  lang::SetLanguage(chosen ? *chosen : lang::DesktopLanguage([](const char* n) { return std::getenv(n); }));
+  lang::SetLanguage(cl.Language() ? *cl.Language()
+                                  : lang::DesktopLanguage([](const char* n) { return std::getenv(n); }));
   const pc::WindowOptions o = pc::WindowOptionsOf(cl);
   // Before the host, so that it ends after it: the host holds a pointer. The
   // voice speaks the lesson's language.

@@ -46,7 +46,7 @@ std::string BadAddressMessage(const std::string& field) {
 std::string BadLanguageMessage(const std::string& code) {
   // TRANSLATORS: web page: ?lang= names a language the program lacks; the
   // first %s is that code, the second the list of codes. No room limit.
-  return lang::Fill(lang::Tr(N_("Языка «%s» в программе нет. Есть языки: %s.")), {code, lang::LanguageCodes()});
+  return lang::Fill(lang::Tr(N_("Языка «%s» в программе нет. Есть языки: %s.")), {code, lang::LanguageList()});
 }
 #ifdef DIVEBOMB_LANGUAGE_PACKS
 // The program's part of the language pack that the page fetched (none for
@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
     page.ShowMessage(BadLanguageMessage(cl.refused));
     return 2;
   }
-  if (cl.Has(divebomb::Opt::kLang)) lang::SetLanguage(*lang::FindLanguage(cl.Text(divebomb::Opt::kLang)));
+  if (cl.Language()) lang::SetLanguage(*cl.Language());
   if (cl.refusal != divebomb::Refusal::kNone) {
     std::string field = pc::QueryField(query, cl.error_option ? cl.error_option->id : divebomb::Opt::kCount);
     if (field.empty()) field = query.substr(!query.empty() && query[0] == '?' ? 1 : 0);
