@@ -151,8 +151,11 @@ TEST(OptionHelp, ListsEveryOptionOfTheTool) {
     }
   }
   EXPECT_NE(OptionLines(kWindow).find("(1000 to 6000; default 5000)"), std::string::npos);
+  std::string words;  // the lines as one, their breaks and indents as one blank
+  for (char c : OptionLines(kWindow))
+    if (!(c == ' ' || c == '\n') || (!words.empty() && words.back() != ' ')) words += c == '\n' ? ' ' : c;
   for (const lang::Language& l : lang::Languages())
-    EXPECT_NE(OptionLines(kWindow).find(std::string(l.code) + " (" + std::string(l.name) + ")"), std::string::npos);
+    EXPECT_NE(words.find(std::string(l.code) + " (" + std::string(l.name) + ")"), std::string::npos) << words;
 }
 
 // ---- The executables ----

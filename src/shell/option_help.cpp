@@ -19,13 +19,20 @@ std::string Replaced(std::string text, std::string_view mark, const std::string&
   return text;
 }
 
+// The columns of UTF-8 text: its bytes but the continuation bytes.
+size_t Columns(std::string_view text) {
+  size_t n = 0;
+  for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return n;
+}
+
 // line followed by words, a blank before each; each line at most kWidth wide
 // where it can be, the lines after the first indented by indent.
 std::string Wrapped(std::string line, const std::vector<std::string>& words, size_t indent) {
   std::string out;
   bool first_on_line = false;
   for (const std::string& w : words) {
-    if (!first_on_line && line.size() + 1 + w.size() > kWidth) {
+    if (!first_on_line && Columns(line) + 1 + Columns(w) > kWidth) {
       out += line + "\n";
       line = std::string(indent, ' ');
       first_on_line = true;

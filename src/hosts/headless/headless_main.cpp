@@ -61,6 +61,26 @@ int HeadlessHelp() {
   return 0;
 }
 
+namespace {
+
+template <class Entry>
+int FromArgv(int argc, char** argv, const Entry& program, const std::vector<std::string>& data_files) {
+  const divebomb::CommandLine cl = divebomb::ParseCommandLine(
+      divebomb::kHeadless, std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  if (!cl.error.empty()) return Usage(cl.error);
+  return HeadlessMain(argc > 0 ? argv[0] : nullptr, cl, program, data_files);
+}
+
+}  // namespace
+
+int HeadlessMain(int argc, char** argv, const LabProgramEntry& program, const std::vector<std::string>& data_files) {
+  return FromArgv(argc, argv, program, data_files);
+}
+
+int HeadlessMain(int argc, char** argv, const ProgramEntry& program, const std::vector<std::string>& data_files) {
+  return FromArgv(argc, argv, program, data_files);
+}
+
 int HeadlessMain(const char* argv0, const divebomb::CommandLine& cl, const ProgramEntry& program,
                  const std::vector<std::string>& data_files) {
   return HeadlessMain(

@@ -27,6 +27,12 @@ int HeadlessMain(const char* argv0, const divebomb::CommandLine& cl, const LabPr
                  const std::vector<std::string>& data_files = {});
 int HeadlessMain(const char* argv0, const divebomb::CommandLine& cl, const ProgramEntry& program,
                  const std::vector<std::string>& data_files = {});
+// The same from argv as main has it: the command line is read first, and a
+// refusal ends with its one line and 2.
+int HeadlessMain(int argc, char** argv, const LabProgramEntry& program,
+                 const std::vector<std::string>& data_files = {});
+int HeadlessMain(int argc, char** argv, const ProgramEntry& program,
+                 const std::vector<std::string>& data_files = {});
 // --help: the usage, the options, the key script's tokens and the data folders.
 int HeadlessHelp();
 
