@@ -15,8 +15,32 @@ target_compile_definitions(divebomb_hosts_common PRIVATE
   DIVEBOMB_INSTALLED_DATA_RELATIVE="${DIVEBOMB_INSTALLED_DATA_RELATIVE}")
 
 set(DIVEBOMB_PACKAGING_DIR ${CMAKE_BINARY_DIR}/packaging)
-configure_file(packaging/divebomb.desktop.in ${DIVEBOMB_PACKAGING_DIR}/${DIVEBOMB_APP_ID}.desktop @ONLY)
-configure_file(packaging/metainfo.xml.in ${DIVEBOMB_PACKAGING_DIR}/${DIVEBOMB_APP_ID}.metainfo.xml @ONLY)
+# The desktop entry and the metainfo: their templates with the build's names,
+# then translated from the catalogues by msgfmt (--desktop, --xml), which reads
+# each language of the table from a folder of its own with their LINGUAS.
+set(template_dir ${DIVEBOMB_PACKAGING_DIR}/templates)
+configure_file(packaging/divebomb.desktop.in ${template_dir}/${DIVEBOMB_APP_ID}.desktop @ONLY)
+configure_file(packaging/divebomb.metainfo.xml.in ${template_dir}/${DIVEBOMB_APP_ID}.metainfo.xml @ONLY)
+set(packaging_po_dir ${DIVEBOMB_PACKAGING_DIR}/po)
+string(JOIN " " linguas ${DIVEBOMB_LINGUAS})
+file(CONFIGURE OUTPUT ${packaging_po_dir}/LINGUAS CONTENT "${linguas}\n")
+set(packaging_pos "")
+foreach(l ${DIVEBOMB_LINGUAS})
+  list(APPEND packaging_pos ${CMAKE_SOURCE_DIR}/po/${l}.po)
+endforeach()
+set(DIVEBOMB_DESKTOP_ENTRY ${DIVEBOMB_PACKAGING_DIR}/${DIVEBOMB_APP_ID}.desktop)
+set(DIVEBOMB_METAINFO ${DIVEBOMB_PACKAGING_DIR}/${DIVEBOMB_APP_ID}.metainfo.xml)
+add_custom_command(
+  OUTPUT ${DIVEBOMB_DESKTOP_ENTRY} ${DIVEBOMB_METAINFO}
+  COMMAND ${CMAKE_COMMAND} -E copy ${packaging_pos} ${packaging_po_dir}
+  COMMAND ${MSGFMT} --desktop --template=${template_dir}/${DIVEBOMB_APP_ID}.desktop -d ${packaging_po_dir}
+    -o ${DIVEBOMB_DESKTOP_ENTRY}
+  COMMAND ${MSGFMT} --xml --template=${template_dir}/${DIVEBOMB_APP_ID}.metainfo.xml -d ${packaging_po_dir}
+    -o ${DIVEBOMB_METAINFO}
+  DEPENDS ${packaging_pos} ${template_dir}/${DIVEBOMB_APP_ID}.desktop ${template_dir}/${DIVEBOMB_APP_ID}.metainfo.xml
+    ${packaging_po_dir}/LINGUAS
+  COMMENT "Translating the desktop entry and the metainfo")
+add_custom_target(divebomb_packaging_texts ALL DEPENDS ${DIVEBOMB_DESKTOP_ENTRY} ${DIVEBOMB_METAINFO})
 
 # Manual pages and the changelog, compressed as Debian wants them.
 set(DIVEBOMB_MAINTAINER "divebomb developers <maintainers@users.noreply.c-seed-95b56e2f.example>"
@@ -49,6 +73,14 @@ if(TARGET divebomb)
 endif()
 install(TARGETS divebomb-headless divebomb-class RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${DIVEBOMB_SPRITE_FILES} ${DIVEBOMB_DATA_DIR}/physics.pcx DESTINATION ${DIVEBOMB_INSTALLED_DATA})
+# The pupils' page that divebomb-class serve serves, from share/divebomb/web:
+# the web build of this build folder (the browser test makes it, as does
+# bash scripts/build-web.sh build/web) when it holds one, its teacher's page
+# and single file left out.
+set(DIVEBOMB_WEB_BUILD ${CMAKE_BINARY_DIR}/web CACHE PATH "The web build that the package carries for the class server")
+install(DIRECTORY ${DIVEBOMB_WEB_BUILD}/ DESTINATION ${DIVEBOMB_INSTALLED_DATA}/web OPTIONAL
+  FILES_MATCHING PATTERN index.html PATTERN index.js PATTERN index.lzma.bin PATTERN lang-*.bin
+  PATTERN manifest.webmanifest PATTERN sw.js PATTERN icon-*.png)
 install(FILES ${DIVEBOMB_PACKAGING_DIR}/${DIVEBOMB_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${DIVEBOMB_PACKAGING_DIR}/${DIVEBOMB_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(icon ${DIVEBOMB_ICON_FILES})

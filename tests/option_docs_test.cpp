@@ -22,11 +22,12 @@ std::string Source(const std::string& path) {
 }
 
 // The usage lines as the README shows them: without "usage: ", indented by 4.
-std::string ReadmeBlock(std::initializer_list<Tool> tools) {
+std::string ReadmeBlock(Tools tools) {
   std::string block;
   bool first = true;
-  for (Tool t : tools) {
-    std::istringstream lines(UsageLine(t, first));
+  for (const ToolDef& t : kTools) {
+    if (!(t.tool & tools)) continue;
+    std::istringstream lines(UsageLine(t.tool, first));
     first = false;
     for (std::string line; std::getline(lines, line);) block += "    " + line.substr(7) + "\n";
   }
@@ -36,8 +37,7 @@ std::string ReadmeBlock(std::initializer_list<Tool> tools) {
 TEST(OptionDocs, TheReadmeShowsTheUsageOfEveryExecutable) {
   const std::string readme = Source("README.md");
   const std::string blocks[] = {
-      ReadmeBlock({kWindow}), ReadmeBlock({kHeadless}),
-      ReadmeBlock({kClass, kClassKey, kClassWorksheet, kClassSummary})};
+      ReadmeBlock(kWindow), ReadmeBlock(kHeadless), ReadmeBlock(kClass | kClassCommands)};
   for (const std::string& block : blocks)
     EXPECT_NE(readme.find("\n" + block + "\n"), std::string::npos) << "the README wants, as it stands:\n" << block;
 }

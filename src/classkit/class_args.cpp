@@ -35,8 +35,12 @@ std::string CommandNames() {
   return out;
 }
 
-// The command's own words: one FROM-TO, or the logs of summary.
+// The command's own words: one FROM-TO, the logs of summary, none for serve.
 void TakeOperands(const CommandLine& cl, ClassArgs& a) {
+  if (cl.tool == kClassServe) {
+    if (!cl.operands.empty()) a.error = "serve takes no variants but --variants FROM-TO: " + cl.operands[0];
+    return;
+  }
   if (cl.tool == kClassSummary) {
     a.logs = cl.operands;
     if (a.logs.empty()) a.error = "summary needs at least one log file";
@@ -64,7 +68,7 @@ std::string ClassUsage() {
 }
 
 std::string ClassHelp() {
-  return "divebomb-class: the teacher's answer key, worksheet and log summary\n" + ClassUsage() +
+  return "divebomb-class: the teacher's answer key, worksheet, log summary and class server\n" + ClassUsage() +
          OptionLines(Tool(kClass | kClassCommands));
 }
 
@@ -97,10 +101,21 @@ ClassArgs ParseClassArgs(const std::vector<std::string>& args) {
   if (a.help) return a;
   a.csv = cl.Has(Opt::kCsv);
   if (cl.Language()) a.lang = Lang{cl.Language()->code};
+  a.lang_given = cl.Has(Opt::kLang);
   a.data = cl.Maybe(Opt::kData);
   a.out = cl.Text(Opt::kSheetOut);
   a.url = cl.Text(Opt::kUrl);
   if (cl.Has(Opt::kPerPage)) a.per_page = cl.Number(Opt::kPerPage);
+  if (cl.Has(Opt::kPort)) a.port = cl.Number(Opt::kPort);
+  a.host = cl.Text(Opt::kHost);
+  a.db = cl.Text(Opt::kDb);
+  a.web = cl.Text(Opt::kWeb);
+  a.exam = a.exam_given = cl.Has(Opt::kExam);
+  a.variants_given = cl.Has(Opt::kVariants);
+  if (a.variants_given) {
+    a.from = cl.Number(Opt::kVariants);
+    a.to = cl.To(Opt::kVariants);
+  }
   TakeOperands(cl, a);
   return a;
 }

@@ -6,6 +6,7 @@
 
 #include "classkit/class_args.h"
 #include "classkit/class_commands.h"
+#include "classserver/serve_command.h"
 #include "hosts/common/data_folder.h"
 #include "shell/program.h"
 
@@ -33,5 +34,7 @@ int main(int argc, char** argv) {
   const std::string data_dir = pc::ChooseDataFolder(
       {a.data, pc::ExecutableDir(argc > 0 ? argv[0] : nullptr), divebomb::DataFileNames()});
   if (a.command == "key") return divebomb::KeyCommand(a, data_dir);
+  if (a.command == "serve")
+    return divebomb::ServeCommand(a, data_dir, pc::ExecutableDir(argc > 0 ? argv[0] : nullptr).string());
   return divebomb::WorksheetCommand(a, data_dir);
 }

@@ -22,10 +22,11 @@ enum Tool : uint16_t {
   kClassWorksheet = 1 << 4,  // divebomb-class worksheet
   kClassSummary = 1 << 5,    // divebomb-class summary
   kPage = 1 << 6,            // the web page's address (its query)
+  kClassServe = 1 << 7,      // divebomb-class serve
 };
 using Tools = uint16_t;
 constexpr Tools kLessonTools = kWindow | kHeadless | kPage;
-constexpr Tools kClassCommands = kClassKey | kClassWorksheet | kClassSummary;
+constexpr Tools kClassCommands = kClassKey | kClassWorksheet | kClassSummary | kClassServe;
 
 // How an executable takes the words that are not options.
 struct ToolDef {
@@ -48,6 +49,7 @@ inline constexpr ToolDef kTools[] = {
     {kClassWorksheet, "divebomb-class worksheet", "FROM-TO", "FROM-TO",
      "variants from 0 (the default problem) to {variant_max}; N alone is N-N"},
     {kClassSummary, "divebomb-class summary", "LOG...", "LOG", "a lesson's attempt log (--log FILE); all are summed up"},
+    {kClassServe, "divebomb-class serve", "", "", ""},
     {kPage, "index.html", "?b", "b", "prompts blink and flicker"},
 };
 const ToolDef& ToolOf(Tool tool);
@@ -59,20 +61,21 @@ enum class Opt : uint8_t {
   kFullscreen, kScale, kSpeak, kNoSpeak,
   kOut, kKeys, kKeysFile, kEvents, kDescribe, kTelemetry, kNoDisplay, kFailAlloc,
   kSheetOut, kUrl, kPerPage,
+  kPort, kDb, kVariants, kWeb, kHost,
   kHelp, kVersion,
   kCount
 };
 constexpr size_t kOptionCount = size_t(Opt::kCount);
 
 // A set of options, a bit each.
-using Opts = uint32_t;
-static_assert(kOptionCount <= 32);
+using Opts = uint64_t;
+static_assert(kOptionCount <= 64);
 constexpr Opts Bit(Opt o) { return Opts(1) << unsigned(o); }
 template <class... O>
 constexpr Opts Set(O... o) {
   return (Bit(o) | ...);
 }
-constexpr Opts kEveryOption = Opts((uint64_t(1) << kOptionCount) - 1);
+constexpr Opts kEveryOption = kOptionCount == 64 ? ~Opts(0) : (Opts(1) << kOptionCount) - 1;
 
 enum class ValueKind : uint8_t {
   kFlag,      // no value
@@ -123,7 +126,7 @@ inline constexpr OptionDef kOptions[] = {
     {.id = Opt::kAskVariant, .name = "--ask-variant",
      .help = "ask for the number on the pupil's card before the title", .tools = kWindow | kHeadless},
     {.id = Opt::kExam, .name = "--exam", .help = "a test: the exact answer shows only after the first hit",
-     .tools = kLessonTools, .field = "exam"},
+     .tools = kLessonTools | kClassServe, .field = "exam"},
     {.id = Opt::kLog, .name = "--log", .value = "FILE", .kind = ValueKind::kFilled, .what = "a file name",
      .help = "append one JSON line per flown answer to FILE", .tools = kWindow | kHeadless},
     {.id = Opt::kAnswerKey, .name = "--answer-key", .value = "FROM-TO", .kind = ValueKind::kVariants,
@@ -136,7 +139,7 @@ inline constexpr OptionDef kOptions[] = {
      .tools = kHeadless | kClassKey | kClassSummary, .needs = Opt::kAnswerKey},
     {.id = Opt::kData, .name = "--data", .value = "DIR", .kind = ValueKind::kText, .what = "a folder",
      .help = "the folder with the data files (\"\" is the current folder)",
-     .tools = kWindow | kHeadless | kClassKey | kClassWorksheet},
+     .tools = kWindow | kHeadless | kClassKey | kClassWorksheet | kClassServe},
     {.id = Opt::kFullscreen, .name = "--fullscreen", .help = "start in full screen (Alt+Enter toggles it)",
      .tools = kWindow},
     {.id = Opt::kScale, .name = "--scale", .value = "N", .kind = ValueKind::kWhole, .min = 1, .max = 8,
@@ -174,6 +177,17 @@ inline constexpr OptionDef kOptions[] = {
     {.id = Opt::kPerPage, .name = "--per-page", .value = "N", .kind = ValueKind::kWhole, .min = 1,
      .max = 12, .what = "a whole number", .help = "cards a page ({range}; default 6)",
      .tools = kClassWorksheet},
+    {.id = Opt::kPort, .name = "--port", .value = "N", .kind = ValueKind::kWhole, .min = 0, .max = 65535,
+     .what = "a port number", .help = "the port to listen on ({range}; 0: any free one; default 8080)",
+     .tools = kClassServe},
+    {.id = Opt::kDb, .name = "--db", .value = "FILE", .kind = ValueKind::kFilled, .what = "a file",
+     .help = "the lesson's SQLite file (default: today's in the data folder)", .tools = kClassServe},
+    {.id = Opt::kVariants, .name = "--variants", .value = "FROM-TO", .kind = ValueKind::kVariants,
+     .help = "the variants handed to the pupils (default: the stored ones, or 1-30)", .tools = kClassServe},
+    {.id = Opt::kWeb, .name = "--web", .value = "DIR", .kind = ValueKind::kFilled, .what = "a folder",
+     .help = "the lesson's web build to serve (default: the installed one)", .tools = kClassServe},
+    {.id = Opt::kHost, .name = "--host", .value = "ADDR", .kind = ValueKind::kFilled, .what = "an address",
+     .help = "the address to listen on (default: every address)", .tools = kClassServe},
     {.id = Opt::kHelp, .name = "--help", .help = "print this help and exit",
      .tools = kWindow | kHeadless | kClass | kClassCommands},
     {.id = Opt::kVersion, .name = "--version", .help = "print the version and exit",
