@@ -31,22 +31,20 @@ using namespace pc;
 
 namespace {
 
-// What Enter on an entry does: its screen (null: leave the menu).
-using EntryScreen = void (*)(Lesson&);
+// What Enter on an entry does: a screen, or leave the menu.
+enum class Screen { kTitle, kFullStatement, kShortStatement, kDemonstration, kExplanation, kHelp, kSoundSwitch, kLeave };
 
 struct Entry {
   const char* name;  // its name in the column
   // Its hint on the bottom row; "%s" stands for the exact answer in whole metres.
   const char* hint;
-  EntryScreen screen;
+  Screen screen;
   bool graphics = false;     // passes through graphics mode, which loses the alpha glyph
   bool exam_locked = false;  // a test opens it only after the first hit
   Locked locked = kLockedDemonstration;  // exam_locked: the notice it shows until then
   const char* locked_hint = nullptr;     // exam_locked: the hint until then (null: the same)
   bool sound_switch = false;             // the name shows the sound's state at its right
 };
-
-void ToggleSound(Lesson&);
 
 // The entries from the top. The names are set in one column as wide as the
 // longest, and the window grows with it (a name may have up to 70 columns).
@@ -56,25 +54,25 @@ const Entry kEntries[] = {
     {.name = N_("Заставка"),
      // TRANSLATORS: hint of the menu entry "Заставка", on the bottom row. Room: 78 columns.
      .hint = N_("То, что Вы увидели при запуске программы"),
-     .screen = [](Lesson&) { ShowTitle(); },
+     .screen = Screen::kTitle,
      .graphics = true},
     // TRANSLATORS: menu entry: the full statement of the problem. Room: 70 columns.
     {.name = N_("Полное условие"),
      // TRANSLATORS: hint of "Полное условие", on the bottom row. Room: 78 columns.
      .hint = N_("Текстовое условие задачи"),
-     .screen = [](Lesson&) { ShowFullStatement(); }},
+     .screen = Screen::kFullStatement},
     // TRANSLATORS: menu entry: the short statement and the answer. Room: 70 columns.
     {.name = N_("Краткое условие"),
      // TRANSLATORS: hint of "Краткое условие", on the bottom row. Room: 78 columns.
      .hint = N_("Краткое условие, ввод данных и сброс бомбы (в учебных целях)"),
-     .screen = ShowShortStatement,
+     .screen = Screen::kShortStatement,
      .graphics = true},
     // TRANSLATORS: menu entry: the demonstration with the exact answer. Room: 70 columns.
     {.name = N_("Демонстрация"),
      // TRANSLATORS: hint of the demonstration; %s is the exact answer in whole
      // metres. Room: 78 columns with a four-digit number.
      .hint = N_("Сброс бомбы точно в цель (s=%s)"),
-     .screen = Demonstrate,
+     .screen = Screen::kDemonstration,
      .graphics = true,
      .exam_locked = true,
      .locked = kLockedDemonstration,
@@ -85,7 +83,7 @@ const Entry kEntries[] = {
     {.name = N_("Физическое объяснение"),
      // TRANSLATORS: hint of "Физическое объяснение", on the bottom row. Room: 78 columns.
      .hint = N_("Как решить эту задачу на бумаге"),
-     .screen = [](Lesson& l) { ShowExplanation(l); },
+     .screen = Screen::kExplanation,
      .graphics = true,
      .exam_locked = true,
      .locked = kLockedExplanation},
@@ -93,19 +91,19 @@ const Entry kEntries[] = {
     {.name = N_("Помощь"),
      // TRANSLATORS: hint of "Помощь", on the bottom row. Room: 78 columns.
      .hint = N_("Помощь по работе с программой"),
-     .screen = [](Lesson&) { ShowHelp(); }},
+     .screen = Screen::kHelp},
     // TRANSLATORS: menu entry: the sound switch, followed by "Да" or "Нет" at the
     // right of the column. Room: 70 columns with the longer of the two.
     {.name = N_("Звук"),
      // TRANSLATORS: hint of the sound switch, on the bottom row. Room: 78 columns.
      .hint = N_("Включает/выключает звук в программе"),
-     .screen = ToggleSound,
+     .screen = Screen::kSoundSwitch,
      .sound_switch = true},
     // TRANSLATORS: menu entry: leave the program. Room: 70 columns.
     {.name = N_("Выход"),
      // TRANSLATORS: hint of "Выход", on the bottom row. Room: 78 columns.
      .hint = N_("Выход в ОС"),
-     .screen = nullptr},
+     .screen = Screen::kLeave},
 };
 constexpr int kEntryCount = int(std::size(kEntries));
 
@@ -160,9 +158,24 @@ void Click() {
   nosound();
 }
 
-void ToggleSound(Lesson&) {
+void ToggleSound() {
   SoundOn = !SoundOn;
   Click();
+}
+
+// The screen of an entry, by name. Called directly, not through pointers in
+// the table: the web build's Asyncify follows only direct calls to the waits.
+void Show(Screen screen, Lesson& lesson) {
+  switch (screen) {
+    case Screen::kTitle: ShowTitle(); break;
+    case Screen::kFullStatement: ShowFullStatement(); break;
+    case Screen::kShortStatement: ShowShortStatement(lesson); break;
+    case Screen::kDemonstration: Demonstrate(lesson); break;
+    case Screen::kExplanation: ShowExplanation(lesson); break;
+    case Screen::kHelp: ShowHelp(); break;
+    case Screen::kSoundSwitch: ToggleSound(); break;
+    case Screen::kLeave: break;
+  }
 }
 
 void WriteItem(int i, uint8_t marker, uint8_t marker_attr, uint8_t item_attr) {
@@ -179,7 +192,7 @@ void RunEntry(const Entry& e, Lesson& lesson) {
   if (e.exam_locked && !lesson.AnswerShown())
     ShowLockedNotice(e.locked);
   else
-    e.screen(lesson);
+    Show(e.screen, lesson);
   // The screens that pass through graphics mode come back with the standard
   // font, which has lost the alpha glyph.
   if (e.graphics) LoadAlphaGlyph();
@@ -231,7 +244,7 @@ void MainMenu(Lesson& lesson) {
     WriteItem(selected, ' ', 0x5F, 0x5F);
     if (key == kCharEsc) return;
     if (key == kCharEnter) {
-      if (!kEntries[selected].screen) return;
+      if (kEntries[selected].screen == Screen::kLeave) return;
       RunEntry(kEntries[selected], lesson);
     } else if (key == 0) {
       const uint8_t scan = readkey();
