@@ -54,9 +54,8 @@ void TakeOperands(const CommandLine& cl, ClassArgs& a) {
   }
 }
 
-}  // namespace
-
-std::string ClassUsage() {
+// The usage lines of the tool and each of its commands.
+std::string UsageLines() {
   std::string usage;
   bool first = true;
   for (const ToolDef& t : kTools)
@@ -67,8 +66,12 @@ std::string ClassUsage() {
   return usage;
 }
 
+}  // namespace
+
+std::string ClassUsage() { return UsageLines() + OptionLine(Row(Opt::kLang)); }
+
 std::string ClassHelp() {
-  return "divebomb-class: the teacher's answer key, worksheet, log summary and class server\n" + ClassUsage() +
+  return "divebomb-class: the teacher's answer key, worksheet, log summary and class server\n" + UsageLines() +
          OptionLines(Tool(kClass | kClassCommands));
 }
 

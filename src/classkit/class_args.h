@@ -39,7 +39,7 @@ struct ClassArgs {
 // args without the program's name.
 ClassArgs ParseClassArgs(const std::vector<std::string>& args);
 
-// The usage lines, with their line ends.
+// The usage lines, with their line ends, and the line of --lang (the languages).
 std::string ClassUsage();
 // --help: the usage and every option of the commands.
 std::string ClassHelp();

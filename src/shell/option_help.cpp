@@ -2,6 +2,7 @@
 // words in the table's order, wrapped at 79 columns.
 #include "shell/option_help.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "lang/language.h"
@@ -11,6 +12,9 @@ namespace divebomb {
 namespace {
 
 constexpr size_t kWidth = 79;
+// Joins the words of an item that a line must not break ("de (Deutsch)"); a
+// blank once the lines are wrapped.
+constexpr char kUnbroken = '\x01';
 constexpr size_t kHelpColumn = 16;  // where an option's help starts
 
 std::string Replaced(std::string text, std::string_view mark, const std::string& with) {
@@ -61,7 +65,10 @@ std::vector<std::string> Words(std::string_view text) {
 std::string HelpText(const OptionDef& row) {
   std::string text(row.help);
   text = Replaced(std::move(text), "{range}", std::to_string(row.min) + " to " + std::to_string(row.max));
-  return Replaced(std::move(text), "{languages}", lang::LanguageList());
+  std::string languages = lang::LanguageList();
+  for (size_t at = languages.find(" ("); at != std::string::npos; at = languages.find(" (", at))
+    languages[at] = kUnbroken;
+  return Replaced(std::move(text), "{languages}", languages);
 }
 
 std::string UsageWord(const OptionDef& row, Tool tool) {
@@ -97,14 +104,18 @@ std::string HelpLine(std::string head, std::string_view text) {
   return Wrapped(head + words[0], std::vector<std::string>(words.begin() + 1, words.end()), kHelpColumn);
 }
 
+std::string OptionLine(const OptionDef& row) {
+  std::string head = "  " + std::string(row.name);
+  if (!row.value.empty()) head += " " + std::string(row.value);
+  std::string line = HelpLine(head, HelpText(row));
+  std::replace(line.begin(), line.end(), kUnbroken, ' ');
+  return line;
+}
+
 std::string OptionLines(Tool tools) {
   std::string out;
-  for (const OptionDef& row : kOptions) {
-    if (!(row.tools & tools)) continue;
-    std::string head = "  " + std::string(row.name);
-    if (!row.value.empty()) head += " " + std::string(row.value);
-    out += HelpLine(head, HelpText(row));
-  }
+  for (const OptionDef& row : kOptions)
+    if (row.tools & tools) out += OptionLine(row);
   std::string operands;
   for (const ToolDef& t : kTools) {
     if (!(t.tool & tools) || t.operands_name.empty()) continue;

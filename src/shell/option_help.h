@@ -15,7 +15,10 @@ std::string UsageLine(Tool tool, bool first = true);
 // One line an option ("  --height H    release height ..."), wrapped, and
 // one for the tools' operands ("  b             prompts blink ...").
 std::string OptionLines(Tool tools);
-// The help line of a row, with "{range}" and "{languages}" filled in.
+// The line of one option, wrapped.
+std::string OptionLine(const OptionDef& row);
+// The help line of a row, with "{range}" and "{languages}" filled in (the
+// blank inside a language's "de (Deutsch)" marked as one not to break at).
 std::string HelpText(const OptionDef& row);
 // "[--height H]", "--out DIR" for a required one.
 std::string UsageWord(const OptionDef& row, Tool tool);
