@@ -19,6 +19,11 @@ if(TARGET divebomb)
       $<TARGET_FILE:divebomb> $<TARGET_FILE:divebomb-headless> ${DIVEBOMB_X11_CLOSE})
   set_tests_properties(window_keys_test PROPERTIES LABELS integration TIMEOUT 180)
 
+  # The window opens with a session bus that never answers.
+  add_test(NAME window_bus_test
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/window_bus_test.sh $<TARGET_FILE:divebomb>)
+  set_tests_properties(window_bus_test PROPERTIES LABELS integration TIMEOUT 120)
+
   add_executable(sdl_speaker_check tests/sdl_speaker_check.cpp)
   target_link_libraries(sdl_speaker_check PRIVATE divebomb_sdl_host divebomb_core GTest::gtest_main)
   gtest_discover_tests(sdl_speaker_check DISCOVERY_TIMEOUT 60 PROPERTIES LABELS integration)
@@ -41,6 +46,13 @@ set_tests_properties(web_test PROPERTIES LABELS integration TIMEOUT 600 RUN_SERI
 add_test(NAME lzma_decode_test
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/lzma_decode_test.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
 set_tests_properties(lzma_decode_test PROPERTIES TIMEOUT 120 DEPENDS web_test)
+
+# The teacher's page's counted texts in every language, its script under node.
+find_program(DIVEBOMB_NODE node)
+if(DIVEBOMB_NODE)
+  add_test(NAME teacher_plurals_test
+    COMMAND ${DIVEBOMB_NODE} ${CMAKE_SOURCE_DIR}/tests/web/teacher_plurals_test.js ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+endif()
 
 # The class server with three pupils' pages and the teacher's board in
 # Chromium, on the web build that web_test made.

@@ -13,9 +13,11 @@
 #include "hosts/common/data_folder.h"
 #include "hosts/common/runner.h"
 #include "hosts/sdl/sdl_host.h"
+#include "hosts/sdl/session_bus.h"
 #include "hosts/sdl/speechd_service.h"
 #include "hosts/sdl/window_options.h"
 #include "shell/lab_forwarder.h"
+#include "lang/catalog.h"
 #include "lang/desktop_language.h"
 #include "lang/language.h"
 #include "shell/command_line.h"
@@ -37,16 +39,18 @@ int main(int argc, char** argv) {
     std::fputs(pc::kDataSearchHelp, stdout);
     return 0;
   }
+  // Without --lang the window speaks the desktop's language.
+  lang::SetLanguage(cl.Language() ? *cl.Language()
+                                  : lang::DesktopLanguage([](const char* n) { return std::getenv(n); }));
   if (cl.Has(divebomb::Opt::kVersion)) {
-    std::printf("divebomb %s\n", DIVEBOMB_VERSION);
+    std::printf("divebomb %s\n%s", DIVEBOMB_VERSION, lang::TranslationCredits().c_str());
     return 0;
   }
   const divebomb::LessonOptions lesson = divebomb::LessonOptionsOf(cl);
   if (!lesson.warning.empty()) std::fprintf(stderr, "divebomb: warning: %s\n", lesson.warning.c_str());
-  // Without --lang the window speaks the desktop's language.
-  lang::SetLanguage(cl.Language() ? *cl.Language()
-                                  : lang::DesktopLanguage([](const char* n) { return std::getenv(n); }));
   const pc::WindowOptions o = pc::WindowOptionsOf(cl);
+  // Before anything asks the bus: SDL's start-up and the screen reader's switch.
+  pc::LeaveOutSilentSessionBus();
   // Before the host, so that it ends after it: the host holds a pointer. The
   // voice speaks the lesson's language.
   std::unique_ptr<pc::ScreenSpeech> speech;
