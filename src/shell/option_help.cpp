@@ -65,9 +65,14 @@ std::vector<std::string> Words(std::string_view text) {
 std::string HelpText(const OptionDef& row) {
   std::string text(row.help);
   text = Replaced(std::move(text), "{range}", std::to_string(row.min) + " to " + std::to_string(row.max));
+  // "ru (Русский), la (Lingua Latina)": no break inside an item.
   std::string languages = lang::LanguageList();
-  for (size_t at = languages.find(" ("); at != std::string::npos; at = languages.find(" (", at))
-    languages[at] = kUnbroken;
+  int depth = 0;
+  for (size_t i = 0; i < languages.size(); ++i) {
+    depth += languages[i] == '(' ? 1 : languages[i] == ')' ? -1 : 0;
+    const bool before_name = i + 1 < languages.size() && languages[i + 1] == '(';
+    if (languages[i] == ' ' && (depth > 0 || before_name)) languages[i] = kUnbroken;
+  }
   return Replaced(std::move(text), "{languages}", languages);
 }
 
