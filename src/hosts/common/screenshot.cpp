@@ -1,4 +1,4 @@
-// Screenshots: the rendered screen, the XDG pictures folder, the file's name
+// Screenshots: the rendered screen, the XDG pictures folder's line, the file's name
 // and writing it through the PNG writer.
 #include "hosts/common/screenshot.h"
 
@@ -47,30 +47,6 @@ fs::path PicturesFolderFrom(std::string_view user_dirs, std::string_view home, c
   }
   if (found.empty() && env_value && *env_value == '/') found = env_value;
   return found.lexically_normal();
-}
-
-fs::path PicturesFolder() {
-  const char* home = std::getenv("HOME");
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  fs::path dirs_file;
-  if (config && *config == '/')
-    dirs_file = fs::path(config) / "user-dirs.dirs";
-  else if (home && *home)
-    dirs_file = fs::path(home) / ".config/user-dirs.dirs";
-  std::string text;
-  if (!dirs_file.empty()) {
-    std::ifstream f(dirs_file);
-    std::ostringstream all;
-    all << f.rdbuf();
-    text = all.str();
-  }
-  fs::path found = PicturesFolderFrom(text, home ? home : "", std::getenv("XDG_PICTURES_DIR"));
-  // Mended: with no pictures folder the current folder was used, which is "/"
-  // for a program started from a menu; xdg-user-dir falls back to $HOME.
-  if (found.empty() && home && *home == '/') found = home;
-  std::error_code ec;
-  if (found.empty()) found = fs::current_path(ec);
-  return found.empty() ? fs::path(".") : found;
 }
 
 std::string StampedFileName(const std::tm& local, int n, std::string_view tail) {
