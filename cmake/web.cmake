@@ -21,18 +21,18 @@ function(divebomb_builtin_files target)
   target_sources(${target} PRIVATE ${out})
 endfunction()
 
-file(GLOB DIVEBOMB_WEB_HOST_SOURCES CONFIGURE_DEPENDS src/hosts/web/*.cpp)
+divebomb_room_sources(DIVEBOMB_WEB_HOST_SOURCES hosts_web)
 list(FILTER DIVEBOMB_WEB_HOST_SOURCES EXCLUDE REGEX "(main_web|language_pack)\\.cpp$")
-add_library(divebomb_web_host STATIC ${DIVEBOMB_WEB_HOST_SOURCES})
-target_link_libraries(divebomb_web_host PUBLIC divebomb_hosts_common)
+divebomb_room_library(hosts_web ${DIVEBOMB_WEB_HOST_SOURCES})
+add_library(divebomb_web_host ALIAS divebomb_hosts_web)
 
 # ProgramExit is a C++ exception, caught by the runner alone. JS-based
 # exceptions work with Asyncify; catching only in the runner spares every other
 # call the detour through JS that a landing pad costs (the program's end needs
 # no destructors on the way out).
 set(DIVEBOMB_WEB_CATCH "SHELL:-sEXCEPTION_CATCHING_ALLOWED=[_ZN2pc10RunProgramERNS_7MachineERKNSt3__28functionIFivEEE]")
-foreach(lib divebomb_pc divebomb_lang divebomb_lesson divebomb_hosts_common divebomb_web_host)
-  target_compile_options(${lib} PRIVATE ${DIVEBOMB_WEB_CATCH})
+foreach(room pc lang ${DIVEBOMB_LESSON_ROOMS} hosts_common hosts_web)
+  target_compile_options(divebomb_${room} PRIVATE ${DIVEBOMB_WEB_CATCH})
 endforeach()
 
 # Asyncify instruments only the calls that can reach a wait: direct calls, as

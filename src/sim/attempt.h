@@ -16,7 +16,7 @@ struct Attempt {
   Problem problem;
   int s = 0;                   // the pupil's answer, metres
   Outcome outcome = Outcome::None;  // None: a key ended the flight first
-  std::optional<Real> off;     // landing X minus the target's mark; positive: short of it
+  std::optional<Real> off;     // the target's x minus the landing's; positive: short of it
 };
 
 // Called after each flight of the short statement's answer; empty: nobody listens.
