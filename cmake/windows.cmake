@@ -14,10 +14,11 @@ add_link_options(-Wl,--dynamicbase -Wl,--nxcompat -Wl,--high-entropy-va)
 
 # Tests of what only POSIX has, not built for Windows: named pipes, fork and
 # wait, RLIMIT_FSIZE, XDG's pictures folder, TZ's zones against strftime's %z
-# (the zone's name on Windows), paths written with "/" as their separator.
+# (the zone's name on Windows), paths written with "/" as their separator,
+# netpbm's programs run through the shell.
 set(DIVEBOMB_POSIX_ONLY_TESTS variant_screens_test language_choice_test class_lesson_test
   headless_files_test file_writer_test bad_data_file_test sdl_host_keys_test iso_local_time_test
-  data_folder_test)
+  data_folder_test netpbm_test)
 
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)

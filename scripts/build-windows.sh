@@ -15,7 +15,7 @@ export DIVEBOMB_JOBS=$jobs
 bash "$src_dir/scripts/windows-libs.sh" "$out/libs"
 build=$out/build
 cmake -S "$src_dir" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$src_dir/cmake/mingw-w64-x86_64.cmake" \
-  -DDIVEBOMB_WINDOWS_PREFIX="$out/libs/prefix" -DCMAKE_BUILD_TYPE=Release
+  -DDIVEBOMB_WINDOWS_PREFIX="$out/libs/prefix"
 cmake --build "$build" -j"$jobs"
 
 version=$(sed -n 's/^project(divebomb VERSION \([0-9.]*\).*/\1/p' "$src_dir/CMakeLists.txt")

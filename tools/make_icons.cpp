@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
   pc::initgraph(driver, mode, "");
   Rgba art;
   if (pc::graphresult() != pc::grOk || !Compose(data, &art)) {
-    std::fprintf(stderr, "make_icons: cannot read the sprites in %s\n", data.c_str());
+    std::fprintf(stderr, "make_icons: cannot read the sprites in %s\n", data.string().c_str());
     return 1;
   }
   bool ok = true;
@@ -199,6 +199,6 @@ int main(int argc, char** argv) {
   fs::create_directories(scalable, ec);
   ok &= WriteText(scalable / (name + ".svg"), Svg(art));
   ok &= WriteText(out / "window_icon_data.cpp", WindowIconSource(art));
-  if (!ok) std::fprintf(stderr, "make_icons: cannot write into %s\n", out.c_str());
+  if (!ok) std::fprintf(stderr, "make_icons: cannot write into %s\n", out.string().c_str());
   return ok ? 0 : 1;
 }
