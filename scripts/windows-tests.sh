@@ -23,6 +23,24 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 ctest --test-dir "$out/build" --output-on-failure -j"${DIVEBOMB_JOBS:-4}" ||
   fail "ctest under Wine"
 
+# The attempt log at a Windows path, appended to by eight lessons at once:
+# every flight's line arrives whole, and the teacher's tool sums them up.
+logs=$WINEPREFIX/drive_c/logs
+mkdir -p "$logs"
+bin=$out/build/bin
+for w in 1 2 3 4 5 6 7 8; do
+  "$wine_run" "$bin/divebomb-headless.exe" --data "$bin" --log 'C:\logs\class.jsonl' --keys "Space Down Down Enter \
+type:4800 Enter wait:15000 Space Enter type:3000 Enter wait:15000 Space Esc" --variant 1 >/dev/null &
+done
+wait
+whole=$(grep -c '^{"time":"20.*"variant":1,.*"outcome":"\(hit\|miss\)".*}$' "$logs/class.jsonl")
+[ "$(wc -l <"$logs/class.jsonl")" = 16 ] && [ "$whole" = 16 ] &&
+  pass "eight lessons appended 16 whole lines to C:\logs\class.jsonl" ||
+  fail "the shared log has $(wc -l <"$logs/class.jsonl") lines, $whole whole: $(head -c 600 "$logs/class.jsonl")"
+"$wine_run" "$bin/divebomb-class.exe" summary --csv 'C:\logs\class.jsonl' >"$logs/summary.csv"
+grep -q "^1,5400,290,35,16,8,1,4800," "$logs/summary.csv" && pass "the teacher's summary counts 16 attempts, 8 hits" ||
+  fail "the summary: $(cat "$logs/summary.csv")"
+
 version=$(sed -n 's/^project(divebomb VERSION \([0-9.]*\).*/\1/p' "$src_dir/CMakeLists.txt")
 setup=$out/divebomb-$version-setup-x64.exe
 drive_c=$WINEPREFIX/drive_c
