@@ -50,8 +50,8 @@ endforeach()
 include(${CMAKE_SOURCE_DIR}/tests/layering/layering.cmake)
 # Script tests (the real window under Xvfb, the speaker through SDL's disk
 # audio driver, the netpbm peer) register themselves in tests/scripts.cmake.
-if(WIN32)
-  include(${CMAKE_SOURCE_DIR}/tests/windows/tests.cmake)
-elseif(EXISTS ${CMAKE_SOURCE_DIR}/tests/scripts.cmake)
+# (Linux's: the Windows build's window, installer and log are tested under
+# Wine by scripts/windows-tests.sh.)
+if(NOT WIN32 AND EXISTS ${CMAKE_SOURCE_DIR}/tests/scripts.cmake)
   include(${CMAKE_SOURCE_DIR}/tests/scripts.cmake)
 endif()
