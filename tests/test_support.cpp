@@ -1,6 +1,9 @@
 // Shared test helpers.
 #include "test_support.h"
 
+#include <fstream>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -61,6 +64,13 @@ ProgramRun RunProgramWith(const std::string& keys, std::vector<std::string> args
   r.m->data_dir = data_dir.empty() ? TestPc::DataDir() : data_dir;
   r.code = pc::RunProgram(*r.m, [&] { return divebomb::ProgramMain(args); });
   return r;
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
 }
 
 }  // namespace testing_support

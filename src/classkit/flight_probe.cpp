@@ -17,13 +17,21 @@ Landing FlyOnFreshMachine(const std::string& data_dir, const Problem& p, int s) 
     ResetGlobals();
     int driver = pc::VGA, mode = pc::VGAHI;
     pc::initgraph(driver, mode, "");
+    // The lesson's own report of the ground test gives the landing point.
+    struct GroundWatch : FlightObserver {
+      void GroundTested(const GroundTestReport& r) override {
+        if (r.landing) miss = r.landing->miss;
+      }
+      Real miss = 0;
+    } watch;
     FlightState f;
-    SetUpFlight(f, {.problem = p, .answer = int16_t(s)});
+    SetUpFlight(f, {.problem = p, .answer = int16_t(s), .observer = &watch});
     // The frame that decides the outcome leaves the bomb where it came down.
     while (FlightFrame(f) && f.Result == Outcome::None) {
     }
     out.outcome = f.Result;
     out.x = Bodies[kBomb].X;
+    out.miss = watch.miss;
     FreeSprites();
   });
   return out;

@@ -13,6 +13,9 @@ namespace divebomb {
 struct Landing {
   Outcome outcome = Outcome::None;
   Real x = 0;  // the bomb's X at the ground test, metres (the target's mark is at 60)
+  // Where its fall meets the ground less the target's x, as the lesson says
+  // and logs it: positive long; 0 without an outcome.
+  Real miss = 0;
 };
 
 // Flies answer s of problem p on a new machine with the data folder, from the
