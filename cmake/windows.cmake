@@ -18,7 +18,9 @@ add_link_options(-Wl,--dynamicbase -Wl,--nxcompat -Wl,--high-entropy-va)
 # netpbm's programs run through the shell.
 set(DIVEBOMB_POSIX_ONLY_TESTS variant_screens_test language_choice_test class_lesson_test
   headless_files_test file_writer_test bad_data_file_test sdl_host_keys_test iso_local_time_test
-  data_folder_test netpbm_test)
+  data_folder_test netpbm_test
+  # The class server is not part of the Windows build (cmake/classserver.cmake).
+  class_http_test class_service_test)
 
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
