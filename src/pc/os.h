@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <string_view>
 
 namespace pc::os {
 
@@ -36,6 +37,11 @@ AppendFile OpenAppend(const std::filesystem::path& path);  // kNoAppendFile and 
 // The bytes written, all of data but for a fault; -1 and errno else.
 long Append(AppendFile f, const void* data, size_t n);
 void CloseAppend(AppendFile f);
+
+// Removes the regular files of this user in folder whose names owner_of
+// gives a process id for (> 0) of a process that no longer runs, other than
+// this one: the temporary files of a run killed while writing.
+void RemoveOrphans(const std::filesystem::path& folder, long (*owner_of)(std::string_view name));
 
 // The local time of t and its zone's distance from UTC in seconds (east
 // positive); false where the zone is unknown.

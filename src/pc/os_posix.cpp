@@ -2,7 +2,9 @@
 // O_CLOEXEC, lstat, fsync, renameat2, localtime_r and /proc/self/exe.
 #include "pc/os.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,6 +62,22 @@ long Append(AppendFile f, const void* data, size_t n) {
 
 void CloseAppend(AppendFile f) {
   if (f >= 0) ::close(int(f));
+}
+
+void RemoveOrphans(const std::filesystem::path& folder, long (*owner_of)(std::string_view name)) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* e = ::readdir(dir)) {
+    const long pid = owner_of(e->d_name);
+    if (pid <= 0 || pid == long(::getpid())) continue;
+    if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;
+    struct stat st;
+    if (::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != ::getuid())
+      continue;
+    ::unlinkat(::dirfd(dir), e->d_name, 0);
+  }
+  ::closedir(dir);
 }
 
 bool LocalTime(std::time_t t, std::tm* local, long* utc_offset_seconds) {

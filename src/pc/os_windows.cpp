@@ -83,6 +83,32 @@ void CloseAppend(AppendFile f) {
   if (f != kNoAppendFile) ::CloseHandle(HANDLE(f));
 }
 
+namespace {
+
+// Whether process pid is gone: no process of that id (a running one of
+// another user cannot be opened, but is not gone).
+bool ProcessGone(DWORD pid) {
+  const HANDLE h = ::OpenProcess(SYNCHRONIZE, FALSE, pid);
+  if (!h) return ::GetLastError() == ERROR_INVALID_PARAMETER;
+  const bool gone = ::WaitForSingleObject(h, 0) == WAIT_OBJECT_0;
+  ::CloseHandle(h);
+  return gone;
+}
+
+}  // namespace
+
+// The user's own files are the ones the user may delete: the folder's
+// permissions decide, as the file's owner does on POSIX.
+void RemoveOrphans(const std::filesystem::path& folder, long (*owner_of)(std::string_view name)) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator i(folder, ec), end; !ec && i != end; i.increment(ec)) {
+    const long pid = owner_of(i->path().filename().string());
+    if (pid <= 0 || pid == long(::GetCurrentProcessId()) || !ProcessGone(DWORD(pid))) continue;
+    std::error_code kind;
+    if (std::filesystem::is_regular_file(i->symlink_status(kind)) && !kind) ::DeleteFileW(i->path().c_str());
+  }
+}
+
 bool LocalTime(std::time_t t, std::tm* local, long* utc_offset_seconds) {
   if (::localtime_s(local, &t) != 0 || local->tm_isdst < 0) return false;
   // The local fields read as UTC, less the moment itself: the zone's distance.

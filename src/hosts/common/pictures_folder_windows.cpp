@@ -13,17 +13,18 @@ namespace pc {
 
 namespace fs = std::filesystem;
 
-fs::path PicturesFolder() {
+fs::path PicturesFolder(std::string* note) {
   fs::path found;
   PWSTR path = nullptr;
   if (SUCCEEDED(::SHGetKnownFolderPath(FOLDERID_Pictures, KF_FLAG_CREATE, nullptr, &path))) found = path;
   ::CoTaskMemFree(path);
-  if (found.empty()) {
-    if (const wchar_t* profile = _wgetenv(L"USERPROFILE"); profile && *profile) found = profile;
-  }
+  if (!found.empty()) return found;
+  if (const wchar_t* profile = _wgetenv(L"USERPROFILE"); profile && *profile) found = profile;
   std::error_code ec;
   if (found.empty()) found = fs::current_path(ec);
-  return found.empty() ? fs::path(".") : found;
+  if (found.empty()) found = ".";
+  if (note) *note = "no pictures folder; the file goes into " + found.string();
+  return found;
 }
 
 }  // namespace pc

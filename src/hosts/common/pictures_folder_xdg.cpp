@@ -11,7 +11,7 @@ namespace pc {
 
 namespace fs = std::filesystem;
 
-fs::path PicturesFolder() {
+fs::path PicturesFolder(std::string* note) {
   const char* home = std::getenv("HOME");
   const char* config = std::getenv("XDG_CONFIG_HOME");
   fs::path dirs_file;
@@ -27,12 +27,28 @@ fs::path PicturesFolder() {
     text = all.str();
   }
   fs::path found = PicturesFolderFrom(text, home ? home : "", std::getenv("XDG_PICTURES_DIR"));
-  // Mended: with no pictures folder the current folder was used, which is "/"
-  // for a program started from a menu; xdg-user-dir falls back to $HOME.
-  if (found.empty() && home && *home == '/') found = home;
   std::error_code ec;
-  if (found.empty()) found = fs::current_path(ec);
-  return found.empty() ? fs::path(".") : found;
+  // A named folder that is not there is made only where its parent is (a new
+  // account's Pictures): the window makes no tree of folders of its own.
+  if (!found.empty() && !fs::is_directory(found, ec) && !fs::is_directory(found.parent_path(), ec)) {
+    if (note) *note = "the pictures folder " + found.string() + " is not there";
+    found.clear();
+  }
+  // With no pictures folder, $HOME, as xdg-user-dir has it (the current folder
+  // is "/" for a program started from a menu).
+  const bool home_ok = home && *home == '/';
+  if (found.empty() && home_ok) {
+    found = home;
+    if (note && !note->empty()) *note += "; the file goes into " + found.string();
+  }
+  if (found.empty()) {
+    found = fs::current_path(ec);
+    if (found.empty()) found = ".";
+    if (note)
+      *note = (note->empty() ? std::string("no pictures folder") : *note) +
+              " and HOME is not set; the file goes into the current folder, " + found.string();
+  }
+  return found;
 }
 
 }  // namespace pc

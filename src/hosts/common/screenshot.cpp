@@ -63,7 +63,7 @@ std::string ScreenshotFileName(const std::tm& local, int n) { return StampedFile
 fs::path SaveStampedFile(const fs::path& folder, std::time_t now, std::string_view tail,
                          const void* data, size_t n, WriteError* error) {
   std::error_code ec;
-  fs::create_directories(folder, ec);
+  fs::create_directory(folder, ec);  // one level: PicturesFolder's parent is there
   std::tm local{};
   localtime_r(&now, &local);
   // Mended: the name was checked and then opened with "wb", so two windows
