@@ -5,7 +5,7 @@ list(FILTER DIVEBOMB_SDL_SOURCES EXCLUDE REGEX "main_window\\.cpp$")
 # What only Linux has (ALSA, speech-dispatcher, D-Bus) is left out on Windows,
 # whose own file says so (src/hosts/sdl/desktop_windows.cpp).
 if(WIN32)
-  list(FILTER DIVEBOMB_SDL_SOURCES EXCLUDE REGEX "/(alsa_quiet|screen_reader|speechd_service)\\.cpp$")
+  list(FILTER DIVEBOMB_SDL_SOURCES EXCLUDE REGEX "/(alsa_quiet|screen_reader|speechd_service|session_bus)\\.cpp$")
 else()
   list(FILTER DIVEBOMB_SDL_SOURCES EXCLUDE REGEX "_windows\\.cpp$")
 endif()

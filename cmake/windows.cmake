@@ -20,7 +20,9 @@ set(DIVEBOMB_POSIX_ONLY_TESTS variant_screens_test language_choice_test class_le
   headless_files_test file_writer_test bad_data_file_test sdl_host_keys_test iso_local_time_test
   data_folder_test netpbm_test
   # The class server is not part of the Windows build (cmake/classserver.cmake).
-  class_http_test class_service_test)
+  class_http_test class_service_test
+  # Nor is D-Bus: the session bus's probe is Linux's.
+  sdl_session_bus_test)
 
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)

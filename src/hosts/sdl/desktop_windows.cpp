@@ -1,11 +1,13 @@
 // The window's desktop services on Windows: the screen reader's switch from
-// SystemParametersInfo; no speech service (speech-dispatcher is Linux's).
+// SystemParametersInfo; no speech service (speech-dispatcher is Linux's) and
+// no D-Bus session bus to try.
 #include <windows.h>
 
 #include <cstdio>
 
 #include "hosts/sdl/alsa_quiet.h"
 #include "hosts/sdl/screen_reader.h"
+#include "hosts/sdl/session_bus.h"
 #include "hosts/sdl/speechd_service.h"
 
 namespace pc {
@@ -29,6 +31,9 @@ class NoSpeechService : public SpeechService {
 void QuietAlsaErrors() {}
 
 std::string SessionBusAddress() { return ""; }
+
+// SDL on Windows starts no D-Bus: no bus can keep it waiting.
+void LeaveOutSilentSessionBus() {}
 
 bool ScreenReaderEnabled() {
   BOOL on = FALSE;
