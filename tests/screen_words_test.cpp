@@ -193,6 +193,7 @@ std::vector<Said> Describe(const std::string& keys, const std::vector<std::strin
     if (!shaped) continue;
     out.push_back({j["say"].get<std::string>(), j["urgent"].get<bool>()});
   }
+  f.close();  // Windows removes no file that is open
   fs::remove(file);
   return out;
 }
