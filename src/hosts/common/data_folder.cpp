@@ -36,7 +36,7 @@ bool HoldsOneOf(const fs::path& dir, const std::vector<std::string>& files) {
 }  // namespace
 
 std::string ChooseDataFolder(const DataSearch& search) {
-  // Mended: an empty --data once made the paths "/NAME", files of the root folder.
+  // An empty --data is the current folder (not "/NAME", files of the root folder).
   if (search.option) return search.option->empty() ? "." : *search.option;
   if (HoldsOneOf(".", search.files)) return ".";
   if (!search.exe_dir.empty()) {
