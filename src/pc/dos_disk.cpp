@@ -5,16 +5,17 @@
 #include <unistd.h>
 
 #include "pc/dos_open.h"
+#include "pc/os.h"
 
 namespace pc {
 
-// Mended: a data file must be a regular file. The open does not wait (a named pipe
+// A data file must be a regular file. The open does not wait (a named pipe
 // without a writer would block it for good); a pipe, device, folder or socket
 // counts as a file that cannot be read. O_NONBLOCK changes nothing for the
 // reads of a regular file, so it stays set.
 bool OpenDataFile(const std::string& dir, std::string_view name, DataFile& file) {
   const std::string path = dir + "/" + std::string(name);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = os::Open(path, O_RDONLY | os::kNoWait);
   if (fd < 0) return false;
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -4,6 +4,8 @@
 
 #include <system_error>
 
+#include "pc/os.h"
+
 #ifndef DIVEBOMB_INSTALLED_DATA_RELATIVE
 #define DIVEBOMB_INSTALLED_DATA_RELATIVE "../share/divebomb"
 #endif
@@ -34,7 +36,7 @@ bool HoldsOneOf(const fs::path& dir, const std::vector<std::string>& files) {
 }  // namespace
 
 std::string ChooseDataFolder(const DataSearch& search) {
-  // Mended: an empty --data once made the paths "/NAME", files of the root folder.
+  // An empty --data is the current folder (not "/NAME", files of the root folder).
   if (search.option) return search.option->empty() ? "." : *search.option;
   if (HoldsOneOf(".", search.files)) return ".";
   if (!search.exe_dir.empty()) {
@@ -45,26 +47,10 @@ std::string ChooseDataFolder(const DataSearch& search) {
   return ".";
 }
 
-bool TakeDataOption(std::vector<std::string>& args, std::optional<std::string>* dir, std::string* error) {
-  for (size_t i = 0; i < args.size() && args[i] != "--";) {
-    if (args[i] != "--data") {
-      ++i;
-      continue;
-    }
-    if (i + 1 >= args.size()) {
-      *error = "--data needs a folder";
-      return false;
-    }
-    *dir = args[i + 1];
-    args.erase(args.begin() + long(i), args.begin() + long(i) + 2);
-  }
-  return true;
-}
-
 fs::path ExecutableDir(const char* argv0) {
   std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec && self.is_absolute()) return self.parent_path();
+  const fs::path self = os::SelfPath();
+  if (!self.empty()) return self.parent_path();
   const std::string_view name = argv0 ? argv0 : "";
   if (name.find('/') == std::string_view::npos) return {};  // found on PATH: unknown here
   const fs::path absolute = fs::absolute(fs::path(name), ec);
@@ -77,7 +63,8 @@ std::string MissingFileMessage(std::string_view name, const std::string& folder)
   if (ec) where = folder;
   where = where.lexically_normal();
   std::string shown = where.string();
-  if (shown.size() > 1 && shown.back() == '/') shown.pop_back();
+  if (shown.size() > 1 && (shown.back() == '/' || shown.back() == char(fs::path::preferred_separator)))
+    shown.pop_back();
   return "cannot read " + std::string(name) + " in " + shown;
 }
 

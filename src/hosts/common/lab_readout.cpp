@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 
@@ -79,7 +80,7 @@ LabArea FindPlace(const LabFlightStart& s) {
   o.Sum();
   const double dx = 6, dy = kLowestRow - kReadoutH;  // the bottom left
   LabArea best{dx, dy, kReadoutW, kReadoutH};
-  long best_score = -1;
+  int64_t best_score = -1;  // 64 bits: a count of paths times 100000 does not fit in 32
   for (double y = 4; y <= dy; y += kCell)
     for (double x = 4; x + kReadoutW <= 636; x += kCell) {
       bool clear = true;
@@ -90,7 +91,7 @@ LabArea FindPlace(const LabFlightStart& s) {
       const int c1 = std::min(kCols, int(std::ceil((x + kReadoutW) / kCell)));
       const int r1 = std::min(kRows, int(std::ceil((y + kReadoutH) / kCell)));
       // Mostly the paths it meets; among equals, the place nearest the bottom left.
-      const long score = long(o.In(c0, r0, c1, r1)) * 100000 + long(std::abs(x - dx) + std::abs(y - dy));
+      const int64_t score = int64_t(o.In(c0, r0, c1, r1)) * 100000 + int64_t(std::abs(x - dx) + std::abs(y - dy));
       if (best_score < 0 || score < best_score) {
         best_score = score;
         best = {x, y, kReadoutW, kReadoutH};
@@ -189,7 +190,7 @@ std::vector<std::string> ReadoutLines(const LabFlight& f, const LabRow* row, dou
     // the flight's clock runs than the wall clock; %s is the seconds of flight
     // per second on the screen (8,5 at the normal pace, up to 4 characters);
     // "~" for "about" (the code pages lack "≈"). Room: 30 columns
-    lines.push_back(Line(N_("1 с на экране ~ %s с полёта"), time_scale, time_scale >= 4 ? 1 : 2));
+    lines.push_back(Line(N_("1 с на экране ~ %s с полёта"), time_scale, time_scale >= 8 ? 1 : 2));
   return lines;
 }
 
