@@ -1,21 +1,19 @@
-// The attempt log's file: lines appended with O_APPEND, each in one write(2),
+// The attempt log's file: lines appended each in one write at the file's end,
 // so several lessons can share one file without losing or tearing a line.
 #include "hosts/common/attempt_log.h"
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "pc/os.h"
+
 namespace pc {
 
 AttemptLogFile::AttemptLogFile(const std::string& path, const char* program)
     : path_(path), program_(program) {
-  // O_NONBLOCK: a named pipe in the log's place is never waited on.
-  fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
-  if (fd_ < 0) {
+  fd_ = os::OpenAppend(path);
+  if (fd_ == os::kNoAppendFile) {
     std::fprintf(stderr, "%s: cannot open the log %s: %s; the lesson goes on without it\n",
                  program_, path_.c_str(), std::strerror(errno));
     reported_ = true;
@@ -23,19 +21,16 @@ AttemptLogFile::AttemptLogFile(const std::string& path, const char* program)
 }
 
 AttemptLogFile::~AttemptLogFile() {
-  if (fd_ >= 0) ::close(fd_);
+  os::CloseAppend(fd_);
 }
 
 void AttemptLogFile::Append(const std::string& line) {
-  if (fd_ < 0) return;
-  // One write: with O_APPEND the kernel puts the whole line at the end of the
-  // file at once. A line is never split over several writes, which others'
-  // lines could come between.
-  ssize_t k;
-  do {
-    k = ::write(fd_, line.data(), line.size());
-  } while (k < 0 && errno == EINTR);
-  if (k == ssize_t(line.size()) || reported_) return;
+  if (fd_ == os::kNoAppendFile) return;
+  // One write: the system puts the whole line at the end of the file at once.
+  // A line is never split over several writes, which others' lines could
+  // come between.
+  const long k = os::Append(fd_, line.data(), line.size());
+  if (k == long(line.size()) || reported_) return;
   std::fprintf(stderr, "%s: cannot write the log %s: %s\n", program_, path_.c_str(),
                k < 0 ? std::strerror(errno) : "short write");
   reported_ = true;
@@ -58,12 +53,13 @@ std::string Digits(long v, int width) {
 // +0580); the zone is written from tm_gmtoff here alike on every host.
 std::string IsoLocalTime(std::time_t t) {
   std::tm local{};
-  if (!localtime_r(&t, &local) || local.tm_isdst < 0) return "";  // %z writes nothing then
-  const long zone_minutes = local.tm_gmtoff / 60;
+  long offset = 0;
+  if (!os::LocalTime(t, &local, &offset)) return "";  // %z writes nothing then
+  const long zone_minutes = offset / 60;
   const long zone = zone_minutes < 0 ? -zone_minutes : zone_minutes;
   return std::to_string(long(local.tm_year) + 1900) + "-" + Digits(local.tm_mon + 1, 2) + "-" +
          Digits(local.tm_mday, 2) + "T" + Digits(local.tm_hour, 2) + ":" + Digits(local.tm_min, 2) + ":" +
-         Digits(local.tm_sec, 2) + (local.tm_gmtoff < 0 ? "-" : "+") + Digits(zone / 60, 2) + ":" +
+         Digits(local.tm_sec, 2) + (offset < 0 ? "-" : "+") + Digits(zone / 60, 2) + ":" +
          Digits(zone % 60, 2);
 }
 

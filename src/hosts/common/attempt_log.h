@@ -1,9 +1,11 @@
-// The attempt log's file: lines appended with O_APPEND, each in one write(2),
+// The attempt log's file: lines appended each in one write at the file's end,
 // so several lessons can share one file without losing or tearing a line.
 #pragma once
 
 #include <ctime>
 #include <string>
+
+#include "pc/os.h"
 
 namespace pc {
 
@@ -16,13 +18,13 @@ class AttemptLogFile {
   AttemptLogFile(const AttemptLogFile&) = delete;
   AttemptLogFile& operator=(const AttemptLogFile&) = delete;
 
-  bool open() const { return fd_ >= 0; }
+  bool open() const { return fd_ != os::kNoAppendFile; }
   // Appends the line (its line end included) in one write; a failed or short
   // write is reported once.
   void Append(const std::string& line);
 
  private:
-  int fd_ = -1;
+  os::AppendFile fd_ = os::kNoAppendFile;
   bool reported_ = false;
   std::string path_;
   const char* program_;
