@@ -49,8 +49,8 @@ std::string Digits(long v, int width) {
 // Written out as strftime's "%Y-%m-%dT%H:%M:%S" and "%z" write them, without
 // strftime: on the web it is a script of the page's glue, its day and month
 // names along (about 1 KB gzipped).
-// Mended: the web glue's %z wrote a zone on the half hour wrongly (+05:30 as
-// +0580); the zone is written from tm_gmtoff here alike on every host.
+// The zone is written from tm_gmtoff here, alike on every host (the web glue's
+// %z writes a zone on the half hour as +0580 for +05:30).
 std::string IsoLocalTime(std::time_t t) {
   std::tm local{};
   long offset = 0;
