@@ -15,11 +15,14 @@ namespace divebomb {
 
 namespace {
 
-// The web build's files that pupils load, read whole; a missing page,
-// program or packed data file is an error, the others are optional.
+// The web build's files that pupils load, and the lab panel's script that the
+// page fetches when the lab opens, read whole; a missing page, program or
+// packed data file is an error, the others are optional.
 std::vector<ZipEntry> WebEntries(const std::string& dir) {
   std::vector<ZipEntry> entries;
-  for (const std::string& name : WebBuildNames(dir)) {
+  std::vector<std::string> names = WebBuildNames(dir);
+  names.push_back("lab_panel.js");
+  for (const std::string& name : names) {
     std::ifstream in(dir + "/" + name, std::ios::binary);
     if (!in) {
       if (name == "index.html" || name == "index.js" || name == "index.lzma.bin")
