@@ -21,6 +21,14 @@ function(divebomb_builtin_files target)
   target_sources(${target} PRIVATE ${out})
 endfunction()
 
+# nlohmann-json is header-only: its folder alone, not the system's headers.
+find_path(DIVEBOMB_NLOHMANN_DIR nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(json_dir ${CMAKE_BINARY_DIR}/json-include)
+file(MAKE_DIRECTORY ${json_dir})
+file(CREATE_LINK ${DIVEBOMB_NLOHMANN_DIR}/nlohmann ${json_dir}/nlohmann SYMBOLIC)
+# The lesson reads the attempt record's lines with it (the page links no reader).
+target_include_directories(divebomb_lesson SYSTEM PRIVATE ${json_dir})
+
 file(GLOB DIVEBOMB_WEB_HOST_SOURCES CONFIGURE_DEPENDS src/hosts/web/*.cpp)
 list(FILTER DIVEBOMB_WEB_HOST_SOURCES EXCLUDE REGEX "(main_web|language_pack)\\.cpp$")
 add_library(divebomb_web_host STATIC ${DIVEBOMB_WEB_HOST_SOURCES})

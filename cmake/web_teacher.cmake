@@ -11,12 +11,6 @@ target_compile_definitions(divebomb_qrencode PRIVATE STATIC_IN_RELEASE=static
   MAJOR_VERSION=4 MINOR_VERSION=1 MICRO_VERSION=1 VERSION="4.1.1")
 target_compile_options(divebomb_qrencode PRIVATE -w)
 
-# nlohmann-json is header-only: its folder alone, not the system's headers.
-find_path(DIVEBOMB_NLOHMANN_DIR nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-set(json_dir ${CMAKE_BINARY_DIR}/json-include)
-file(MAKE_DIRECTORY ${json_dir})
-file(CREATE_LINK ${DIVEBOMB_NLOHMANN_DIR}/nlohmann ${json_dir}/nlohmann SYMBOLIC)
-
 set(classkit ${CMAKE_SOURCE_DIR}/src/classkit)
 add_library(divebomb_classkit_web STATIC
   ${classkit}/answer_key.cpp ${classkit}/class_args.cpp ${classkit}/class_texts.cpp
@@ -37,7 +31,7 @@ target_link_libraries(divebomb_teacher PRIVATE divebomb_classkit_web)
 target_link_options(divebomb_teacher PRIVATE -sMALLOC=emmalloc -sALLOW_MEMORY_GROWTH
   -sENVIRONMENT=web -sMINIFY_HTML=0 -sSINGLE_FILE --no-entry
   -sEXPORTED_FUNCTIONS=_malloc,_free
-  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8,HEAPU8
   "SHELL:--shell-file ${teacher_dir}/teacher.html" "SHELL:--pre-js ${DIVEBOMB_TEACHER_TEXTS}"
   "SHELL:--pre-js ${teacher_dir}/teacher_lang.js" "SHELL:--pre-js ${teacher_dir}/teacher.js")
 # The key's flights need the sprites only, built into the module as the page's are.

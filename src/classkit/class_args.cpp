@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "classkit/worksheet.h"
 #include "lang/language.h"
 #include "lang/language_option.h"
 #include "shell/lesson_options.h"
@@ -13,9 +14,9 @@ namespace divebomb {
 
 std::string ClassUsage() {
   return "usage: divebomb-class key FROM-TO [--csv] [--lang CODE] [--data DIR]\n"
-         "       divebomb-class worksheet FROM-TO --out DIR [--lang CODE] [--url BASE] [--per-page N]\n"
-         "                      [--data DIR]\n"
-         "       divebomb-class summary LOG... [--csv] [--lang CODE]\n"
+         "       divebomb-class worksheet FROM-TO --out DIR [--lang CODE] [--url BASE] [--exam]\n"
+         "                      [--per-page N] [--data DIR]\n"
+         "       divebomb-class summary LOG... [--csv] [--lang CODE] [--data DIR]\n"
          "FROM-TO: variants from 0 (the default problem) to 999; N alone is N-N\n"
          "CODE: the language of the texts, " + lang::LanguageCodes() + " (default ru)\n";
 }
@@ -40,12 +41,14 @@ bool TakeOption(const std::vector<std::string>& args, size_t& i, ClassArgs& a) {
       a.usage = false;  // the one line names the languages
     }
     a.lang = lang.value_or(Lang::Ru);
-  } else if (o == "--data" && has_value && a.command != "summary") {
+  } else if (o == "--data" && has_value) {
     a.data = args[++i];
   } else if (o == "--out" && has_value && worksheet) {
     a.out = args[++i];
   } else if (o == "--url" && has_value && worksheet) {
     a.url = args[++i];
+  } else if (o == "--exam" && worksheet) {
+    a.exam = true;
   } else if (o == "--per-page" && has_value && worksheet) {
     const auto n = Small(args[++i]);
     if (!n || *n < 1 || *n > 12) a.error = "--per-page needs a whole number from 1 to 12";
@@ -96,6 +99,11 @@ ClassArgs ParseClassArgs(const std::vector<std::string>& args) {
   if (a.command == "summary" && a.logs.empty()) a.error = "summary needs at least one log file";
   if (a.command != "summary" && !have_range) a.error = a.command + " needs its variants FROM-TO";
   if (a.command == "worksheet" && a.out.empty()) a.error = "worksheet needs --out DIR";
+  if (a.error.empty() && a.exam && a.url.empty()) a.error = "--exam puts the test into the cards' addresses: it needs --url BASE";
+  if (a.error.empty() && !a.url.empty()) {
+    a.error = CardAddressError(a.url, a.exam);
+    if (!a.error.empty()) a.error = "--url: " + a.error;
+  }
   return a;
 }
 

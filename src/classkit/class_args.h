@@ -19,6 +19,7 @@ struct ClassArgs {
   std::string out;                  // worksheet: --out DIR
   std::string url;                  // worksheet: --url BASE
   int per_page = 6;                 // worksheet: cards a page
+  bool exam = false;                // worksheet: --exam, the cards open a test
   std::vector<std::string> logs;    // summary: the log files
   std::string error;                // non-empty when the line is malformed
   bool usage = true;                // the usage follows the error

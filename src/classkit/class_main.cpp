@@ -22,9 +22,9 @@ int main(int argc, char** argv) {
                  a.usage ? divebomb::ClassUsage().c_str() : "");
     return 2;
   }
-  if (a.command == "summary") return divebomb::SummaryCommand(a);
   const std::string data_dir = pc::ChooseDataFolder(
       {a.data, pc::ExecutableDir(argc > 0 ? argv[0] : nullptr), divebomb::DataFileNames()});
+  if (a.command == "summary") return divebomb::SummaryCommand(a, data_dir);
   if (a.command == "key") return divebomb::KeyCommand(a, data_dir);
   return divebomb::WorksheetCommand(a, data_dir);
 }

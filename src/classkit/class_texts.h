@@ -30,7 +30,7 @@ struct ClassTexts {
   std::string_view statement;
   std::string_view question;
   std::string_view admitted;
-  std::string_view given_height, given_speed;
+  std::string_view given_height, given_speed, given_gravity;
   std::string_view name_field;
   std::string_view answer_field;
   // The worksheet's own headings.
@@ -38,7 +38,7 @@ struct ClassTexts {
   std::string_view key_title;
   std::string_view key_note;
   // The summary's columns and totals (%d each).
-  std::string_view attempts_column, hits_column, first_hit_column;
+  std::string_view pupil_column, attempts_column, hits_column, first_hit_column;
   std::string_view closest_column, off_column;
   std::string_view summary_totals;
   std::string_view summary_bad_lines;

@@ -1,8 +1,10 @@
 // One answer flown through the real bombing run on a fresh machine:
-// its outcome and where the bomb came down, for the answer key's search.
+// its outcome and where the bomb came down, for the answer key's search and
+// for checking a logged attempt.
 #include "classkit/flight_probe.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "hosts/common/fresh_machine.h"
 #include "pc/graph.h"
@@ -11,14 +13,26 @@
 
 namespace divebomb {
 
-Landing FlyOnFreshMachine(const std::string& data_dir, const Problem& p, int s) {
+namespace {
+
+// Keeps the ground test's report.
+class GroundWatch : public FlightObserver {
+ public:
+  void GroundTested(const GroundTestReport& r) override { report = r; }
+  std::optional<GroundTestReport> report;
+};
+
+}  // namespace
+
+Landing FlyOnFreshMachine(const std::string& data_dir, const Problem& p, int s,
+                          FlightObserver* observer) {
   Landing out;
   pc::OnFreshMachine(data_dir, [&] {
     ResetGlobals();
     int driver = pc::VGA, mode = pc::VGAHI;
     pc::initgraph(driver, mode, "");
     FlightState f;
-    SetUpFlight(f, {.problem = p, .answer = int16_t(s)});
+    SetUpFlight(f, {.problem = p, .answer = int16_t(s), .observer = observer});
     // The frame that decides the outcome leaves the bomb where it came down.
     while (FlightFrame(f) && f.Result == Outcome::None) {
     }
@@ -27,6 +41,12 @@ Landing FlyOnFreshMachine(const std::string& data_dir, const Problem& p, int s) 
     FreeSprites();
   });
   return out;
+}
+
+Attempt FlownAttempt(const std::string& data_dir, const Problem& p, int s) {
+  GroundWatch watch;
+  FlyOnFreshMachine(data_dir, p, s, &watch);
+  return AttemptOf(p, s, watch.report);
 }
 
 }  // namespace divebomb

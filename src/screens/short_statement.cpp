@@ -9,7 +9,6 @@
 #include "pc/console.h"
 #include "sim/attempt.h"
 #include "sim/bombing_run.h"
-#include "sim/run_constants.h"
 #include "sim/variant.h"
 #include "textui/answer_field.h"
 #include "textui/cursor.h"
@@ -50,13 +49,9 @@ class GroundTestWatch : public RelayObserver {
 
 // A hit opens the test's locked screens; every flight goes to the log.
 void ReportAttempt(Lesson& lesson, int s, const std::optional<GroundTestReport>& report) {
-  Attempt a{lesson.problem, s, Outcome::None, std::nullopt};
-  if (report && report->outcome != GroundOutcome::KeyEnded) {
-    a.outcome = report->outcome == GroundOutcome::Hit ? Outcome::Hit : Outcome::Miss;
-    // landing_x is measured from below the release towards the target; the
-    // run's X from the target, away from it.
-    if (report->landing_x) a.off = Real(s) - *report->landing_x - kHitCentre;
-  }
+  Attempt a = AttemptOf(lesson.problem, s, report);
+  a.pupil = lesson.pupil;
+  a.exam = lesson.mode == LessonMode::Exam;
   if (a.outcome == Outcome::Hit) lesson.first_hit = true;
   if (lesson.on_attempt) lesson.on_attempt(a);
 }

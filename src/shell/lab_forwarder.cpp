@@ -3,6 +3,7 @@
 #include "shell/lab_forwarder.h"
 
 #include <array>
+#include <optional>
 
 #include "sim/body.h"
 #include "sim/scene_layout.h"
@@ -24,10 +25,11 @@ pc::LabBody LabBodyOf(BodyRole role) {
 
 }  // namespace
 
-void LabForwarder::Began(const Problem& problem, Real s) {
+void LabForwarder::Began(const Problem& problem, Real s, bool exact_shown) {
   sink_.FlightBegan({.height = Real(problem.height), .speed = Real(problem.speed),
                      .angle_deg = Real(problem.angle), .gravity = kGravity, .s = s,
-                     .exact_s = ExactAnswer(problem), .frame_s = TimeStep,
+                     .exact_s = exact_shown ? std::optional<double>(ExactAnswer(problem)) : std::nullopt,
+                     .frame_s = TimeStep,
                      // The scene's X runs from the target away from it: X = s - x.
                      .col0 = layout::kOriginColumn - layout::kPixelsPerMetre * s,
                      .row0 = Real(layout::kGroundRow), .px_per_m = layout::kPixelsPerMetre});

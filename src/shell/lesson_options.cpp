@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "sim/attempt.h"
 #include "sim/variant.h"
 
 namespace divebomb {
@@ -19,7 +20,9 @@ const char kProblemUsage[] =
     "                of the three above\n"
     "  --ask-variant ask for the number on the pupil's card before the title\n"
     "  --exam        a test: the exact answer shows only after the first hit\n"
-    "  --log FILE    append one JSON line per flown answer to FILE\n";
+    "  --log FILE    append one JSON line per flown answer to FILE\n"
+    "  --pupil NAME  the pupil's name in the log's lines (with --ask-variant it is\n"
+    "                asked for too)\n";
 const char kAnswerKeyUsage[] =
     "  --answer-key FROM-TO  print the answer key of variants FROM to TO (0: the\n"
     "                default problem) as a Markdown table and exit\n"
@@ -116,6 +119,13 @@ LessonOptions TakeLessonOptions(std::vector<std::string>& args, bool answer_key)
         return o;
       }
       o.log = args[++i];
+    } else if (a == "--pupil") {
+      if (i + 1 >= args.size() || !IsPupilName(args[i + 1])) {
+        o.error = "--pupil needs a name of 1 to " + std::to_string(kPupilNameMax) +
+                  " characters (UTF-8, no control characters)";
+        return o;
+      }
+      o.pupil = args[++i];
     } else if (answer_key && a == "--answer-key") {
       if (!TakeKeyRange(i + 1 < args.size() ? args[++i] : "", o)) return o;
     } else if (answer_key && a == "--csv") {

@@ -19,6 +19,7 @@ struct LessonOptions {
   bool exam = false;         // --exam: the exact answer shows after the first hit
   bool ask_variant = false;  // --ask-variant: the card's number is asked first
   std::string log;           // --log FILE: one JSON line per flown answer; empty: none
+  std::string pupil;         // --pupil NAME: the name in the log's lines; empty: none
   std::string error;  // non-empty when an option was malformed or out of range
   // Non-empty when the teacher's numbers leave no answer short of the hit
   // window that misses; the lesson still runs.
@@ -26,7 +27,7 @@ struct LessonOptions {
 };
 
 // Removes --height H, --speed V, --angle A, --variant N (0: the default
-// problem), --exam, --ask-variant and --log FILE from args, wherever they stand
+// problem), --exam, --ask-variant, --log FILE and --pupil NAME from args, wherever they stand
 // before a "--"; with answer_key also --answer-key FROM-TO and
 // --csv (which take none of the others). Values are whole numbers in their
 // ranges; --variant excludes the other three; the error names the option and

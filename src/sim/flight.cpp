@@ -136,7 +136,7 @@ void SetUpFlight(FlightState& f, const Lesson& lesson) {
   f.Observer = lesson.observer;
   CreateBodies(f, lesson.problem);
   f.Released = false;
-  ReportBegin(f, lesson.problem);
+  ReportBegin(f, lesson);
 }
 
 bool FlightFrame(FlightState& f) {

@@ -65,8 +65,10 @@ class FlightObserver {
  public:
   virtual ~FlightObserver() = default;
   // The scene is drawn and the bodies made, for the problem and the answer s;
-  // before frame 0.
-  virtual void Began(const Problem& /*problem*/, Real /*s*/) {}
+  // before frame 0. exact_shown: whether the lesson may show the exact answer
+  // now (a test hides it until the first hit), so a listener that shows the
+  // pupil anything leaves it out otherwise.
+  virtual void Began(const Problem& /*problem*/, Real /*s*/, bool /*exact_shown*/) {}
   // No frame follows: no body is visible any more, or a key ended the flight.
   virtual void Ended() {}
   virtual void Released(const FlightMoment&) {}
@@ -80,8 +82,8 @@ class FlightObserver {
 class RelayObserver : public FlightObserver {
  public:
   explicit RelayObserver(FlightObserver* next) : next_(next) {}
-  void Began(const Problem& p, Real s) override {
-    if (next_) next_->Began(p, s);
+  void Began(const Problem& p, Real s, bool exact_shown) override {
+    if (next_) next_->Began(p, s, exact_shown);
   }
   void Ended() override {
     if (next_) next_->Ended();

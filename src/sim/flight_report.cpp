@@ -15,8 +15,8 @@ PhysVec VelocityOf(const Body& b) { return {-(b.VX + b.AX * b.T), b.VY + b.AY * 
 
 }  // namespace
 
-void ReportBegin(const FlightState& f, const Problem& problem) {
-  if (f.Observer != nullptr) f.Observer->Began(problem, f.S);
+void ReportBegin(const FlightState& f, const Lesson& lesson) {
+  if (f.Observer != nullptr) f.Observer->Began(lesson.problem, f.S, lesson.AnswerShown());
 }
 
 void ReportEnd(const FlightState& f) {

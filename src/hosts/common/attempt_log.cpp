@@ -3,6 +3,7 @@
 #include "hosts/common/attempt_log.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,11 +14,25 @@ namespace pc {
 
 AttemptLogFile::AttemptLogFile(const std::string& path, const char* program)
     : path_(path), program_(program) {
+  // O_NOFOLLOW: a link at the name never sends the lines to another file.
   // O_NONBLOCK: a named pipe in the log's place is never waited on.
-  fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+  // Read too, for the look at the last byte; write only where reading is not
+  // allowed.
+  const int flags = O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW;
+  fd_ = ::open(path.c_str(), O_RDWR | flags, 0666);
+  if (fd_ < 0 && errno == EACCES) fd_ = ::open(path.c_str(), O_WRONLY | flags, 0666);
+  const char* why = nullptr;
+  struct stat st {};
   if (fd_ < 0) {
+    why = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
+  } else if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+    why = "it is not a regular file";
+    ::close(fd_);
+    fd_ = -1;
+  }
+  if (why) {
     std::fprintf(stderr, "%s: cannot open the log %s: %s; the lesson goes on without it\n",
-                 program_, path_.c_str(), std::strerror(errno));
+                 program_, path_.c_str(), why);
     reported_ = true;
   }
 }
@@ -26,45 +41,29 @@ AttemptLogFile::~AttemptLogFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+bool AttemptLogFile::EndsWithLineEnd() const {
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0 || st.st_size == 0) return true;
+  char last = '\n';
+  return ::pread(fd_, &last, 1, st.st_size - 1) != 1 || last == '\n';
+}
+
 void AttemptLogFile::Append(const std::string& line) {
   if (fd_ < 0) return;
   // One write: with O_APPEND the kernel puts the whole line at the end of the
   // file at once. A line is never split over several writes, which others'
-  // lines could come between.
+  // lines could come between. Another lesson may append between the look at
+  // the last byte and the write: then the line end only makes a blank line,
+  // which the readers skip.
+  const std::string out = EndsWithLineEnd() ? line : "\n" + line;
   ssize_t k;
   do {
-    k = ::write(fd_, line.data(), line.size());
+    k = ::write(fd_, out.data(), out.size());
   } while (k < 0 && errno == EINTR);
-  if (k == ssize_t(line.size()) || reported_) return;
+  if (k == ssize_t(out.size()) || reported_) return;
   std::fprintf(stderr, "%s: cannot write the log %s: %s\n", program_, path_.c_str(),
                k < 0 ? std::strerror(errno) : "short write");
   reported_ = true;
-}
-
-namespace {
-
-// v in at least `width` digits, zeros in front (v >= 0).
-std::string Digits(long v, int width) {
-  std::string s = std::to_string(v);
-  return std::string(s.size() < size_t(width) ? size_t(width) - s.size() : 0, '0') + s;
-}
-
-}  // namespace
-
-// Written out as strftime's "%Y-%m-%dT%H:%M:%S" and "%z" write them, without
-// strftime: on the web it is a script of the page's glue, its day and month
-// names along (about 1 KB gzipped).
-// Mended: the web glue's %z wrote a zone on the half hour wrongly (+05:30 as
-// +0580); the zone is written from tm_gmtoff here alike on every host.
-std::string IsoLocalTime(std::time_t t) {
-  std::tm local{};
-  if (!localtime_r(&t, &local) || local.tm_isdst < 0) return "";  // %z writes nothing then
-  const long zone_minutes = local.tm_gmtoff / 60;
-  const long zone = zone_minutes < 0 ? -zone_minutes : zone_minutes;
-  return std::to_string(long(local.tm_year) + 1900) + "-" + Digits(local.tm_mon + 1, 2) + "-" +
-         Digits(local.tm_mday, 2) + "T" + Digits(local.tm_hour, 2) + ":" + Digits(local.tm_min, 2) + ":" +
-         Digits(local.tm_sec, 2) + (local.tm_gmtoff < 0 ? "-" : "+") + Digits(zone / 60, 2) + ":" +
-         Digits(zone % 60, 2);
 }
 
 }  // namespace pc

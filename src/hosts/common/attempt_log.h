@@ -2,14 +2,14 @@
 // so several lessons can share one file without losing or tearing a line.
 #pragma once
 
-#include <ctime>
 #include <string>
 
 namespace pc {
 
 class AttemptLogFile {
  public:
-  // Opens (or creates) path for appending; if it cannot, says so once on
+  // Opens (or creates) path for appending; a symbolic link, a folder, a pipe
+  // or a device at the name is refused. If it cannot, says so once on
   // standard error as "PROGRAM: ..." and every Append does nothing.
   AttemptLogFile(const std::string& path, const char* program);
   ~AttemptLogFile();
@@ -17,18 +17,20 @@ class AttemptLogFile {
   AttemptLogFile& operator=(const AttemptLogFile&) = delete;
 
   bool open() const { return fd_ >= 0; }
-  // Appends the line (its line end included) in one write; a failed or short
-  // write is reported once.
+  // Appends the line (its line end included) in one write. A file that does
+  // not end with a line end (a write cut short, by this lesson or another, on
+  // a full disk) gets one first, in the same write, so that the torn line
+  // never swallows this one. A failed or short write is reported once.
   void Append(const std::string& line);
 
  private:
+  // Whether the file's last byte is a line end (or the file is empty).
+  bool EndsWithLineEnd() const;
+
   int fd_ = -1;
   bool reported_ = false;
   std::string path_;
   const char* program_;
 };
-
-// The local time as ISO 8601 with its zone: 2026-05-01T10:15:02+03:00.
-std::string IsoLocalTime(std::time_t t);
 
 }  // namespace pc

@@ -1,7 +1,6 @@
 // divebomb-headless: the program on a virtual clock with scripted keys. The
 // lesson's options (the problem, the answer key) are taken out first.
 #include <cstdio>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,8 +11,8 @@
 #include "hosts/headless/headless_main.h"
 #include "shell/lab_forwarder.h"
 #include "lang/language_option.h"
+#include "shell/attempt_logger.h"
 #include "shell/program.h"
-#include "sim/attempt.h"
 
 namespace {
 
@@ -68,9 +67,7 @@ int main(int argc, char** argv) {
   divebomb::LessonListeners listeners;
   if (!o.log.empty()) {
     log.emplace(o.log, "divebomb-headless");
-    listeners.attempt = [&](const divebomb::Attempt& a) {
-      log->Append(divebomb::AttemptJson(a, pc::IsoLocalTime(std::time(nullptr))) + "\n");
-    };
+    listeners.attempt = divebomb::AttemptLogger([&](const std::string& line) { log->Append(line + "\n"); });
   }
   return pc::HeadlessMain(int(rest.size()) - 1, rest.data(),
                           [&](const std::vector<std::string>& program_args, pc::LabSink& lab) {

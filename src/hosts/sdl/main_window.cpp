@@ -2,7 +2,6 @@
 // window's own are taken out of the command line; the rest goes to the program.
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,8 +18,8 @@
 #include "lang/desktop_language.h"
 #include "lang/language.h"
 #include "lang/language_option.h"
+#include "shell/attempt_logger.h"
 #include "shell/program.h"
-#include "sim/attempt.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -68,9 +67,7 @@ int main(int argc, char** argv) {
   divebomb::LessonListeners listeners;
   if (!lesson.log.empty()) {
     log.emplace(lesson.log, "divebomb");
-    listeners.attempt = [&](const divebomb::Attempt& a) {
-      log->Append(divebomb::AttemptJson(a, pc::IsoLocalTime(std::time(nullptr))) + "\n");
-    };
+    listeners.attempt = divebomb::AttemptLogger([&](const std::string& line) { log->Append(line + "\n"); });
   }
   divebomb::LabForwarder forwarder(host.lab());
   listeners.flight = &forwarder;

@@ -134,8 +134,11 @@
     }
     return pts;
   }
+  // A test's flights come without the exact answer until the first hit: the
+  // chart then draws no exact path, and its bounds are the flights' own.
   function drawChart() {
-    var svg = byId('lab-chart'), i = flights[0].info, lo = -i['exact'], hi = 0;
+    var svg = byId('lab-chart'), i = flights[flights.length - 1].info, exact = i['exact'] !== undefined;
+    var lo = exact ? -i['exact'] : 0, hi = 0;
     flights.forEach(function (f) { f.path.forEach(function (p) { lo = Math.min(lo, p[0]); hi = Math.max(hi, p[0]); }); });
     hi += (hi - lo) * 0.05;
     var X = function (x) { return PAD + (x - lo) / (hi - lo) * (W - PAD - 8); };
@@ -152,7 +155,7 @@
     svg.appendChild(el('text', { 'x': 2, 'y': 14 }, m(Math.round(i['h'] * 1.05), 0)));
     svg.appendChild(el('text', { 'x': PAD, 'y': H - 6 }, m(Math.round(lo), 0)));
     svg.appendChild(el('text', { 'x': W - 80, 'y': H - 6 }, m(Math.round(hi), 0)));
-    svg.appendChild(el('path', { 'class': 'exact', 'd': d(exactPath(i)) }, undefined));
+    if (exact) svg.appendChild(el('path', { 'class': 'exact', 'd': d(exactPath(i)) }, undefined));
     svg.appendChild(el('path', { 'class': 'target', 'd': 'M' + X(0) + ' ' + Y(0) + 'v-12' }));
     // TRANSLATORS: web page: the lab's chart's mark of the target. No room limit (web page).
     svg.appendChild(el('text', { 'x': X(0) - 12, 'y': Y(0) + 14 }, T('цель')));
@@ -183,6 +186,11 @@
     else if (info['outcome'] === 'hit') text += T('попадание, ') + gap(info['landing'], info['s']);
     // TRANSLATORS: web page: the lab's result: a miss, then the gap. No room limit (web page).
     else text += T('мимо, ') + gap(info['landing'], info['s']);
+    if (info['exact'] === undefined) {
+      set('lab-result', text + '.');
+      drawChart();
+      return;
+    }
     var off = info['s'] - info['exact'];
     // TRANSLATORS: web page: the lab's result, its end; the first %s is the
     // exact answer, the second how far the pupil's s is below it (metres, with
