@@ -102,7 +102,10 @@ ClassArgs ParseClassArgs(const std::vector<std::string>& args) {
   if (a.error.empty() && a.exam && a.url.empty()) a.error = "--exam puts the test into the cards' addresses: it needs --url BASE";
   if (a.error.empty() && !a.url.empty()) {
     a.error = CardAddressError(a.url, a.exam);
-    if (!a.error.empty()) a.error = "--url: " + a.error;
+    if (!a.error.empty()) {
+      a.error = "--url: " + a.error;
+      a.usage = false;  // the line names what is taken
+    }
   }
   return a;
 }

@@ -37,8 +37,9 @@ const char kStyle[] =
     ".line{border-bottom:0.3mm solid #000;height:6mm;margin-bottom:1mm}"
     ".qr-box{float:right;margin:0 0 1mm 2mm;text-align:center;font-size:6pt;width:26mm}"
     ".qr{display:block;margin:0 auto}"
-    ".scissors{position:absolute;left:2mm;top:-2.4mm;font-size:9pt;line-height:1;color:#555;"
-    "background:#fff;z-index:1}"
+    // The ✂ just below the card's top line: wholly inside the card, so that
+    // neither the card nor the printed page's margin clips it.
+    ".scissors{position:absolute;left:1mm;top:0.2mm;font-size:9pt;line-height:1;color:#555;z-index:1}"
     ".key{width:190mm;margin:0 auto;break-before:page;page-break-before:always}"
     ".key table{border-collapse:collapse;width:100%;font-size:9pt}"
     ".key th,.key td{border:0.2mm solid #777;padding:0.6mm 1.5mm;text-align:right}"
