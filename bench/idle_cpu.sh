@@ -30,8 +30,13 @@ declare -A KEYS=(
   [flight]="ctrl+F11 ctrl+F11 space Down Down Return 1 0 0 0 Return"
   [flight_lab]="ctrl+F11 ctrl+F11 ctrl+F2 space Down Down Return 1 0 0 0 Return"
   [closing_lab]="ctrl+F2 space Down Down Return 1 0 0 0 Return wait:11"
+  # A long flight at its normal pace (h = 1000 m, v = 100 m/s, alpha = 70
+  # degrees: about 25 s), without and with the overlay.
+  [flight_pace1]="space Down Down Return 3 0 0 Return"
+  [flight_pace1_lab]="ctrl+F2 space Down Down Return 3 0 0 Return"
 )
-declare -A ARGS=([explanation_b]="b")
+declare -A ARGS=([explanation_b]="b" [flight_pace1]="--height 1000 --speed 100 --angle 70"
+  [flight_pace1_lab]="--height 1000 --speed 100 --angle 70")
 ORDER=(closing explanation_b title answer explanation menu statement help flight flight_lab closing_lab)
 [ $# -gt 0 ] && ORDER=("$@")
 

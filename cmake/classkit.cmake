@@ -3,11 +3,10 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
 
-file(GLOB DIVEBOMB_CLASSKIT_SOURCES CONFIGURE_DEPENDS src/classkit/*.cpp)
+divebomb_room_sources(DIVEBOMB_CLASSKIT_SOURCES classkit)
 list(FILTER DIVEBOMB_CLASSKIT_SOURCES EXCLUDE REGEX "class_main\\.cpp$")
-add_library(divebomb_classkit STATIC ${DIVEBOMB_CLASSKIT_SOURCES})
-target_link_libraries(divebomb_classkit PUBLIC divebomb_hosts_common divebomb_lesson
-  PRIVATE PkgConfig::QRENCODE)
+divebomb_room_library(classkit ${DIVEBOMB_CLASSKIT_SOURCES})
+target_link_libraries(divebomb_classkit PRIVATE PkgConfig::QRENCODE)
 
 add_executable(divebomb-class src/classkit/class_main.cpp)
 target_link_libraries(divebomb-class PRIVATE divebomb_classkit)

@@ -27,6 +27,8 @@ foreach(src ${DIVEBOMB_TESTS})
   add_dependencies(${name} divebomb_assets)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60)
 endforeach()
+# The stack's guard: an include that runs up the stack fails the build.
+include(${CMAKE_SOURCE_DIR}/tests/layering/layering.cmake)
 # Script tests (the real window under Xvfb, the speaker through SDL's disk
 # audio driver, the netpbm peer) register themselves in tests/scripts.cmake.
 if(EXISTS ${CMAKE_SOURCE_DIR}/tests/scripts.cmake)

@@ -27,20 +27,20 @@ set(json_dir ${CMAKE_BINARY_DIR}/json-include)
 file(MAKE_DIRECTORY ${json_dir})
 file(CREATE_LINK ${DIVEBOMB_NLOHMANN_DIR}/nlohmann ${json_dir}/nlohmann SYMBOLIC)
 # The lesson reads the attempt record's lines with it (the page links no reader).
-target_include_directories(divebomb_lesson SYSTEM PRIVATE ${json_dir})
+target_include_directories(divebomb_sim SYSTEM PRIVATE ${json_dir})
 
-file(GLOB DIVEBOMB_WEB_HOST_SOURCES CONFIGURE_DEPENDS src/hosts/web/*.cpp)
+divebomb_room_sources(DIVEBOMB_WEB_HOST_SOURCES hosts_web)
 list(FILTER DIVEBOMB_WEB_HOST_SOURCES EXCLUDE REGEX "(main_web|language_pack)\\.cpp$")
-add_library(divebomb_web_host STATIC ${DIVEBOMB_WEB_HOST_SOURCES})
-target_link_libraries(divebomb_web_host PUBLIC divebomb_hosts_common)
+divebomb_room_library(hosts_web ${DIVEBOMB_WEB_HOST_SOURCES})
+add_library(divebomb_web_host ALIAS divebomb_hosts_web)
 
 # ProgramExit is a C++ exception, caught by the runner alone. JS-based
 # exceptions work with Asyncify; catching only in the runner spares every other
 # call the detour through JS that a landing pad costs (the program's end needs
 # no destructors on the way out).
 set(DIVEBOMB_WEB_CATCH "SHELL:-sEXCEPTION_CATCHING_ALLOWED=[_ZN2pc10RunProgramERNS_7MachineERKNSt3__28functionIFivEEE]")
-foreach(lib divebomb_pc divebomb_lang divebomb_lesson divebomb_hosts_common divebomb_web_host)
-  target_compile_options(${lib} PRIVATE ${DIVEBOMB_WEB_CATCH})
+foreach(room pc lang ${DIVEBOMB_LESSON_ROOMS} hosts_common hosts_web)
+  target_compile_options(divebomb_${room} PRIVATE ${DIVEBOMB_WEB_CATCH})
 endforeach()
 
 # Asyncify instruments only the calls that can reach a wait: direct calls, as

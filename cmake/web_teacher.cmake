@@ -17,7 +17,7 @@ add_library(divebomb_classkit_web STATIC
   ${classkit}/flight_probe.cpp ${classkit}/key_table.cpp ${classkit}/log_summary.cpp
   ${classkit}/qr_qrencode.cpp ${classkit}/qr_svg.cpp ${classkit}/worksheet.cpp)
 target_include_directories(divebomb_classkit_web SYSTEM PRIVATE ${json_dir})
-target_link_libraries(divebomb_classkit_web PUBLIC divebomb_hosts_common divebomb_lesson
+target_link_libraries(divebomb_classkit_web PUBLIC divebomb_classkit_headers divebomb_hosts_common divebomb_lesson
   PRIVATE divebomb_qrencode)
 
 set(teacher_dir ${classkit}/web)

@@ -1,20 +1,21 @@
 # The real window: SDL2 video, keyboard and audio.
 find_package(SDL2 REQUIRED)
-file(GLOB DIVEBOMB_SDL_SOURCES CONFIGURE_DEPENDS src/hosts/sdl/*.cpp)
+divebomb_room_sources(DIVEBOMB_SDL_SOURCES hosts_sdl)
 list(FILTER DIVEBOMB_SDL_SOURCES EXCLUDE REGEX "main_window\\.cpp$")
 # The window's icon comes from the icon maker (tools/make_icons.cmake).
 set(DIVEBOMB_WINDOW_ICON_SOURCE ${CMAKE_BINARY_DIR}/icons/window_icon_data.cpp)
 set_source_files_properties(${DIVEBOMB_WINDOW_ICON_SOURCE} PROPERTIES GENERATED TRUE)
-add_library(divebomb_sdl_host STATIC ${DIVEBOMB_SDL_SOURCES} ${DIVEBOMB_WINDOW_ICON_SOURCE})
-target_link_libraries(divebomb_sdl_host PUBLIC divebomb_hosts_common divebomb_png SDL2::SDL2 ${CMAKE_DL_LIBS})
+divebomb_room_library(hosts_sdl ${DIVEBOMB_SDL_SOURCES} ${DIVEBOMB_WINDOW_ICON_SOURCE})
+add_library(divebomb_sdl_host ALIAS divebomb_hosts_sdl)
+target_link_libraries(divebomb_hosts_sdl PUBLIC divebomb_png SDL2::SDL2 ${CMAKE_DL_LIBS})
 # Speech (libspeechd) and the screen reader's switch (libdbus) are loaded at
 # run time: only their headers are needed here, and no package depends on them.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SPEECHD REQUIRED speech-dispatcher)
 pkg_check_modules(DBUS REQUIRED dbus-1)
-target_include_directories(divebomb_sdl_host SYSTEM PRIVATE ${SPEECHD_INCLUDE_DIRS} ${DBUS_INCLUDE_DIRS})
+target_include_directories(divebomb_hosts_sdl SYSTEM PRIVATE ${SPEECHD_INCLUDE_DIRS} ${DBUS_INCLUDE_DIRS})
 find_package(Threads REQUIRED)
-target_link_libraries(divebomb_sdl_host PUBLIC Threads::Threads)
+target_link_libraries(divebomb_hosts_sdl PUBLIC Threads::Threads)
 add_executable(divebomb src/hosts/sdl/main_window.cpp)
 target_link_libraries(divebomb PRIVATE divebomb_sdl_host divebomb_lesson)
 target_compile_definitions(divebomb PRIVATE DIVEBOMB_VERSION="${PROJECT_VERSION}")

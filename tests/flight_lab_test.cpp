@@ -102,7 +102,7 @@ TEST(FlightLab, TelemetryFollowsTheClosedForm) {
     int bombs = 0;
     std::map<double, std::set<std::string>> per_frame;
     for (const CsvRow& row : rows) {
-      if (row.body == "target") continue;
+      if (row.body == "target" || row.body == "landing") continue;
       EXPECT_TRUE(per_frame[row.t].insert(row.body).second) << row.body << " twice at " << row.t;
       if (row.body != "bomb") continue;
       ++bombs;
@@ -114,14 +114,25 @@ TEST(FlightLab, TelemetryFollowsTheClosedForm) {
     }
     EXPECT_GT(bombs, 10);
     // The last bomb row is the ground test's; from there the fall ends at s.
-    const pc::LabSample& last = [&] {
+    const pc::LabRow& last_row = [&]() -> const pc::LabRow& {
       for (auto it = f.rows.rbegin(); it != f.rows.rend(); ++it)
-        if (it->sample.body == pc::LabBody::kBomb) return it->sample;
+        if (it->sample.body == pc::LabBody::kBomb) return *it;
       throw std::runtime_error("no bomb");
     }();
-    EXPECT_NEAR(f.ground->x, last.x, 1e-9);
+    const pc::LabSample& last = last_row.sample;
     const double tau = (last.vy + std::sqrt(last.vy * last.vy + 2 * g * last.y)) / g;
     EXPECT_NEAR(last.x + last.vx * tau, ExactAnswer(p), 1e-6);
+    // The landing event and the data's last row are that point on the ground.
+    EXPECT_NEAR(f.ground->x, ExactAnswer(p), 1e-6);
+    EXPECT_NEAR(f.ground->miss, ExactAnswer(p) - s, 1e-6);
+    EXPECT_TRUE(f.ground->on_target);
+    const CsvRow& landing = rows.back();
+    EXPECT_EQ(landing.body, "landing");
+    EXPECT_NEAR(landing.t, last_row.t + tau, 0.006);
+    EXPECT_NEAR(landing.x, ExactAnswer(p), 6e-4);
+    EXPECT_EQ(landing.y, 0);
+    EXPECT_NEAR(landing.vx, last.vx, 6e-4);
+    EXPECT_NEAR(landing.vy, last.vy - g * tau, 6e-4);
     EXPECT_EQ(f.ground->kind, pc::LabEventKind::kHit);
     EXPECT_NEAR(f.release->y, h, 1e-9);
   }

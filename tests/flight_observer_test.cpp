@@ -157,18 +157,24 @@ TEST(FlightObserver, ReleasePullOutAndGroundTestEachOnce) {
     const GroundTestReport& g = rec.ground_tests[0];
     EXPECT_EQ(g.outcome, c.outcome) << c.name;
     EXPECT_EQ(g.frame, rec.Of(kBomb).back().frame) << c.name;
-    ASSERT_TRUE(g.landing_x.has_value()) << c.name;
-    EXPECT_EQ(*g.landing_x, rec.Of(kBomb).back().body.position.x) << c.name;
+    const Real x_at_test = rec.Of(kBomb).back().body.position.x;
     // The test fires at the first step at or below 105 m: the bomb is then past
     // the point where the exact path crosses that height, by less than one step.
     Problem at_test = c.problem;
     at_test.height -= int(kGroundLevel + kGroundMargin);
     const Real crossing = ExactAnswer(at_test);
-    EXPECT_GE(*g.landing_x, crossing - 1e-6) << c.name;
-    EXPECT_LT(*g.landing_x, crossing + v * std::cos(a) * TimeStep) << c.name;
-    // And it lies short of the exact answer on the ground by what the bomb
-    // covers below 105 m.
-    EXPECT_LT(*g.landing_x, ExactAnswer(c.problem)) << c.name;
+    EXPECT_GE(x_at_test, crossing - 1e-6) << c.name;
+    EXPECT_LT(x_at_test, crossing + v * std::cos(a) * TimeStep) << c.name;
+    // The landing is where that fall meets the ground: the exact answer's
+    // point, after the test, measured from the target at s.
+    ASSERT_TRUE(g.landing.has_value()) << c.name;
+    EXPECT_NEAR(g.landing->position.x, ExactAnswer(c.problem), 1e-6) << c.name;
+    EXPECT_EQ(g.landing->position.y, 0) << c.name;
+    EXPECT_NEAR(g.landing->miss, ExactAnswer(c.problem) - c.s, 1e-6) << c.name;
+    EXPECT_GT(g.landing->time, g.time) << c.name;
+    EXPECT_LT(g.landing->time, g.time + 1) << c.name;
+    EXPECT_NEAR(g.landing->velocity.x, v * std::cos(a), 1e-9) << c.name;
+    EXPECT_LT(g.landing->velocity.y, rec.Of(kBomb).back().body.velocity.y) << c.name;
   }
 }
 
@@ -178,7 +184,7 @@ TEST(FlightObserver, AKeyBeforeTheGroundTestIsItsOutcome) {
   PlayBombingRun({.answer = 3295, .observer = &rec});
   ASSERT_EQ(rec.ground_tests.size(), 1u);
   EXPECT_EQ(rec.ground_tests[0].outcome, GroundOutcome::KeyEnded);
-  EXPECT_FALSE(rec.ground_tests[0].landing_x.has_value());
+  EXPECT_FALSE(rec.ground_tests[0].landing.has_value());
   EXPECT_EQ(rec.ground_tests[0].frame, rec.frames);  // the frame it did not fly
   EXPECT_GT(rec.frames, 100);
 }

@@ -40,11 +40,16 @@ struct LabFrame {
 enum class LabEventKind : uint8_t { kRelease, kPullOut, kHit, kMiss, kKeyEnded };
 
 // The release and the pull-out (at the flight's clock at the start of their
-// frame), and the ground test (at the end of its frame) with the bomb's x.
+// frame, the body's point); a hit or miss: the landing, where the bomb's fall
+// from the ground test meets y = 0 (its clock, point and velocity then, and
+// miss = x - s: positive long, negative short; on_target when the miss is
+// said as none); a key: its frame's end.
 struct LabEvent {
   LabEventKind kind = LabEventKind::kRelease;
   double t = 0;
   double x = 0, y = 0;
+  double vx = 0, vy = 0, miss = 0;
+  bool on_target = false;
 };
 
 // A host's listener. The program calls it as the flight goes; a listener only

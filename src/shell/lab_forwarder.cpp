@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "sim/body.h"
+#include "sim/landing.h"
 #include "sim/scene_layout.h"
 #include "sim/variant.h"
 
@@ -47,9 +48,10 @@ void LabForwarder::PulledOut(const FlightMoment& m) {
 
 void LabForwarder::GroundTested(const GroundTestReport& r) {
   pc::LabEvent e{pc::LabEventKind::kKeyEnded, r.time, 0, 0};
-  if (r.outcome != GroundOutcome::KeyEnded) {
-    e.kind = r.outcome == GroundOutcome::Hit ? pc::LabEventKind::kHit : pc::LabEventKind::kMiss;
-    e.x = r.landing_x.value_or(0);
+  if (r.outcome != GroundOutcome::KeyEnded && r.landing) {
+    const LandingPoint& l = *r.landing;
+    e = {r.outcome == GroundOutcome::Hit ? pc::LabEventKind::kHit : pc::LabEventKind::kMiss, l.time,
+         l.position.x, l.position.y, l.velocity.x, l.velocity.y, l.miss, OnTarget(l.miss)};
   }
   sink_.FlightEvent(e);
 }

@@ -7,7 +7,6 @@
 
 #include "pc/fixed.h"
 #include "pc/utf8.h"
-#include "sim/run_constants.h"
 #include "sim/variant.h"
 
 namespace divebomb {
@@ -48,9 +47,8 @@ Attempt AttemptOf(const Problem& p, int s, const std::optional<GroundTestReport>
   Attempt a{.problem = p, .s = s};
   if (report && report->outcome != GroundOutcome::KeyEnded) {
     a.outcome = report->outcome == GroundOutcome::Hit ? Outcome::Hit : Outcome::Miss;
-    // landing_x is measured from below the release towards the target; the
-    // run's X from the target, away from it.
-    if (report->landing_x) a.off = Real(s) - *report->landing_x - kHitCentre;
+    // The log's sign: positive short of the target.
+    if (report->landing) a.off = -report->landing->miss;
   }
   return a;
 }

@@ -19,7 +19,7 @@ struct Attempt {
   Problem problem;
   int s = 0;                        // the pupil's answer, metres
   Outcome outcome = Outcome::None;  // None: a key ended the flight first
-  std::optional<Real> off{};        // landing X minus the target's mark; positive: short of it
+  std::optional<Real> off{};        // the target's x minus the landing's; positive: short of it
   std::string pupil{};              // the pupil's name (UTF-8); empty when none was given
   bool exam = false;                // flown in a test: the line leaves the exact answer out
 };

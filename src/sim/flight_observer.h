@@ -50,13 +50,22 @@ struct FlightMoment {
 
 enum class GroundOutcome : uint8_t { Hit, Miss, KeyEnded };
 
-// The ground test: hit or miss with the bomb's x when it fired; or a key that
-// ended the flight before the bomb came down (no landing then).
+// Where the bomb comes down (sim/landing.h works it out): its path met y = 0.
+struct LandingPoint {
+  Real time = 0;       // the flight's clock at that moment, s
+  PhysVec position{};  // y = 0
+  PhysVec velocity{};
+  Real miss = 0;       // landing x minus the target's x = s: positive long, negative short
+};
+
+// The ground test: hit or miss (the lesson's own test, fired some tens of
+// metres above the ground), with where the bomb's fall meets the ground; or a
+// key that ended the flight before the bomb came down (no landing then).
 struct GroundTestReport {
   int frame = 0;
   Real time = 0;
   GroundOutcome outcome = GroundOutcome::KeyEnded;
-  std::optional<Real> landing_x;
+  std::optional<LandingPoint> landing;
 };
 
 // Listens to a flight. It only reads: a flight with a listener is the same,

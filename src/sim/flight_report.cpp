@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "sim/landing.h"
+
 namespace divebomb {
 
 namespace {
@@ -53,10 +55,13 @@ void ReportFrame(const FlightState& f, const MovedBodies& moved) {
 
 void ReportGroundTest(const FlightState& f, GroundOutcome outcome) {
   if (f.Observer == nullptr) return;
-  std::optional<Real> landing;
-  if (outcome != GroundOutcome::KeyEnded) landing = PositionOf(f, Bodies[kBomb]).x;
+  std::optional<LandingPoint> landing;
+  if (outcome != GroundOutcome::KeyEnded) {
+    const Body& bomb = Bodies[kBomb];
+    landing = LandingFrom(f.Time, PositionOf(f, bomb), VelocityOf(bomb), f.S);
+  }
   f.Observer->GroundTested(
-      {.frame = f.Frame, .time = f.Time, .outcome = outcome, .landing_x = landing});
+      {.frame = f.Frame, .time = f.Time, .outcome = outcome, .landing = landing});
 }
 
 }  // namespace divebomb

@@ -6,7 +6,7 @@
 
 #include "lang/catalog.h"
 #include "pc/screen_note.h"
-#include "sim/run_constants.h"
+#include "sim/landing.h"
 
 namespace divebomb {
 
@@ -28,18 +28,16 @@ std::string ReleaseWords(int16_t s, Real height) {
               {std::to_string(std::lround(height)), std::to_string(s)});
 }
 
-std::string OutcomeWords(GroundOutcome outcome, int16_t s, Real landing_x) {
-  // The hit zone is centred kHitCentre metres short of the target's x = s.
-  const Real past = landing_x - (s - kHitCentre);
-  const long off = std::lround(std::abs(past));
+std::string OutcomeWords(GroundOutcome outcome, int16_t s, Real miss) {
+  const long off = std::lround(std::abs(miss));
   const bool hit = outcome == GroundOutcome::Hit;
   const std::string s_text = std::to_string(s), off_text = std::to_string(off);
   // TRANSLATORS: heard at the outcome; %s is s, then how far off the bomb fell,
   // in whole metres. No room limit.
-  if (off == 0) return Said(hit ? N_("Попадание! При s = %s м бомба упала точно в цель.")
+  if (OnTarget(miss)) return Said(hit ? N_("Попадание! При s = %s м бомба упала точно в цель.")
                                 // TRANSLATORS: as above. No room limit.
                                 : N_("Промах! При s = %s м бомба упала точно в цель."), {s_text});
-  if (past < 0)
+  if (miss < 0)
     // TRANSLATORS: as above, short of the target. No room limit.
     return Said(hit ? N_("Попадание! При s = %s м бомба упала в %s м до цели.")
                     // TRANSLATORS: as above. No room limit.
@@ -60,7 +58,7 @@ void SpokenFlight::Released(const FlightMoment& m) {
 }
 
 void SpokenFlight::GroundTested(const GroundTestReport& r) {
-  if (r.landing_x) pc::AddToDescription(OutcomeWords(r.outcome, s_, *r.landing_x), true);
+  if (r.landing) pc::AddToDescription(OutcomeWords(r.outcome, s_, r.landing->miss), true);
   RelayObserver::GroundTested(r);
 }
 

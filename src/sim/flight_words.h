@@ -10,11 +10,11 @@
 
 namespace divebomb {
 
-// UTF-8. landing_x: where the bomb came down, in the problem's frame (metres
-// from below the point of release towards the target at s).
+// UTF-8. miss: where the bomb came down less the target's x (Landing::miss):
+// positive beyond the target, negative short of it.
 std::string FlightStartWords(int16_t s);
 std::string ReleaseWords(int16_t s, Real height);
-std::string OutcomeWords(GroundOutcome outcome, int16_t s, Real landing_x);
+std::string OutcomeWords(GroundOutcome outcome, int16_t s, Real miss);
 
 // Gives the flight's words to the machine as the graphics screen's
 // description, and passes every report on to the lesson's own observer.

@@ -50,8 +50,9 @@ module.exports = ({ check, openPage, waitKeysRead }) => {
       got.rows.slice(1).every((r) => r.split(',').length === 6) && bombs.length > 100,
       `lab: the data has its header, the target and ${bombs.length} bomb rows`);
     check(got.paths === 2 && got.exact === 1, `lab: the chart draws ${got.paths} flights and the exact path`);
-    // Released 2000 m before the target, the bomb flies on past it.
-    check(/мимо, перелёт 1245,6 м; .*ваш меньше на 1295,4 м/.test(got.result) && /м\/с$/.test(got.vx),
+    // Released 2000 m before the target, the bomb lands past it by what the
+    // answer lacks.
+    check(/мимо, перелёт 1295,4 м; .*ваш меньше на 1295,4 м/.test(got.result) && /м\/с$/.test(got.vx),
       `lab: the readouts are text ("${got.result}", vx ${got.vx})`);
     await page.context().close();
   }

@@ -36,6 +36,12 @@ std::string TelemetryCsv(const LabFlight& f) {
     for (double v : {s.x, s.y, s.vx, s.vy}) out += ',' + FixedOf(v, 3);
     out += '\n';
   }
+  // Where the bomb's fall meets the ground, after the last frame's rows.
+  if (const auto g = f.Landing()) {
+    out += FixedOf(g->t, 2) + ",landing";
+    for (double v : {g->x, 0.0, g->vx, g->vy}) out += ',' + FixedOf(v, 3);
+    out += '\n';
+  }
   return out;
 }
 

@@ -33,7 +33,8 @@ struct LabFlight {
   const LabRow* Shown() const;
 };
 
-// "t_s,body,x_m,y_m,vx_ms,vy_ms": the target's row, then one row per body and frame.
+// "t_s,body,x_m,y_m,vx_ms,vy_ms": the target's row, one row per body and
+// frame, then after a hit or miss the "landing" row: the bomb at y = 0.
 std::string TelemetryCsv(const LabFlight& f);
 // "plane_level", "plane_dive", "bomb".
 const char* LabBodyName(LabBody b);

@@ -98,18 +98,26 @@ void Arrow(LabCanvas& c, const LabFlightStart& st, const LabSample& b) {
            kArrowRgb);
 }
 
-// The readout's line after the landing, as the bomb came down and to which side.
-std::string_view LandingText(bool hit, bool short_of) {
+// The readout's line after the landing: hit or miss, and how far the bomb
+// came down from the target, to which side (miss: positive long).
+std::string LandingText(bool hit, double miss, bool on_target) {
   // TRANSLATORS: the flight lab's readout (over the picture, 8x8 font) after
-  // a hit that landed short of the target's centre; %s is the gap in metres
-  // (up to 6 characters, as 1234,5). Room: 25 columns
-  if (hit && short_of) return N_("попадание: недолёт %s м");
-  // TRANSLATORS: as above, a hit beyond the target's centre. Room: 25 columns
-  if (hit) return N_("попадание: перелёт %s м");
-  // TRANSLATORS: as above, a miss short of the target. Room: 25 columns
-  if (short_of) return N_("мимо: недолёт %s м");
-  // TRANSLATORS: as above, a miss beyond the target. Room: 25 columns
-  return N_("мимо: перелёт %s м");
+  // a hit that came down within half a metre of the target. Room: 25 columns
+  if (on_target && hit) return std::string(lang::Tr(N_("попадание: точно в цель")));
+  // TRANSLATORS: as above, after a miss. Room: 25 columns
+  if (on_target) return std::string(lang::Tr(N_("мимо: точно в цель")));
+  // TRANSLATORS: the flight lab's readout (over the picture, 8x8 font) after
+  // a hit that landed short of the target; %s is the gap in metres (up to 6
+  // characters, as 1234,5). Room: 25 columns
+  std::string_view text = miss < 0 ? N_("попадание: недолёт %s м")
+                                   // TRANSLATORS: as above, a hit beyond the target. Room: 25 columns
+                                   : N_("попадание: перелёт %s м");
+  if (!hit)
+    // TRANSLATORS: as above, a miss short of the target. Room: 25 columns
+    text = miss < 0 ? N_("мимо: недолёт %s м")
+                    // TRANSLATORS: as above, a miss beyond the target. Room: 25 columns
+                    : N_("мимо: перелёт %s м");
+  return Line(text, std::fabs(miss), 1);
 }
 
 // The landing point and the gap to the target along the ground, in metres:
@@ -120,15 +128,14 @@ std::string LandingLine(LabCanvas& c, Texts& texts, const LabFlight& f, const La
   c.Line(land.x, land.y - 8, land.x, soil, kLandingRgb);
   c.Line(target.x, target.y, target.x, soil, kLandingRgb);
   c.Line(land.x, soil, target.x, soil, kLandingRgb);
-  const double gap = f.start.s - g.x;
   // TRANSLATORS: the flight lab's label on the ground under the gap between
   // the landing point and the target; %s is whole metres (up to 4 digits).
   // Room: 10 columns
-  const std::string label = Line(N_("%s м"), std::fabs(gap), 0);
+  const std::string label = Line(N_("%s м"), std::fabs(g.miss), 0);
   const double n = double(Encode(label, ActiveCodePage()).size());
   const double mid = (land.x + target.x) / 2 - 4.0 * n;
   texts.Draw(std::clamp(mid, 0.0, 632.0 - 8.0 * n), soil + 1, label, kLandingRgb);
-  return Line(LandingText(g.kind == LabEventKind::kHit, gap > 0), std::fabs(gap), 1);
+  return LandingText(g.kind == LabEventKind::kHit, g.miss, g.on_target);
 }
 
 // The readout's lines for the body's sample (UTF-8). The box holds 27 columns:

@@ -79,8 +79,13 @@
   // TRANSLATORS: web page: the lab's readouts: metres per second after a
   // number (%s). No room limit (web page).
   var ms = function (v) { return fill(T('%s м/с'), num(v, 1)); };
-  function gap(landing, s) {
-    var d = landing - s;
+  // How far the bomb came down from the target (info's miss: positive long),
+  // or that it came down on it.
+  function gap(info) {
+    var d = info['miss'];
+    // TRANSLATORS: web page: the lab's result: the bomb came down within half
+    // a metre of the target. No room limit (web page).
+    if (info['onTarget']) return T('точно в цель');
     // TRANSLATORS: web page: the lab's result: the bomb fell short of the
     // target by %s (metres, with the unit). No room limit (web page).
     var shortText = T('недолёт %s');
@@ -183,9 +188,9 @@
     // TRANSLATORS: web page: the lab's result: the flight was cut short. No room limit (web page).
     if (info['landing'] === undefined) text += T('прерван');
     // TRANSLATORS: web page: the lab's result: a hit, then the gap. No room limit (web page).
-    else if (info['outcome'] === 'hit') text += T('попадание, ') + gap(info['landing'], info['s']);
+    else if (info['outcome'] === 'hit') text += T('попадание, ') + gap(info);
     // TRANSLATORS: web page: the lab's result: a miss, then the gap. No room limit (web page).
-    else text += T('мимо, ') + gap(info['landing'], info['s']);
+    else text += T('мимо, ') + gap(info);
     if (info['exact'] === undefined) {
       set('lab-result', text + '.');
       drawChart();

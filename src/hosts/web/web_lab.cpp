@@ -19,6 +19,13 @@ void Number(std::string& j, const char* key, double v) {
   j += FixedOf(std::isfinite(v) ? v : 0.0, 2);
 }
 
+// The landing's x, its miss from the target and whether that is said as none.
+void Landed(std::string& j, const LabEvent& g) {
+  Number(j, "landing", g.x);
+  Number(j, "miss", g.miss);
+  j += g.on_target ? ",\"onTarget\":true" : ",\"onTarget\":false";
+}
+
 const char* OutcomeOf(const LabFlight& f) {
   if (!f.ground) return "none";
   switch (f.ground->kind) {
@@ -89,7 +96,7 @@ std::string LabStateJson(const FlightLab& lab, bool paused) {
     Number(j, "togo", f->start.s - s.x);
   }
   if (f && f->Landing()) {
-    Number(j, "landing", f->Landing()->x);
+    Landed(j, *f->Landing());
     j += ",\"outcome\":\"";
     j += OutcomeOf(*f);
     j += '"';
@@ -109,7 +116,7 @@ std::string LabFlightJson(const LabFlight& f) {
   j += ",\"outcome\":\"";
   j += OutcomeOf(f);
   j += '"';
-  if (f.Landing()) Number(j, "landing", f.Landing()->x);
+  if (f.Landing()) Landed(j, *f.Landing());
   return j + "}";
 }
 
