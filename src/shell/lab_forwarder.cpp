@@ -48,9 +48,9 @@ void LabForwarder::PulledOut(const FlightMoment& m) {
 
 void LabForwarder::GroundTested(const GroundTestReport& r) {
   pc::LabEvent e{pc::LabEventKind::kKeyEnded, r.time, 0, 0};
-  if (r.outcome != GroundOutcome::KeyEnded && r.landing) {
+  if (r.outcome != Outcome::None && r.landing) {
     const LandingPoint& l = *r.landing;
-    e = {r.outcome == GroundOutcome::Hit ? pc::LabEventKind::kHit : pc::LabEventKind::kMiss, l.time,
+    e = {r.outcome == Outcome::Hit ? pc::LabEventKind::kHit : pc::LabEventKind::kMiss, l.time,
          l.position.x, l.position.y, l.velocity.x, l.velocity.y, l.miss, OnTarget(l.miss)};
   }
   sink_.FlightEvent(e);

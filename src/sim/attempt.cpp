@@ -45,8 +45,8 @@ const char* OutcomeName(Outcome o) {
 
 Attempt AttemptOf(const Problem& p, int s, const std::optional<GroundTestReport>& report) {
   Attempt a{.problem = p, .s = s};
-  if (report && report->outcome != GroundOutcome::KeyEnded) {
-    a.outcome = report->outcome == GroundOutcome::Hit ? Outcome::Hit : Outcome::Miss;
+  if (report && report->outcome != Outcome::None) {
+    a.outcome = report->outcome;
     // The log's sign: positive short of the target.
     if (report->landing) a.off = -report->landing->miss;
   }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "sim/outcome.h"
 #include "state/problem.h"
 #include "state/real.h"
 
@@ -48,8 +49,6 @@ struct FlightMoment {
   PhysVec velocity{};
 };
 
-enum class GroundOutcome : uint8_t { Hit, Miss, KeyEnded };
-
 // Where the bomb comes down (sim/landing.h works it out): its path met y = 0.
 struct LandingPoint {
   Real time = 0;       // the flight's clock at that moment, s
@@ -64,7 +63,7 @@ struct LandingPoint {
 struct GroundTestReport {
   int frame = 0;
   Real time = 0;
-  GroundOutcome outcome = GroundOutcome::KeyEnded;
+  Outcome outcome = Outcome::None;  // None: a key ended the flight first
   std::optional<LandingPoint> landing;
 };
 

@@ -53,10 +53,10 @@ void ReportFrame(const FlightState& f, const MovedBodies& moved) {
                      .target = {f.S, 0}});
 }
 
-void ReportGroundTest(const FlightState& f, GroundOutcome outcome) {
+void ReportGroundTest(const FlightState& f, Outcome outcome) {
   if (f.Observer == nullptr) return;
   std::optional<LandingPoint> landing;
-  if (outcome != GroundOutcome::KeyEnded) {
+  if (outcome != Outcome::None) {
     const Body& bomb = Bodies[kBomb];
     landing = LandingFrom(f.Time, PositionOf(f, bomb), VelocityOf(bomb), f.S);
   }

@@ -21,6 +21,6 @@ void ReportPullOut(const FlightState& f);
 // Tells the observer, if any, about the frame just flown.
 void ReportFrame(const FlightState& f, const MovedBodies& moved);
 // Tells the observer, if any, about the ground test or a key that came first.
-void ReportGroundTest(const FlightState& f, GroundOutcome outcome);
+void ReportGroundTest(const FlightState& f, Outcome outcome);
 
 }  // namespace divebomb
