@@ -19,7 +19,9 @@ module.exports = ({ check, openPage, waitKeysRead }) => {
       return fs.readFileSync(await d.path(), 'utf8');
     };
     // The default problem's exact answer, 3295.4 m, as the page would print
-    // it (the landing point, which a miss tells, is fair play).
+    // it. The landing point, which a miss tells, is fair play: the lab's data
+    // keep it (where the bomb came down from the release is the exact answer
+    // itself), so they are held to carrying no "exact" below.
     const exact = /3295[,.]4|s\s?=\s?3295\b/;
     const seen = () => page.evaluate(() => ({
       text: document.body.innerText + '\n' + document.body.textContent,
@@ -39,7 +41,7 @@ module.exports = ({ check, openPage, waitKeysRead }) => {
     await page.waitForFunction(() => /первого попадания/.test(window.divebombStats.words), null, { timeout: 10000 });
     const before = await seen();
     for (const [what, text] of Object.entries(before)) {
-      if (what === 'exactPaths') continue;
+      if (what === 'exactPaths' || what === 'lab') continue;
       check(!exact.test(text), `exam: before the first hit no exact answer in the ${what}` +
         (exact.test(text) ? ` ("${text.match(exact)[0]}")` : ''));
     }

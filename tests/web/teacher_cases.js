@@ -74,12 +74,19 @@ module.exports = (t) => {
     check(JSON.stringify(examCodes) === JSON.stringify([0, 1].map((n) => `${site}/index.html?variant=${n}&lang=ru&exam`)) &&
       links.every((h) => /&exam$/.test(h)), `teacher: with the exam switch the codes and links open a test (${examCodes.join(' ')})`);
     await page.uncheck('#exam');
-    // Only http: and https: addresses go into the codes and the links.
+    // Only http: and https: addresses go into the codes and the links: with
+    // another the key and the cards come without them, and the page says why.
     for (const bad of ['javascript:alert(1)', 'data:text/html,x', 'https://school.example/' + 'x'.repeat(300)]) {
       await page.fill('#url', bad);
-      await page.click('#make');
-      const error = await page.textContent('#key-error');
-      check(/http:\/\/|QR/.test(error), `teacher: the address ${bad.slice(0, 30)}… is refused ("${error}")`);
+      await page.evaluate(() => { document.getElementById('key-status').textContent = ''; });
+      await makeKey(page, 0, 1);
+      await page.waitForFunction(() => / 2\.$/.test(document.getElementById('key-status').textContent),
+        null, { timeout: 60000 });
+      const got = await page.evaluate(() => ({ error: document.getElementById('key-error').textContent,
+        links: document.querySelectorAll('#key-table a').length,
+        codes: (document.getElementById('sheet').srcdoc.match(/<svg/g) || []).length }));
+      check(/http:\/\/|QR/.test(got.error) && got.links === 0 && got.codes === 0,
+        `teacher: the address ${bad.slice(0, 24)}… is refused: no codes, no links ("${got.error}")`);
     }
     await page.fill('#url', url);
 
@@ -155,7 +162,9 @@ module.exports = (t) => {
       /готовы/.test(document.getElementById('key-status').textContent), null, { timeout: 30000 })
       .then(() => true, () => false);
     const rows = await page.$$eval('#key-table tbody tr', (r) => r.length);
-    check(done && rows === 1, `teacher: from file:// the page makes a key (${rows} row)`);
+    const error = await page.textContent('#key-error');
+    check(done && rows === 1 && /http:\/\//.test(error),
+      `teacher: from file:// the page makes a key (${rows} row), its cards without codes ("${error}")`);
     await page.context().close();
   }
 

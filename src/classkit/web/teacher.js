@@ -76,14 +76,17 @@
   async function makeKey(event) {
     event.preventDefault();
     const from = byId('from').value, to = byId('to').value, lang = byId('lang').value;
-    const url = byId('url').value.trim(), exam = byId('exam').checked ? 1 : 0;
+    const exam = byId('exam').checked ? 1 : 0;
+    let url = byId('url').value.trim(), refused = '';
     byId('key-error').textContent = '';
-    // Only an http: or https: address goes into the QR codes and the links.
+    // Only an http: or https: address that fits a card's QR code goes into the
+    // codes and the key's links; with another the cards have none.
     const fault = call('teacher_url_fault', url, exam);
     if (fault) {
-      byId('key-error').textContent = fault === 1 ? page.badUrl : page.fill(page.longUrl, call('teacher_url_max', exam));
-      return;
+      refused = fault === 1 ? page.badUrl : page.fill(page.longUrl, call('teacher_url_max', exam));
+      url = '';
     }
+    byId('key-error').textContent = refused;
     const count = call('teacher_key_begin', from + '-' + to);
     if (count < 0) {
       byId('key-error').textContent = page.badRange;
@@ -104,7 +107,7 @@
     const faults = text('teacher_key_faults');
     keyCsv = text('teacher_key_text', 1, lang);
     sheetHtml = text('teacher_worksheet', lang, url, 6, exam);
-    const link = (c) => c.replace(/<code>\?variant=(\d+)<\/code>/, (m, n) =>
+    const link = (c) => !url ? c : c.replace(/<code>\?variant=(\d+)<\/code>/, (m, n) =>
       `<a href="${escape(url + (url.includes('?') ? '&' : '?') + 'variant=' + n + '&lang=' + lang +
         (exam ? '&exam' : ''))}">${m}</a>`);
     byId('key-table').innerHTML = markdownHtml(text('teacher_key_text', 0, lang),
@@ -112,7 +115,7 @@
     byId('sheet').srcdoc = sheetHtml;
     byId('key-result').hidden = false;
     byId('key-status').textContent = page.fill(page.keyDone, count);
-    if (faults) byId('key-error').textContent = page.keyFaults + '\n' + faults;
+    if (faults) byId('key-error').textContent = (refused ? refused + '\n' : '') + page.keyFaults + '\n' + faults;
   }
 
   async function summarise(files) {
