@@ -2,10 +2,10 @@
 // pupil's name that it takes.
 #include "sim/attempt.h"
 
-#include <cstdio>
 #include <string>
 
 #include "pc/fixed.h"
+#include "pc/json_text.h"
 #include "pc/utf8.h"
 #include "sim/variant.h"
 
@@ -13,23 +13,11 @@ namespace divebomb {
 
 namespace {
 
-// s as a JSON string: quotes, backslashes and control characters escaped.
+// s as a JSON string.
 std::string Quoted(std::string_view s) {
-  std::string out = "\"";
-  for (const char c : s) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (u < 0x20) {
-      char esc[8];
-      std::snprintf(esc, sizeof esc, "\\u%04x", u);
-      out += esc;
-    } else {
-      out += c;
-    }
-  }
-  return out + '"';
+  std::string out;
+  pc::AppendJsonString(out, s);
+  return out;
 }
 
 const char* OutcomeName(Outcome o) {
