@@ -19,4 +19,6 @@ run() {  # RUNNER ARGS...: the mean wall time of one process in ms
 }
 [ -n "$other" ] && echo "other runner (no --lang): $(run "$other") ms a process"
 echo "this runner (no --lang): $(run "$runner") ms a process"
-for l in ru en uk de fr es; do echo "this runner --lang $l: $(run "$runner" --lang "$l") ms a process"; done
+# The languages of the table (src/lang/languages.tsv).
+languages=$(awk '!/^#/ && NF { print $1 }' "$(dirname "$0")/../src/lang/languages.tsv")
+for l in $languages; do echo "this runner --lang $l: $(run "$runner" --lang "$l") ms a process"; done

@@ -1,4 +1,5 @@
-# The translation catalogues: po/LANG.po is checked and compiled by msgfmt, and
+# The translation catalogues: po/LANG.po of each language of the table
+# (cmake/languages.cmake: DIVEBOMB_LINGUAS) is checked and compiled by msgfmt, and
 # mogen turns the compiled catalogues into one C++ table the program carries.
 # The web build's table holds only the texts that the lesson's and the web
 # host's C++ use (chosen by their references in the catalogues): the pages' own
@@ -7,8 +8,6 @@
 # page never shows.
 find_program(MSGFMT msgfmt REQUIRED)
 find_program(MSGGREP msggrep REQUIRED)
-file(STRINGS ${CMAKE_SOURCE_DIR}/po/LINGUAS DIVEBOMB_LINGUAS REGEX "^[^#]")
-string(REPLACE " " ";" DIVEBOMB_LINGUAS "${DIVEBOMB_LINGUAS}")
 add_executable(mogen tools/mogen.cpp)
 set(DIVEBOMB_CATALOG_SOURCES ${CMAKE_BINARY_DIR}/generated/catalog_data.cpp)
 set(DIVEBOMB_WEB_CATALOG_SOURCES ${CMAKE_BINARY_DIR}/generated/catalog_data_web.cpp)

@@ -1,21 +1,21 @@
-# The 8x16 and 8x8 glyphs of code pages 866 and 850 come from the console-data
-# package and are turned into C++ tables at build time; no font data is kept in
-# the tree.
-set(DIVEBOMB_FONT_DIR /usr/share/consolefonts CACHE PATH
-  "Folder with alt-8x16, alt-8x8, cp850-8x16 and cp850-8x8 .psf.gz")
-add_executable(fontgen tools/fontgen.cpp)
-target_link_libraries(fontgen PRIVATE ZLIB::ZLIB)
-set(DIVEBOMB_FONT_SOURCES ${CMAKE_BINARY_DIR}/generated/fonts_data.cpp)
-set(font_files
-  kFont8x16:16:${DIVEBOMB_FONT_DIR}/alt-8x16.psf.gz
-  kFont8x8:8:${DIVEBOMB_FONT_DIR}/alt-8x8.psf.gz
-  kFont850x16:16:${DIVEBOMB_FONT_DIR}/cp850-8x16.psf.gz
-  kFont850x8:8:${DIVEBOMB_FONT_DIR}/cp850-8x8.psf.gz)
-set(font_paths ${font_files})
-list(TRANSFORM font_paths REPLACE "^[^:]*:[^:]*:" "")
-add_custom_command(
-  OUTPUT ${DIVEBOMB_FONT_SOURCES}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
-  COMMAND fontgen ${DIVEBOMB_FONT_SOURCES} ${font_files}
-  DEPENDS fontgen ${font_paths}
-  COMMENT "Generating the text and graphics fonts")
+# The adapter's fonts, built from the console-data package's fonts by
+# tools/fontgen.cpp at build time (no font data is kept in the tree): one for
+# each code page and glyph source that a row of src/lang/languages.tsv names.
+# A glyph source lists, for 16 and for 8 rows, the fonts asked for each code's
+# character in order (tools/psf_font.h: FILE, FILE=MAP, FILE@CP, ^CHARS).
+#   alt: the lesson's own 866 glyphs (alt-8x16, alt-8x8, in the order of
+#     Cyr_a's Unicode table, which has their layout: ≥ ≤ ⌠ ⌡ ÷ ≈ at F2-F7,
+#     so a code page's Є Ї Ў there have no glyph in it); Latin m of 8 rows
+#     from iso05, whose m is not the Cyrillic м of alt-8x8.
+#   ruscii: the glyphs of code page 1125 (Ґ Є І Ї), Ў ў from LatArCyrHeb.
+#   cp850: code page 850's own fonts.
+#   latarcyrheb: LatArCyrHeb, Latin, Cyrillic and box drawing, with Unicode.
+set(DIVEBOMB_FONT_DIR /usr/share/consolefonts CACHE PATH "Folder of the console-data fonts (.psf.gz)")
+set(DIVEBOMB_GLYPHS_alt_16 "alt-8x16.psf.gz=Cyr_a8x16.psf.gz")
+set(DIVEBOMB_GLYPHS_alt_8 "iso05.f08.psf.gz^m,alt-8x8.psf.gz=Cyr_a8x8.psf.gz")
+set(DIVEBOMB_GLYPHS_ruscii_16 "ruscii_8x16.psf.gz,LatArCyrHeb-16.psf.gz")
+set(DIVEBOMB_GLYPHS_ruscii_8 "iso05.f08.psf.gz^m,ruscii_8x8.psf.gz,LatArCyrHeb-08.psf.gz")
+set(DIVEBOMB_GLYPHS_cp850_16 "cp850-8x16.psf.gz@850")
+set(DIVEBOMB_GLYPHS_cp850_8 "cp850-8x8.psf.gz@850")
+set(DIVEBOMB_GLYPHS_latarcyrheb_16 "LatArCyrHeb-16.psf.gz,cp850-8x16.psf.gz@850")
+set(DIVEBOMB_GLYPHS_latarcyrheb_8 "LatArCyrHeb-08.psf.gz,cp850-8x8.psf.gz@850")

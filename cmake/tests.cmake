@@ -22,6 +22,11 @@ foreach(src ${DIVEBOMB_TESTS})
   if(window_test)
     target_link_libraries(${name} PRIVATE divebomb_sdl_host)
   endif()
+  # The test of the glyphs reads the console fonts the build's fonts come from.
+  if(name STREQUAL "glyphs_test")
+    target_link_libraries(${name} PRIVATE divebomb_psf)
+    target_compile_definitions(${name} PRIVATE DIVEBOMB_FONT_MANIFEST="${DIVEBOMB_FONT_MANIFEST}")
+  endif()
   target_compile_definitions(${name} PRIVATE DIVEBOMB_DATA_DIR="${DIVEBOMB_DATA_DIR}"
     DIVEBOMB_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   add_dependencies(${name} divebomb_assets)

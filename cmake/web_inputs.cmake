@@ -6,7 +6,7 @@ if(NOT DIVEBOMB_NATIVE_DIR OR NOT EXISTS ${DIVEBOMB_NATIVE_DIR}/generated/fonts_
   message(FATAL_ERROR "The web build needs -DDIVEBOMB_NATIVE_DIR=<a built native build folder>;"
     " scripts/build-web.sh makes one")
 endif()
-set(DIVEBOMB_FONT_SOURCES ${DIVEBOMB_NATIVE_DIR}/generated/fonts_data.cpp)
+set(DIVEBOMB_FONT_SOURCES ${DIVEBOMB_NATIVE_DIR}/generated/fonts_data.cpp ${DIVEBOMB_NATIVE_DIR}/generated/font_table.cpp)
 set(DIVEBOMB_CATALOG_SOURCES ${DIVEBOMB_NATIVE_DIR}/generated/catalog_data_web.cpp)
 set(DIVEBOMB_TEACHER_CATALOG_SOURCES ${DIVEBOMB_NATIVE_DIR}/generated/catalog_data_teacher.cpp)
 set(DIVEBOMB_PAGE_TEXTS ${DIVEBOMB_NATIVE_DIR}/generated/page_texts.js)

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Checks the translation catalogues: each po/LANG.po named in po/LINGUAS must
+# Checks the translation catalogues: each po/LANG.po of a language of the
+# table src/lang/languages.tsv (all but Russian, the source language) must
 # compile with msgfmt --check (format strings, header, line ends) and hold no
 # untranslated or fuzzy entry; and each must hold every text of the template
 # po/divebomb.pot (run scripts/update-po.sh after changing a text).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 status=0
-read -r -a langs <<< "$(grep -v '^#' po/LINGUAS | tr '\n' ' ')"
+read -r -a langs <<< "$(awk '!/^#/ && NF { print $1 }' src/lang/languages.tsv | tail -n +2 | tr '\n' ' ')"
 for l in "${langs[@]}"; do
   po=po/$l.po
   stats=$(msgfmt --check --statistics -o /dev/null "$po" 2>&1) || { echo "$po: $stats"; status=1; continue; }

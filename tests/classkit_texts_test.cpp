@@ -187,10 +187,12 @@ TEST(ToolLanguageOption, TakesEveryLanguageAndRefusesOthersInOneLine) {
     EXPECT_EQ(a.error, "") << l.code;
     EXPECT_EQ(a.lang.code, l.code);
   }
-  for (const char* bad : {"xx", "", "RU", "ru_RU"}) {
+  for (const char* code : {"DE", "de_DE", "de-DE"})
+    EXPECT_EQ(ParseClassArgs({"summary", "x.jsonl", "--lang", code}).lang.code, "de") << code;
+  for (const char* bad : {"xx", "", "d", "_de"}) {
     const ClassArgs a = ParseClassArgs({"key", "1-3", "--lang", bad});
     EXPECT_EQ(a.error, "unknown language '" + std::string(bad) + "'; the languages are " +
-                           lang::LanguageCodes());
+                           lang::LanguageList());
     EXPECT_FALSE(a.usage) << "one line, without the usage";
   }
   EXPECT_TRUE(ParseClassArgs({"key"}).usage) << "other errors show the usage";

@@ -16,6 +16,13 @@
 
 namespace {
 
+// A list of the languages names each by its code and its own name.
+void ExpectEveryLanguageIn(const std::string& message) {
+  for (const lang::Language& l : lang::Languages())
+    EXPECT_NE(message.find(std::string(l.code) + " (" + std::string(l.name) + ")"), std::string::npos)
+        << l.code << ": " << message;
+}
+
 TEST(DesktopLanguage, GettextsOrderOfVariables) {
   using Env = std::map<std::string, std::string>;
   const struct {
@@ -51,10 +58,16 @@ TEST(LanguageOption, TakenBeforeADoubleDashAndChecked) {
   ASSERT_TRUE(c.language);
   EXPECT_EQ(c.language->code, "de");
   EXPECT_EQ(args, (std::vector<std::string>{"--variant", "3", "--", "--lang", "xx"}));
-  for (std::vector<std::string> bad : {std::vector<std::string>{"--lang", "xx"}, {"--lang"}, {"--lang", "RU"}}) {
+  for (const char* code : {"DE", "de_DE", "de-DE", "de_AT.UTF-8"}) {
+    std::vector<std::string> as = {"--lang", code};
+    const lang::LanguageChoice a = lang::TakeLanguageOption(as);
+    ASSERT_TRUE(a.language) << code;
+    EXPECT_EQ(a.language->code, "de") << code;
+  }
+  for (std::vector<std::string> bad : {std::vector<std::string>{"--lang", "xx"}, {"--lang"}, {"--lang", "-de"}}) {
     const lang::LanguageChoice e = lang::TakeLanguageOption(bad);
     EXPECT_FALSE(e.language);
-    EXPECT_NE(e.error.find("ru, en, uk, de, fr, es"), std::string::npos) << e.error;
+    ExpectEveryLanguageIn(e.error);
   }
 }
 
@@ -73,7 +86,7 @@ TEST(LanguageOption, UnknownCodeEndsWithOneLineAndCode2) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2) << exe;
     EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
-    EXPECT_NE(out.find("ru, en, uk, de, fr, es"), std::string::npos) << out;
+    ExpectEveryLanguageIn(out);
   }
 }
 

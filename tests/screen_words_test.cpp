@@ -15,6 +15,7 @@
 #include "hosts/common/text_screen_reader.h"
 #include "hosts/headless/headless_main.h"
 #include "pc/console.h"
+#include "lang/language.h"
 #include "pc/code_page.h"
 #include "pc/screen_note.h"
 #include "shell/lesson_options.h"
@@ -79,10 +80,10 @@ TEST(TextScreenReader, OnlyAWholeFrameIsAWindowAndItsPartsAreRead) {
 // The German, French and Spanish lessons run in code page 850: their accented
 // letters are read as such, those among the box drawing codes too (À is 0xB7).
 TEST(TextScreenReader, CellsAreReadInTheActiveCodePage) {
-  struct Back866 {
-    ~Back866() { pc::SelectCodePage(pc::CodePage::k866); }
+  struct BackToRussian {
+    ~BackToRussian() { lang::SetLanguage(lang::Russian()); }
   } back;
-  pc::SelectCodePage(pc::CodePage::k850);
+  lang::SetLanguage(*lang::FindLanguage("de"));
   TestPc pc;
   Frame(pc.m, 4, 4, 40, 7, "M E N Ü");
   Put(pc.m, 5, 5, "Vorführung, Erklärung");

@@ -1,15 +1,16 @@
-// Writes the fonts of a language's code page for the index page's language
-// pack; nothing for code page 866, which the program carries.
+// Writes the font of a language for the index page's language pack; nothing
+// when it is the default font (Russian's), which the program carries.
 //   fontpack OUT CODE
-// The pack carries only the glyphs that differ from code page 866's: for the
+// The pack carries only the glyphs that differ from the default font's: for the
 // 8x16 font, then the 8x8, a map of 256 bits (bit c%8 of byte c/8 set: glyph c
 // follows) and the glyphs so marked, in order (pc::LoadLanguagePack rebuilds
-// the whole fonts from those of 866).
+// the whole fonts from the default ones).
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 
 #include "lang/language.h"
+#include "pc/fonts.h"
 
 namespace {
 
@@ -31,9 +32,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::ofstream o(argv[1], std::ios::binary);
-  if (l->code_page != pc::CodePage::k866) {
-    WriteChanges(o, pc::Font8x16(l->code_page), pc::Font8x16(pc::CodePage::k866), 16);
-    WriteChanges(o, pc::Font8x8(l->code_page), pc::Font8x8(pc::CodePage::k866), 8);
+  if (l->font != lang::Russian().font) {
+    const pc::Font font = pc::FontNamed(l->font);
+    WriteChanges(o, font.rows16, pc::kFont8x16, 16);
+    WriteChanges(o, font.rows8, pc::kFont8x8, 8);
   }
   return o ? 0 : 1;
 }

@@ -18,7 +18,7 @@ std::string ClassUsage() {
          "                      [--per-page N] [--data DIR]\n"
          "       divebomb-class summary LOG... [--csv] [--lang CODE] [--data DIR]\n"
          "FROM-TO: variants from 0 (the default problem) to 999; N alone is N-N\n"
-         "CODE: the language of the texts, " + lang::LanguageCodes() + " (default ru)\n";
+         "CODE: the language of the texts, " + lang::LanguageList() + " (default ru)\n";
 }
 
 namespace {

@@ -147,7 +147,7 @@ const ClassTexts& TextsFor(Lang lang) {
 }
 
 std::optional<Lang> ParseLang(const std::string& code) {
-  const lang::Language* l = lang::FindLanguage(code);
+  const lang::Language* l = lang::LanguageOfCode(code);
   if (!l) return std::nullopt;
   return Lang{l->code};
 }

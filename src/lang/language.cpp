@@ -1,44 +1,46 @@
-// The table of languages and the current one.
+// Looking languages up in the table, and the current one.
 #include "lang/language.h"
 
-#include <array>
+#include "pc/fonts.h"
 
 namespace lang {
 namespace {
-
-using enum pc::CodePage;
-
-constexpr std::array<Language, 6> kLanguages = {{
-    {"ru", "Русский", k866, ','},
-    {"en", "English", k866, '.'},
-    {"uk", "Українська", k866, ','},
-    {"de", "Deutsch", k850, ','},
-    {"fr", "Français", k850, ','},
-    {"es", "Español", k850, ','},
-}};
 
 const Language* g_current = &kLanguages[0];
 
 }  // namespace
 
-std::span<const Language> Languages() { return kLanguages; }
+std::span<const Language> Languages() { return {kLanguages, kLanguageCount}; }
 const Language& Russian() { return kLanguages[0]; }
 
 const Language* FindLanguage(std::string_view code) {
-  for (const Language& l : kLanguages)
+  for (const Language& l : Languages())
     if (l.code == code) return &l;
   return nullptr;
 }
 
-std::string LanguageCodes() {
+const Language* LanguageOfCode(std::string_view code) {
+  std::string base(code.substr(0, code.find_first_of("_-.@")));
+  for (char& c : base)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return FindLanguage(base);
+}
+
+std::string LanguageList() {
   std::string out;
-  for (const Language& l : kLanguages) out += (out.empty() ? "" : ", ") + std::string(l.code);
+  for (const Language& l : Languages())
+    out += (out.empty() ? "" : ", ") + std::string(l.code) + " (" + std::string(l.name) + ")";
   return out;
+}
+
+const Language& NextLanguage(const Language& l) {
+  const size_t i = size_t(&l - kLanguages) + 1;
+  return kLanguages[i < kLanguageCount ? i : 0];
 }
 
 void SetLanguage(const Language& l) {
   g_current = &l;
-  pc::SelectCodePage(l.code_page);
+  pc::SelectCodePage(*l.code_page, pc::FontNamed(l.font));
 }
 
 const Language& CurrentLanguage() { return *g_current; }

@@ -4,7 +4,7 @@
 namespace lang {
 
 std::string UnknownLanguage(const std::string& code) {
-  return "unknown language '" + code + "'; the languages are " + LanguageCodes();
+  return "unknown language '" + code + "'; the languages are " + LanguageList();
 }
 
 LanguageChoice TakeLanguageOption(std::vector<std::string>& args) {
@@ -15,7 +15,7 @@ LanguageChoice TakeLanguageOption(std::vector<std::string>& args) {
       continue;
     }
     const std::string code = i + 1 < args.size() ? args[i + 1] : "";
-    c.language = FindLanguage(code);
+    c.language = LanguageOfCode(code);
     if (!c.language) {
       c.error = UnknownLanguage(code);
       return c;

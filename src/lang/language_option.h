@@ -13,10 +13,12 @@ struct LanguageChoice {
   std::string error;                   // one line when the code is unknown
 };
 
-// "unknown language 'xx'; the languages are ru, en, …": one line.
+// "unknown language 'xx'; the languages are ru (Русский), en (English), …":
+// one line.
 std::string UnknownLanguage(const std::string& code);
 
-// Takes "--lang CODE" out of args, wherever it stands before a "--".
+// Takes "--lang CODE" out of args, wherever it stands before a "--"; CODE as
+// LanguageOfCode reads it ("de", "DE", "de_DE", "de-DE").
 LanguageChoice TakeLanguageOption(std::vector<std::string>& args);
 
 }  // namespace lang

@@ -1,31 +1,52 @@
-// The PC's code pages: 866 (Cyrillic) and 850 (Western European), the fonts the
-// adapter loads for each, and conversion of texts to and from their bytes.
+// The PC's code pages (one table of Unicode code points each, in cp_NNN.cpp),
+// the code page and font the adapter is set up for, and texts to and from bytes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace pc {
 
-enum class CodePage { k866, k850 };
+// Codes 0-127 are the same in every code page (ASCII, and the IBM screen
+// glyphs of the control codes); a table gives the Unicode of codes 128-255.
+struct CodePage {
+  int number;  // 866
+  std::array<uint16_t, 128> high;
+};
 
-// The code page the PC is set up for, as DOS's country setting picks it: the
-// adapter loads its fonts at every mode set. 866 until chosen otherwise.
-void SelectCodePage(CodePage cp);
-CodePage ActiveCodePage();
+// Code page 866, the lesson's own; the others are named where they are used.
+extern const CodePage kCp866;
+// Every code page the program has (generated from src/pc/cp_*.cpp), or null.
+const CodePage* FindCodePage(int number);
+// A code page with some of its codes given other characters:
+// "1125,F0=00B0" is 1125 with the degree sign at F0. False (and nothing
+// changed) for a code page the program lacks or a malformed change.
+bool CodePageOf(std::string_view spec, CodePage& out);
 
-// The adapter's fonts of a code page: 256 glyphs of 16 and of 8 rows.
-const unsigned char* Font8x16(CodePage cp);
-const unsigned char* Font8x8(CodePage cp);
+// The glyphs of one code page: 256 of 16 rows (text mode) and 256 of 8 rows
+// (graphics text), one byte a row, the most significant bit leftmost.
+struct Font {
+  const unsigned char* rows16;
+  const unsigned char* rows8;
+};
+
+// The code page the PC is set up for and the font of its glyphs, as DOS's
+// country setting picks them: the adapter loads the font at every mode set.
+// 866 with the default font until chosen otherwise.
+void SelectCodePage(const CodePage& cp, const Font& font);
+const CodePage& ActiveCodePage();
+// The active font's glyphs of 16 or of 8 rows.
+const unsigned char* ActiveFont(int rows);
 
 // The byte of a Unicode code point in a code page (control codes are their
-// screen glyphs, as in Cp866Of), or -1.
-int CodeOf(uint32_t code_point, CodePage cp);
+// screen glyphs: U+25BA is 16), or -1.
+int CodeOf(uint32_t code_point, const CodePage& cp);
 // UTF-8 text in a code page; a character it lacks (or a bad sequence) becomes '?'.
-std::string Encode(std::string_view utf8, CodePage cp);
-// One byte, or a text, of a code page as UTF-8.
-std::string Utf8Of(uint8_t code, CodePage cp);
-std::string ToUtf8(std::string_view bytes, CodePage cp);
+std::string Encode(std::string_view utf8, const CodePage& cp);
+// One byte, or a text, of a code page as UTF-8 (line ends stay line ends).
+std::string Utf8Of(uint8_t code, const CodePage& cp);
+std::string ToUtf8(std::string_view bytes, const CodePage& cp);
 
 }  // namespace pc

@@ -22,7 +22,7 @@ void outtextxy(int x, int y, std::string_view cp866) {
   const int s = m.graph.char_size;
   const int cell = 8 * s;
   const int color = m.graph.color;
-  const unsigned char* font = Font8x8(ActiveCodePage());
+  const unsigned char* font = ActiveFont(8);
   int64_t gx = x;
   for (unsigned char c : cp866) {
     if (gx > kMaxX) break;

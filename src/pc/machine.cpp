@@ -24,7 +24,7 @@ void BindMachine(Machine* m) { g_machine = m; }
 Machine::Machine(Host& host) : host_(&host) {
   // The PC starts in 80x25 colour text mode with a blank screen.
   text.ClearVram();
-  std::memcpy(text.font.data(), Font8x16(ActiveCodePage()), text.font.size());
+  std::memcpy(text.font.data(), ActiveFont(16), text.font.size());
   ResetPalette();
 }
 
@@ -33,7 +33,7 @@ void Machine::ResetPalette() { vga.palette = kDefaultPalette; }
 void Machine::SetTextMode() {
   mode = VideoMode::Text;
   text.ClearVram();
-  std::memcpy(text.font.data(), Font8x16(ActiveCodePage()), text.font.size());
+  std::memcpy(text.font.data(), ActiveFont(16), text.font.size());
   text.cursor_col = text.cursor_row = 0;
   text.cursor_start = 6;
   text.cursor_end = 7;

@@ -24,7 +24,7 @@ struct Ink {
 };
 
 Ink InkOf(unsigned char ch) {
-  const unsigned char* font = pc::Font8x8(pc::ActiveCodePage());
+  const unsigned char* font = pc::ActiveFont(8);
   Ink ink;
   for (int row = 0; row < 8; ++row)
     for (int col = 0; col < 8; ++col)

@@ -2,6 +2,7 @@
 // problem's numbers, ?b, the page's language, the touch key strip, a failed allocation.
 'use strict';
 const { expected } = require('./shots');
+const { languageTable } = require('./language_table');
 
 module.exports = ({ check, openPage, play, runHeadless, waitKeysRead, waitForShot }) => {
   // A page whose address is refused before the program starts: its exit code,
@@ -73,7 +74,7 @@ module.exports = ({ check, openPage, play, runHeadless, waitKeysRead, waitForSho
       await context.close();
     }
     const end = await refusedEnd(browser, site + '/index.html?lang=xx');
-    check(end[0] === 2 && /ru, en, uk, de, fr, es/.test(end[1]),
+    check(end[0] === 2 && languageTable().every((l) => end[1].includes(`${l.code} (${l.name})`)),
       `language: ?lang=xx is refused with a message ("${end[1]}")`);
   }
 

@@ -80,7 +80,7 @@ void LabCanvas::Cross(double sx, double sy, int arm, uint32_t rgb) {
 void LabCanvas::Text(double sx, double sy, std::string_view bytes, uint32_t rgb) {
   const uint32_t c = Pack(rgb, layout_);
   const int x0 = X(sx), y0 = Y(sy), k = text_scale_;
-  const unsigned char* font = Font8x8(ActiveCodePage());
+  const unsigned char* font = ActiveFont(8);
   if (!Mark(x0, y0, x0 + int(bytes.size()) * 8 * k - 1, y0 + 8 * k - 1)) return;
   for (size_t i = 0; i < bytes.size(); ++i) {
     const unsigned char ch = static_cast<unsigned char>(bytes[i]);

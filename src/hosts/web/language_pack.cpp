@@ -1,6 +1,6 @@
-// The catalogue and the code page 850 fonts of the language pack the page
-// loaded. Linked into the index page alone: its CatalogOf and Font850 stand in
-// for the built-in ones (src/lang/catalog_builtin.cpp, src/pc/fonts_850.cpp),
+// The catalogue and the font of the language pack the page loaded. Linked
+// into the index page alone: its CatalogOf and FontNamed stand in for the
+// built-in ones (src/lang/catalog_builtin.cpp, the generated font_table.cpp),
 // so the other languages' tables are not in its program.
 #include "hosts/web/language_pack.h"
 
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lang/catalog.h"
+#include "lang/language.h"
 #include "pc/fonts.h"
 
 namespace pc {
@@ -24,7 +25,7 @@ lang::Catalog g_catalog{};
 unsigned char g_fonts[kFontBytes];
 
 // The bytes of one font's part of the pack (tools/fontpack.cpp: a map of the
-// glyphs that differ from code page 866's, then those glyphs), or 0 when the
+// glyphs that differ from the default font's, then those glyphs), or 0 when the
 // part is cut short.
 size_t ChangesSize(std::string_view part, int rows) {
   if (part.size() < kMapBytes) return 0;
@@ -34,7 +35,7 @@ size_t ChangesSize(std::string_view part, int rows) {
   return size <= part.size() ? size : 0;
 }
 
-// Code page 866's font BASE with the pack's glyphs of PART in place, into TO.
+// The default font BASE with the pack's glyphs of PART in place, into TO.
 void ApplyChanges(std::string_view part, const unsigned char* base, int rows, unsigned char* to) {
   std::memcpy(to, base, 256 * size_t(rows));
   const char* glyph = part.data() + kMapBytes;
@@ -88,7 +89,12 @@ bool LoadLanguagePack(std::string_view code, std::string_view pack) {
   return true;
 }
 
-const unsigned char* Font850(int rows) { return rows == 16 ? g_fonts : g_fonts + 256 * 16; }
+// The pack's font for every name but the default font's (Russian's, whose
+// pack has none).
+Font FontNamed(std::string_view name) {
+  if (name == lang::Russian().font) return {kFont8x16, kFont8x8};
+  return {g_fonts, g_fonts + 256 * 16};
+}
 
 }  // namespace pc
 

@@ -1,6 +1,6 @@
 // The index page's language: the page fetches one language pack (lang-CODE.bin,
 // made by the build) and hands the program its part before the program starts;
-// the catalogue and the code page 850 fonts then come from it in place of the
+// the catalogue and the font then come from it in place of the
 // tables that divebomb.html carries.
 #pragma once
 
@@ -17,8 +17,8 @@ extern const uint32_t kPackIdHash;
 
 // Takes the program's part of the pack of language CODE: the ids' hash, the
 // count, one NUL-terminated translation a text (empty: none) and the fonts
-// (0 bytes, or the glyphs of code page 850's 8x16 and 8x8 that differ from
-// 866's, tools/fontpack.cpp). False when it does not fit this
+// (0 bytes, or the glyphs of the language's 8x16 and 8x8 fonts that differ
+// from the default font's, tools/fontpack.cpp). False when it does not fit this
 // program; nothing is then taken.
 bool LoadLanguagePack(std::string_view code, std::string_view pack);
 

@@ -45,7 +45,7 @@ std::string BadAddressMessage(const std::string& field) {
 std::string BadLanguageMessage(const std::string& code) {
   // TRANSLATORS: web page: ?lang= names a language the program lacks; the
   // first %s is that code, the second the list of codes. No room limit.
-  return lang::Fill(lang::Tr(N_("Языка «%s» в программе нет. Есть языки: %s.")), {code, lang::LanguageCodes()});
+  return lang::Fill(lang::Tr(N_("Языка «%s» в программе нет. Есть языки: %s.")), {code, lang::LanguageList()});
 }
 #ifdef DIVEBOMB_LANGUAGE_PACKS
 // The program's part of the language pack that the page fetched (none for
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
   }
   const std::string asked = pc::QueryLanguage(query);
   if (!asked.empty()) {
-    const lang::Language* l = lang::FindLanguage(asked);
+    const lang::Language* l = lang::LanguageOfCode(asked);
     if (!l) {
       page.ShowMessage(BadLanguageMessage(asked));
       return 2;

@@ -29,15 +29,21 @@
   // language's pack (below).
   var TEXTS = typeof DIVEBOMB_PAGE_TEXTS !== 'undefined' ? DIVEBOMB_PAGE_TEXTS : {};
   var PACKS = typeof DIVEBOMB_PACKS !== 'undefined' ? DIVEBOMB_PACKS : null;
-  var have = function (code) {
-    return code === 'ru' || (PACKS ? PACKS.indexOf(code) >= 0 : Object.prototype.hasOwnProperty.call(TEXTS, code));
+  // The table of languages (code, own name, decimal mark), Russian first.
+  var LANGUAGES = DIVEBOMB_LANGUAGES;
+  var languageOf = function (code) {
+    for (var k = 0; k < LANGUAGES.length; k++) if (LANGUAGES[k].code === code) return LANGUAGES[k];
+    return null;
   };
-  var lang = new URLSearchParams(location.search).get('lang');
+  var have = function (code) { return languageOf(code) !== null; };
+  // "DE", "de_DE" and "de-DE" are German, as the program reads ?lang=.
+  var codeOf = function (code) { return String(code || '').toLowerCase().split(/[-_.@]/)[0]; };
+  var lang = codeOf(new URLSearchParams(location.search).get('lang'));
   if (!lang || !have(lang)) {
     lang = 'ru';
     var wanted = navigator.languages || [navigator.language || ''];
     for (var i = 0; i < wanted.length; i++) {
-      var code = String(wanted[i]).toLowerCase().split('-')[0];
+      var code = codeOf(wanted[i]);
       if (have(code)) { lang = code; break; }
     }
   }
@@ -319,7 +325,7 @@
   Module.divebomb = {
     // The page's texts and numbers in its language, for the lab panel's script.
     T: T,
-    decimal: function (text) { return lang === 'en' ? text : text.replace('.', ','); },
+    decimal: function (text) { return text.replace('.', languageOf(lang).decimal); },
     present: present,
     waitForKey: function (ms) {
       stats['waiting'] = true;
