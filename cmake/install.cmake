@@ -15,8 +15,32 @@ target_compile_definitions(divebomb_hosts_common PRIVATE
   DIVEBOMB_INSTALLED_DATA_RELATIVE="${DIVEBOMB_INSTALLED_DATA_RELATIVE}")
 
 set(DIVEBOMB_PACKAGING_DIR ${CMAKE_BINARY_DIR}/packaging)
-configure_file(packaging/divebomb.desktop.in ${DIVEBOMB_PACKAGING_DIR}/${DIVEBOMB_APP_ID}.desktop @ONLY)
-configure_file(packaging/metainfo.xml.in ${DIVEBOMB_PACKAGING_DIR}/${DIVEBOMB_APP_ID}.metainfo.xml @ONLY)
+# The desktop entry and the metainfo: their templates with the build's names,
+# then translated from the catalogues by msgfmt (--desktop, --xml), which reads
+# each language of the table from a folder of its own with their LINGUAS.
+set(template_dir ${DIVEBOMB_PACKAGING_DIR}/templates)
+configure_file(packaging/divebomb.desktop.in ${template_dir}/${DIVEBOMB_APP_ID}.desktop @ONLY)
+configure_file(packaging/divebomb.metainfo.xml.in ${template_dir}/${DIVEBOMB_APP_ID}.metainfo.xml @ONLY)
+set(packaging_po_dir ${DIVEBOMB_PACKAGING_DIR}/po)
+string(JOIN " " linguas ${DIVEBOMB_LINGUAS})
+file(CONFIGURE OUTPUT ${packaging_po_dir}/LINGUAS CONTENT "${linguas}\n")
+set(packaging_pos "")
+foreach(l ${DIVEBOMB_LINGUAS})
+  list(APPEND packaging_pos ${CMAKE_SOURCE_DIR}/po/${l}.po)
+endforeach()
+set(DIVEBOMB_DESKTOP_ENTRY ${DIVEBOMB_PACKAGING_DIR}/${DIVEBOMB_APP_ID}.desktop)
+set(DIVEBOMB_METAINFO ${DIVEBOMB_PACKAGING_DIR}/${DIVEBOMB_APP_ID}.metainfo.xml)
+add_custom_command(
+  OUTPUT ${DIVEBOMB_DESKTOP_ENTRY} ${DIVEBOMB_METAINFO}
+  COMMAND ${CMAKE_COMMAND} -E copy ${packaging_pos} ${packaging_po_dir}
+  COMMAND ${MSGFMT} --desktop --template=${template_dir}/${DIVEBOMB_APP_ID}.desktop -d ${packaging_po_dir}
+    -o ${DIVEBOMB_DESKTOP_ENTRY}
+  COMMAND ${MSGFMT} --xml --template=${template_dir}/${DIVEBOMB_APP_ID}.metainfo.xml -d ${packaging_po_dir}
+    -o ${DIVEBOMB_METAINFO}
+  DEPENDS ${packaging_pos} ${template_dir}/${DIVEBOMB_APP_ID}.desktop ${template_dir}/${DIVEBOMB_APP_ID}.metainfo.xml
+    ${packaging_po_dir}/LINGUAS
+  COMMENT "Translating the desktop entry and the metainfo")
+add_custom_target(divebomb_packaging_texts ALL DEPENDS ${DIVEBOMB_DESKTOP_ENTRY} ${DIVEBOMB_METAINFO})
 
 # Manual pages and the changelog, compressed as Debian wants them.
 set(DIVEBOMB_MAINTAINER "divebomb developers <maintainers@users.noreply.c-seed-95b56e2f.example>"

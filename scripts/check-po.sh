@@ -24,4 +24,12 @@ for l in "${langs[@]}"; do
     status=1
   fi
 done
+# Every file with texts to translate is in po/POTFILES, which names only files
+# that exist.
+while read -r f; do
+  grep -qx "$f" po/POTFILES || { echo "po/POTFILES: $f has texts to translate and is not listed"; status=1; }
+done < <(git ls-files 'src/*.cpp' 'src/*.h' | xargs grep -l 'N_(\|Tr(' ; git ls-files 'src/*.js' | xargs grep -l "T('")
+while read -r f; do
+  [ -f "$f" ] || { echo "po/POTFILES: $f does not exist"; status=1; }
+done < <(grep -v '^#' po/POTFILES | grep .)
 exit $status

@@ -2,7 +2,8 @@
 # The real window's own keys under a virtual X server: Ctrl+F5 saves the
 # picture, Ctrl+F8 mutes, Pause and Alt+P freeze (a frozen flight holds still
 # and its time stops), and the window has its icon; a window destroyed by
-# another client ends the program as closing it does; without an audio device
+# another client ends the program as closing it does; Ctrl+F3 goes to the next
+# language; without an audio device
 # it runs on, silent, and says so.
 # usage: window_keys_test.sh DIVEBOMB DIVEBOMB_HEADLESS [X11_CLOSE]
 set -uo pipefail
@@ -95,6 +96,25 @@ if XDG_CONFIG_HOME="$TMP/config" start_app; then
   fi
   close_window
   wait_exit 5
+fi
+
+# ---- Ctrl+F3: the next language, the lesson again from its title ----
+"$HEADLESS" --data "$DATA" --lang en --out "$TMP/hl" --keys "Space shot:menu_en Esc" >/dev/null ||
+  fail "divebomb-headless --lang en"
+if start_app --lang ru; then
+  sleep 0.5
+  timeout 5 xdotool key space
+  shows menu || fail "no Russian menu before Ctrl+F3"
+  timeout 5 xdotool key ctrl+F3
+  title_has "English (Ctrl+F3)" && pass "Ctrl+F3 names the next language in the title: $(title)" ||
+    fail "title after Ctrl+F3: $(title)"
+  sleep 0.5
+  timeout 5 xdotool key space
+  shows menu_en && pass "Ctrl+F3 starts the lesson again at its title, in English" ||
+    fail "after Ctrl+F3 and Space the window is not the English menu"
+  close_window
+  wait_exit 5; rc=$?
+  [ $rc -eq 0 ] && pass "closing it after Ctrl+F3 ends it with code 0" || fail "closing after Ctrl+F3: code $rc"
 fi
 
 # ---- A window destroyed by another client ends the program as closing it does ----

@@ -56,4 +56,8 @@ struct ProgramExit {
   bool closed = false;
 };
 
+// Thrown by a host to start the program again from its beginning (the window's
+// key for the next language); the host's main catches it.
+struct ProgramRestart {};
+
 }  // namespace pc

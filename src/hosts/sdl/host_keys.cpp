@@ -19,6 +19,7 @@ HostAction HostActionOf(SDL_Keycode sym, Uint16 mod) {
   if (sym == SDLK_F11 && ctrl && !alt) return HostAction::Slower;
   if (sym == SDLK_F12 && ctrl && !alt) return HostAction::Faster;
   if (sym == SDLK_F6 && ctrl && !alt) return HostAction::Telemetry;
+  if (sym == SDLK_F3 && ctrl && !alt) return HostAction::NextLanguage;
   if (sym == SDLK_PAUSE && !ctrl) return HostAction::Freeze;  // Ctrl+Pause is Break
   if (sym == SDLK_p && alt && !ctrl && !shift) return HostAction::Freeze;
   return HostAction::None;
@@ -50,6 +51,7 @@ void HostKeys::Apply(HostAction action, const Machine& m, int64_t now_us) {
     case HostAction::Slower:
     case HostAction::Faster:
     case HostAction::Telemetry:
+    case HostAction::NextLanguage:
     case HostAction::None:
       break;
   }

@@ -12,12 +12,12 @@ namespace pc {
 
 class Machine;
 
-enum class HostAction { None, Fullscreen, Screenshot, Mute, Freeze, Lab, Slower, Faster, Telemetry };
+enum class HostAction { None, Fullscreen, Screenshot, Mute, Freeze, Lab, Slower, Faster, Telemetry, NextLanguage };
 
 // The window's action for a key press; None when the key is the program's.
 // Alt+Enter full screen, Ctrl+F5 screenshot, Ctrl+F8 mute, Pause or Alt+P
 // freeze; the lab's Ctrl+F2 overlay, Ctrl+F11 slower, Ctrl+F12 faster, Ctrl+F6
-// the flight's data.
+// the flight's data; Ctrl+F3 the next language.
 HostAction HostActionOf(SDL_Keycode sym, Uint16 mod);
 
 class HostKeys {

@@ -61,8 +61,7 @@ int main(int argc, char** argv) {
     speech = pc::StartDesktopSpeech(o.speak == pc::SpeakMode::On,
                                     std::string(lang::CurrentLanguage().code));
   pc::SdlHost host(pc::SdlHostOptions{o.fullscreen, o.scale, speech.get()});
-  pc::Machine m(host);
-  m.data_dir = pc::ChooseDataFolder({o.data_dir, pc::ExecutableDir(argv[0]), divebomb::DataFileNames()});
+  const std::string data_dir = pc::ChooseDataFolder({o.data_dir, pc::ExecutableDir(argv[0]), divebomb::DataFileNames()});
   std::optional<pc::AttemptLogFile> log;
   divebomb::LessonListeners listeners;
   if (!lesson.log.empty()) {
@@ -71,5 +70,14 @@ int main(int argc, char** argv) {
   }
   divebomb::LabForwarder forwarder(host.lab());
   listeners.flight = &forwarder;
-  return pc::RunProgram(m, [&] { return divebomb::ProgramMainWith(lesson, listeners, o.program_args); });
+  // Ctrl+F3 starts the lesson again, in the next language, on a new machine
+  // in the same window.
+  for (;;) {
+    pc::Machine m(host);
+    m.data_dir = data_dir;
+    try {
+      return pc::RunProgram(m, [&] { return divebomb::ProgramMainWith(lesson, listeners, o.program_args); });
+    } catch (const pc::ProgramRestart&) {
+    }
+  }
 }

@@ -13,6 +13,7 @@
 
 #include "pc/console.h"
 #include "lang/catalog.h"
+#include "lang/language.h"
 #include "pc/code_page.h"
 #include "pc/cp866.h"
 #include "pc/machine.h"
@@ -282,7 +283,9 @@ void SdlHost::KeyDown(Machine& m, const SDL_KeyboardEvent& k) {
 
 void SdlHost::UpdateTitle() {
   if (!window_) return;
-  std::string title = keys_.Title(std::string(lang::Tr(kTitle)) + LabTitle(), NowUs());
+  std::string base(lang::Tr(kTitle));
+  if (language_named_) base += " - " + std::string(lang::CurrentLanguage().name) + " (Ctrl+F3)";
+  std::string title = keys_.Title(base + LabTitle(), NowUs());
   if (title == title_) return;
   title_ = std::move(title);
   SDL_SetWindowTitle(window_, title_.c_str());

@@ -69,6 +69,7 @@ class SdlHost : public Host {
   // A step's frame has been told: freeze again.
   void EndStep(Machine& m);
   std::string LabTitle() const;
+  bool language_named_ = false;  // the title names the language (after Ctrl+F3)
   void ModeSet(Machine& m, VideoMode mode) override;
   void UpdateTitle();
   void ToggleFullscreen();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "hosts/sdl/sdl_host.h"
+#include "lang/language.h"
 
 namespace pc {
 
@@ -10,6 +11,14 @@ void SdlHost::HostKey(Machine& m, HostAction action) {
   if (action == HostAction::Fullscreen) {
     ToggleFullscreen();
     return;
+  }
+  if (action == HostAction::NextLanguage) {
+    // The lesson starts again from its title, in the next language; the
+    // window's title names the language from now on.
+    lang::SetLanguage(lang::NextLanguage(lang::CurrentLanguage()));
+    language_named_ = true;
+    UpdateTitle();
+    throw ProgramRestart{};
   }
   if (action == HostAction::Lab || action == HostAction::Slower || action == HostAction::Faster ||
       action == HostAction::Telemetry) {

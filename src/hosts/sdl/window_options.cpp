@@ -27,7 +27,8 @@ const char kWindowKeysHelp[] =
     "  Ctrl+F2         the flight lab's overlay on or off: time marks, velocity, readout\n"
     "  Ctrl+F11        the lesson's time slower (1, 1/2, 1/4, 1/8)\n"
     "  Ctrl+F12        the lesson's time faster (up to 2)\n"
-    "  Ctrl+F6         save the last flight's data (CSV) beside the screenshots\n";
+    "  Ctrl+F6         save the last flight's data (CSV) beside the screenshots\n"
+    "  Ctrl+F3         the next language: the lesson starts again at its title\n";
 
 WindowOptions ParseWindowOptions(std::vector<std::string> args) {
   WindowOptions o;
