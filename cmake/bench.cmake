@@ -10,3 +10,7 @@ if(benchmark_FOUND)
     add_dependencies(${name} divebomb_assets)
   endforeach()
 endif()
+
+# The class server's load bench: a plain program (it starts the real server).
+add_executable(class_server_load bench/class_server_load.cpp)
+target_link_libraries(class_server_load PRIVATE divebomb_core)

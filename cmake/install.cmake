@@ -73,6 +73,14 @@ if(TARGET divebomb)
 endif()
 install(TARGETS divebomb-headless divebomb-class RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${DIVEBOMB_SPRITE_FILES} ${DIVEBOMB_DATA_DIR}/physics.pcx DESTINATION ${DIVEBOMB_INSTALLED_DATA})
+# The pupils' page that divebomb-class serve serves, from share/divebomb/web:
+# the web build of this build folder (the browser test makes it, as does
+# bash scripts/build-web.sh build/web) when it holds one, its teacher's page
+# and single file left out.
+set(DIVEBOMB_WEB_BUILD ${CMAKE_BINARY_DIR}/web CACHE PATH "The web build that the package carries for the class server")
+install(DIRECTORY ${DIVEBOMB_WEB_BUILD}/ DESTINATION ${DIVEBOMB_INSTALLED_DATA}/web OPTIONAL
+  FILES_MATCHING PATTERN index.html PATTERN index.js PATTERN index.lzma.bin PATTERN lang-*.bin
+  PATTERN manifest.webmanifest PATTERN sw.js PATTERN icon-*.png)
 install(FILES ${DIVEBOMB_PACKAGING_DIR}/${DIVEBOMB_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${DIVEBOMB_PACKAGING_DIR}/${DIVEBOMB_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(icon ${DIVEBOMB_ICON_FILES})

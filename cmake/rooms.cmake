@@ -14,6 +14,7 @@ set(DIVEBOMB_ROOMS
   "shell:shell:screens,pictures"
   "hosts_common:hosts/common:lang"
   "classkit:classkit:shell,hosts_common"
+  "classserver:classserver:classkit"
   "hosts_headless:hosts/headless:classkit"
   "hosts_sdl:hosts/sdl:shell,hosts_common"
   "hosts_web:hosts/web:shell,hosts_common")

@@ -14,5 +14,5 @@ $SUDO apt-get install -y -q --no-install-recommends \
   libgl1-mesa-dri libglx-mesa0 \
   clang libclang-rt-14-dev \
   lintian file desktop-file-utils appstream man-db \
-  libqrencode-dev zbar-tools nlohmann-json3-dev poppler-utils \
+  libqrencode-dev zbar-tools nlohmann-json3-dev poppler-utils libcpp-httplib-dev libsqlite3-dev \
   libspeechd-dev libdbus-1-dev python3 python3-gi dbus-daemon

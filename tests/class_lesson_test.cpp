@@ -89,12 +89,7 @@ TEST(AskVariant, TheCardsNumberPosesItsVariant) {
   }
 }
 
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using testing_support::ReadText;
 
 // The headless lesson with --log: a hit, then a miss; the summary counts them.
 TEST(AttemptLog, TwoFlightsTwoLinesAndTheirSummary) {
@@ -106,7 +101,7 @@ TEST(AttemptLog, TwoFlightsTwoLinesAndTheirSummary) {
                           "type:4800 Enter wait:15000 Space Enter type:3000 Enter wait:15000 "
                           "Space Esc' --variant 1 > /dev/null";
   ASSERT_EQ(std::system(run.c_str()), 0);
-  std::istringstream lines(ReadAll(log));
+  std::istringstream lines(ReadText(log));
   std::string hit, miss, none;
   std::getline(lines, hit);
   std::getline(lines, miss);
@@ -122,13 +117,13 @@ TEST(AttemptLog, TwoFlightsTwoLinesAndTheirSummary) {
   EXPECT_NE(miss.find("\"outcome\":\"miss\""), std::string::npos);
   const std::string summary = std::string(dir) + "/summary.csv";
   ASSERT_EQ(std::system((bin + "/divebomb-class summary --csv " + log + " > " + summary).c_str()), 0);
-  EXPECT_NE(ReadAll(summary).find("\n1,5400,290,35,2,1,1,4800,"), std::string::npos) << ReadAll(summary);
+  EXPECT_NE(ReadText(summary).find("\n1,5400,290,35,2,1,1,4800,"), std::string::npos) << ReadText(summary);
   // A log that cannot be opened: one message, and the lesson goes on to its end.
   const std::string bad = bin + "/divebomb-headless --log " + std::string(dir) +
                           "/no/such/dir/x.jsonl --keys 'Space Down Down Enter type:4800 Enter "
                           "wait:15000 Space Esc' > /dev/null 2> " + dir + "/err";
   EXPECT_EQ(std::system(bad.c_str()), 0);
-  const std::string err = ReadAll(std::string(dir) + "/err");
+  const std::string err = ReadText(std::string(dir) + "/err");
   EXPECT_NE(err.find("cannot open the log"), std::string::npos) << err;
   EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
   EXPECT_EQ(std::system(("rm -rf " + std::string(dir)).c_str()), 0);
@@ -158,7 +153,7 @@ TEST(AttemptLog, SeveralWritersLoseNoLine) {
     waitpid(pid, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
-  std::istringstream lines(ReadAll(path));
+  std::istringstream lines(ReadText(path));
   std::vector<int> next(kWriters, 0);
   std::string line;
   int count = 0;

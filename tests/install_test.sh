@@ -40,6 +40,27 @@ for n in 16 24 32 48 64 128 256; do
 done
 [ -z "$missing" ] && pass "every file is installed" || fail "not installed:$missing"
 
+# ---- The class server finds the installed web build ----
+if [ -f "$BUILD/web/index.html" ]; then
+  for f in index.html index.js index.lzma.bin lang-de.bin sw.js; do
+    [ -f "$USR/share/divebomb/web/$f" ] || fail "the web build's $f is not installed"
+  done
+  [ -e "$USR/share/divebomb/web/teacher.html" ] && fail "the web build's teacher.html is installed"
+  "$USR/bin/divebomb-class" serve --port 0 --host 127.0.0.1 --db "$TMP/class.sqlite" >"$TMP/serve.out" 2>&1 &
+  serve=$!
+  for _ in $(seq 50); do grep -q "Pupils open" "$TMP/serve.out" && break; sleep 0.1; done
+  url=$(grep -o 'http://127.0.0.1:[0-9]*' "$TMP/serve.out" | head -1)
+  page=$(curl -s "$url/index.html" 2>/dev/null || python3 -c "import urllib.request,sys; print(urllib.request.urlopen(sys.argv[1]).read().decode())" "$url/index.html")
+  kill "$serve"
+  wait "$serve" 2>/dev/null
+  case "$page" in
+    *class/pupil.js*) pass "the installed class server serves the installed pupils' page" ;;
+    *) fail "the installed class server: $(cat "$TMP/serve.out")" ;;
+  esac
+else
+  echo "skipped: the class server's web build ($BUILD/web is not built)"
+fi
+
 # ---- The installed program finds its data from another folder ----
 mkdir -p "$TMP/elsewhere" && cd "$TMP/elsewhere"
 "$USR/bin/divebomb-headless" --out out --keys "Space Down Down Down Enter wait:12000 shot:hit Space Esc" >/dev/null

@@ -27,7 +27,8 @@ endif()
 # cmake --install into a staging folder; the installed programs and files.
 add_test(NAME install_test
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/install_test.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR} ${DIVEBOMB_APP_ID})
-set_tests_properties(install_test PROPERTIES LABELS integration TIMEOUT 120)
+# After web_test, whose web build it installs and serves.
+set_tests_properties(install_test PROPERTIES LABELS integration TIMEOUT 120 DEPENDS web_test)
 
 # The web page in Chromium: built with emscripten from this build's tools and
 # compared with the headless runner. Fails, naming them, where emscripten,
@@ -40,6 +41,12 @@ set_tests_properties(web_test PROPERTIES LABELS integration TIMEOUT 600 RUN_SERI
 add_test(NAME lzma_decode_test
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/lzma_decode_test.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
 set_tests_properties(lzma_decode_test PROPERTIES TIMEOUT 120 DEPENDS web_test)
+
+# The class server with three pupils' pages and the teacher's board in
+# Chromium, on the web build that web_test made.
+add_test(NAME class_server_web_test
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/class_server_test.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+set_tests_properties(class_server_web_test PROPERTIES LABELS integration TIMEOUT 300 DEPENDS web_test)
 
 # The teacher's tool's command line and its worksheet printed by Chromium.
 add_test(NAME classkit_test COMMAND bash ${CMAKE_SOURCE_DIR}/tests/classkit_test.sh ${CMAKE_BINARY_DIR}/bin)

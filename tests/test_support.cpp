@@ -4,6 +4,8 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +84,13 @@ FileSizeLimit::~FileSizeLimit() {
   r.rlim_cur = old_soft_;
   setrlimit(RLIMIT_FSIZE, &r);
   std::signal(SIGXFSZ, old_handler_);
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
 }
 
 }  // namespace testing_support

@@ -53,4 +53,7 @@ class FileSizeLimit {
   void (*old_handler_)(int) = nullptr;
 };
 
+// The whole of a text file; "" when it cannot be read.
+std::string ReadText(const std::string& path);
+
 }  // namespace testing_support

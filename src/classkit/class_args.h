@@ -11,7 +11,7 @@
 namespace divebomb {
 
 struct ClassArgs {
-  std::string command;  // key, worksheet, summary
+  std::string command;  // key, worksheet, summary, serve
   int from = 0, to = 0;  // variants, 0 for the default problem
   bool csv = false;
   Lang lang = Lang::Ru;
@@ -19,8 +19,15 @@ struct ClassArgs {
   std::string out;                  // worksheet: --out DIR
   std::string url;                  // worksheet: --url BASE
   int per_page = 6;                 // worksheet: cards a page
-  bool exam = false;                // worksheet: --exam, the cards open a test
   std::vector<std::string> logs;    // summary: the log files
+  // serve: the class server.
+  int port = 8080;                  // --port N (0: any free port)
+  std::string host;                 // --host ADDR; "" is every address
+  std::string db;                   // --db FILE; "" is today's file in the data folder
+  std::string web;                  // --web DIR; "" is the installed web build
+  bool variants_given = false;      // --variants FROM-TO (else the stored or 1-30)
+  bool exam = false, exam_given = false;  // --exam: the server's lesson, or the worksheet's cards, a test
+  bool lang_given = false;
   std::string error;                // non-empty when the line is malformed
   bool usage = true;                // the usage follows the error
 };

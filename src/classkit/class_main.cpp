@@ -6,13 +6,14 @@
 
 #include "classkit/class_args.h"
 #include "classkit/class_commands.h"
+#include "classserver/serve_command.h"
 #include "hosts/common/data_folder.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    std::fputs("divebomb-class: the teacher's answer key, worksheet and log summary\n", stdout);
+    std::fputs("divebomb-class: the teacher's answer key, worksheet, log summary and class server\n", stdout);
     std::fputs(divebomb::ClassUsage().c_str(), stdout);
     return 0;
   }
@@ -26,5 +27,7 @@ int main(int argc, char** argv) {
       {a.data, pc::ExecutableDir(argc > 0 ? argv[0] : nullptr), divebomb::DataFileNames()});
   if (a.command == "summary") return divebomb::SummaryCommand(a, data_dir);
   if (a.command == "key") return divebomb::KeyCommand(a, data_dir);
+  if (a.command == "serve")
+    return divebomb::ServeCommand(a, data_dir, pc::ExecutableDir(argc > 0 ? argv[0] : nullptr).string());
   return divebomb::WorksheetCommand(a, data_dir);
 }

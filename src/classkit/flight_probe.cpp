@@ -15,37 +15,42 @@ namespace divebomb {
 
 namespace {
 
-// Keeps the ground test's report.
+// The lesson's own report of the ground test, which gives the landing point.
 class GroundWatch : public FlightObserver {
  public:
   void GroundTested(const GroundTestReport& r) override { report = r; }
   std::optional<GroundTestReport> report;
 };
 
-}  // namespace
-
-Landing FlyOnFreshMachine(const std::string& data_dir, const Problem& p, int s,
-                          FlightObserver* observer) {
+Landing Fly(const std::string& data_dir, const Problem& p, int s, GroundWatch& watch) {
   Landing out;
   pc::OnFreshMachine(data_dir, [&] {
     ResetGlobals();
     int driver = pc::VGA, mode = pc::VGAHI;
     pc::initgraph(driver, mode, "");
     FlightState f;
-    SetUpFlight(f, {.problem = p, .answer = int16_t(s), .observer = observer});
+    SetUpFlight(f, {.problem = p, .answer = int16_t(s), .observer = &watch});
     // The frame that decides the outcome leaves the bomb where it came down.
     while (FlightFrame(f) && f.Result == Outcome::None) {
     }
     out.outcome = f.Result;
     out.x = Bodies[kBomb].X;
+    if (watch.report && watch.report->landing) out.miss = watch.report->landing->miss;
     FreeSprites();
   });
   return out;
 }
 
+}  // namespace
+
+Landing FlyOnFreshMachine(const std::string& data_dir, const Problem& p, int s) {
+  GroundWatch watch;
+  return Fly(data_dir, p, s, watch);
+}
+
 Attempt FlownAttempt(const std::string& data_dir, const Problem& p, int s) {
   GroundWatch watch;
-  FlyOnFreshMachine(data_dir, p, s, &watch);
+  Fly(data_dir, p, s, watch);
   return AttemptOf(p, s, watch.report);
 }
 

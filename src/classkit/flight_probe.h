@@ -15,13 +15,14 @@ namespace divebomb {
 struct Landing {
   Outcome outcome = Outcome::None;
   Real x = 0;  // the bomb's X at the ground test, metres (the target's mark is at 60)
+  // Where its fall meets the ground less the target's x, as the lesson says
+  // and logs it: positive long; 0 without an outcome.
+  Real miss = 0;
 };
 
 // Flies answer s of problem p on a new machine with the data folder, from the
 // set-up to the frame of the outcome (or to the end of a flight without one).
-// An observer, if given, hears the flight.
-Landing FlyOnFreshMachine(const std::string& data_dir, const Problem& p, int s,
-                          FlightObserver* observer = nullptr);
+Landing FlyOnFreshMachine(const std::string& data_dir, const Problem& p, int s);
 
 // The attempt at answer s of problem p as the lesson would log it, flown so.
 Attempt FlownAttempt(const std::string& data_dir, const Problem& p, int s);

@@ -357,6 +357,8 @@
     },
     // The attempt log: one JSON line per flown answer, kept across visits.
     logAttempt: function (line) {
+      // For a script of the page's host (the class server's) that sends it on.
+      window.dispatchEvent(new CustomEvent('divebomb-attempt', { 'detail': line }));
       try {
         window.localStorage.setItem(LOG_KEY, (window.localStorage.getItem(LOG_KEY) || '') + line + '\n');
       } catch (e) { /* no storage (private mode, disk full): the lesson goes on */ }

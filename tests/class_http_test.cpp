@@ -1,0 +1,225 @@
+// The class server over HTTP on loopback: the headers of every reply, the
+// class code and the board's token, the limits of bodies and rates, the live
+// events of the board; the terminal's QR code as a reader decodes it; the
+// policy's hashes of inline scripts.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <future>
+#include <sstream>
+#include <memory>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "classserver/class_http.h"
+#include "classserver/terminal_qr.h"
+#include "test_support.h"
+
+namespace divebomb {
+namespace {
+
+void Write(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+// A server on a free loopback port over a stand-in web build.
+class ClassServer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char dir[] = "/tmp/class_http_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    dir_ = dir;
+    Write(dir_ + "/index.html", "<html><style>b{}</style><body><script>console.log(1)</script>"
+                                "<script src=\"index.js\"></script></body></html>");
+    for (const char* n : {"index.js", "index.lzma.bin", "manifest.webmanifest", "sw.js",
+                          "icon-192.png", "icon-512.png", "lang-de.bin", "teacher.html"})
+      Write(dir_ + "/" + n, n);
+    db_ = std::make_unique<ClassDb>(dir_ + "/class.sqlite");
+    service_ = std::make_unique<ClassService>(*db_, judge_, LessonSettings{1, 3, false});
+    files_ = std::make_unique<ServedFiles>(dir_);
+    HttpLimits limits;
+    limits.attempt_burst = 3;
+    limits.attempt_rate = 0.001;
+    http_ = std::make_unique<ClassHttp>(*service_, *files_, ClassKeys{"ABC123", "t0ken", "de"}, limits);
+    ASSERT_TRUE(http_->Bind("127.0.0.1", 0));
+    thread_ = std::thread([this] { http_->Run(); });
+    client_ = std::make_unique<httplib::Client>("127.0.0.1", http_->port());
+    client_->set_read_timeout(10);
+  }
+  void TearDown() override {
+    http_->Stop();
+    thread_.join();
+    http_.reset();
+    service_.reset();
+    db_.reset();
+    EXPECT_EQ(std::system(("rm -rf " + dir_).c_str()), 0);
+  }
+  httplib::Result PostJson(const std::string& path, const nlohmann::json& body) {
+    return client_->Post(path.c_str(), body.dump(), "application/json");
+  }
+  std::string dir_;
+  FlightJudge judge_{testing_support::TestPc::DataDir()};
+  std::unique_ptr<ClassDb> db_;
+  std::unique_ptr<ClassService> service_;
+  std::unique_ptr<ServedFiles> files_;
+  std::unique_ptr<ClassHttp> http_;
+  std::thread thread_;
+  std::unique_ptr<httplib::Client> client_;
+};
+
+TEST_F(ClassServer, EveryReplyHasThePolicyAndTheKeyIsNotServed) {
+  struct Page {
+    const char* path;
+    int status;
+  };
+  for (const Page& p : {Page{"/", 200}, Page{"/index.html", 200}, Page{"/lang-de.bin", 200},
+                        Page{"/teacher", 200}, Page{"/class/board.js", 200},
+                        Page{"/teacher.html", 404}, Page{"/class/../class.sqlite", 404},
+                        Page{"/api/board", 403}, Page{"/no/such", 404}}) {
+    const auto r = client_->Get(p.path);
+    ASSERT_TRUE(r) << p.path;
+    EXPECT_EQ(r->status, p.status) << p.path;
+    const std::string policy = r->get_header_value("Content-Security-Policy");
+    EXPECT_EQ(policy, files_->Policy()) << p.path;
+    EXPECT_EQ(r->get_header_value("X-Content-Type-Options"), "nosniff");
+  }
+  // The inline script and style of the web build by their hashes, nothing else inline.
+  EXPECT_NE(files_->Policy().find("script-src 'self' 'wasm-unsafe-eval' "
+                                  "'sha256-CihokcEcBW4atb/CW/XWsvWwbTjqwQlE9nj9ii5ww5M=';"),
+            std::string::npos) << files_->Policy();
+  EXPECT_EQ(files_->Policy().find("unsafe-inline"), std::string::npos);
+  const auto index = client_->Get("/index.html");
+  EXPECT_NE(index->body.find("<script src=\"class/pupil.js\"></script>\n</body>"), std::string::npos);
+  EXPECT_EQ(client_->Get("/class/class_texts.js")->status, 200);
+}
+
+TEST_F(ClassServer, PostsNeedTheClassCodeAndTheBoardItsToken) {
+  auto join = PostJson("/api/join", {{"class", "abc123"}, {"name", "Аня"}});
+  ASSERT_EQ(join->status, 200) << join->body;
+  const auto me = nlohmann::json::parse(join->body);
+  EXPECT_EQ(me["lesson"], "index.html?variant=1&lang=de");
+  EXPECT_EQ(PostJson("/api/join", {{"class", "ABC124"}, {"name", "Боря"}})->status, 403);
+  EXPECT_EQ(PostJson("/api/join", {{"class", "ABC123"}, {"name", "Боря"}, {"card", "x"}})->status, 400);
+  const nlohmann::json post = {{"class", "ABC123"}, {"secret", me["secret"]}, {"seq", 1},
+                               {"variant", 1}, {"h_m", 5400}, {"v_ms", 290}, {"alpha_deg", 35},
+                               {"s_m", 4824}, {"outcome", "hit"}};
+  auto wrong_code = post;
+  wrong_code["class"] = "ZZZ999";
+  EXPECT_EQ(PostJson("/api/attempts", wrong_code)->status, 403);
+  auto not_whole = post;
+  not_whole["s_m"] = 4824.5;
+  EXPECT_EQ(PostJson("/api/attempts", not_whole)->status, 400);
+  EXPECT_EQ(client_->Post("/api/attempts", "[1,2", "application/json")->status, 400);
+  const auto stored = PostJson("/api/attempts", post);
+  ASSERT_EQ(stored->status, 200) << stored->body;
+  EXPECT_EQ(nlohmann::json::parse(stored->body)["outcome"], "hit");
+
+  EXPECT_EQ(client_->Get("/api/board.csv")->status, 403);
+  EXPECT_EQ(client_->Get("/api/board.csv?token=t0ke")->status, 403);
+  const auto csv = client_->Get("/api/board.csv", {{"Authorization", "Bearer t0ken"}});
+  ASSERT_EQ(csv->status, 200);
+  EXPECT_NE(csv->body.find("\nАня,1,1,yes,1,4824,"), std::string::npos) << csv->body;
+  EXPECT_EQ(PostJson("/api/lesson", {{"from", 2}, {"to", 5}})->status, 403);
+  EXPECT_EQ(client_->Post("/api/lesson?token=t0ken", R"({"from": 5, "to": 2})", "application/json")->status, 400);
+  EXPECT_EQ(client_->Post("/api/lesson?token=t0ken", R"({"from": 2, "to": 5, "exam": true})",
+                          "application/json")->status, 200);
+  EXPECT_EQ(service_->Settings().exam, true);
+}
+
+TEST_F(ClassServer, BodiesAndRatesAreLimited) {
+  EXPECT_EQ(client_->Post("/api/join", std::string(5000, ' '), "application/json")->status, 413);
+  const auto me = nlohmann::json::parse(PostJson("/api/join", {{"class", "ABC123"}, {"name", "Аня"}})->body);
+  // Three attempts at once, then the pupil's bucket is empty.
+  std::vector<int> statuses;
+  for (int seq = 1; seq <= 4; ++seq)
+    statuses.push_back(PostJson("/api/attempts", {{"class", "ABC123"}, {"secret", me["secret"]},
+                                                  {"seq", seq}, {"variant", 1}, {"h_m", 5400},
+                                                  {"v_ms", 290}, {"alpha_deg", 35}, {"s_m", 3000}})->status);
+  EXPECT_EQ(statuses, (std::vector<int>{200, 200, 200, 429}));
+  // Joins of one address: six, then a wait.
+  int joined = 1;
+  while (joined < 10 && PostJson("/api/join", {{"class", "ABC123"}, {"name", "P" + std::to_string(joined)}})->status == 200)
+    ++joined;
+  EXPECT_EQ(joined, 6);
+}
+
+TEST_F(ClassServer, TheBoardHearsPupilsLive) {
+  std::string stream;
+  std::promise<void> snapshot;
+  bool told = false;
+  httplib::Client watcher("127.0.0.1", http_->port());
+  watcher.set_read_timeout(10);
+  std::thread t([&] {
+    watcher.Get("/api/board/events?token=t0ken", [&](const char* data, size_t n) {
+      stream.append(data, n);
+      if (!told && stream.find("\n\n") != std::string::npos) {
+        told = true;
+        snapshot.set_value();
+      }
+      return stream.find("event: pupil") == std::string::npos;  // enough once a row came
+    });
+    if (!told) snapshot.set_value();
+  });
+  snapshot.get_future().wait();
+  ASSERT_EQ(PostJson("/api/join", {{"class", "ABC123"}, {"name", "Аня"}})->status, 200);
+  t.join();
+  EXPECT_EQ(stream.rfind("event: board\ndata: {", 0), 0u) << stream;
+  EXPECT_NE(stream.find("\"pupils\":[]"), std::string::npos) << stream;
+  EXPECT_NE(stream.find("event: pupil\ndata: {"), std::string::npos) << stream;
+  EXPECT_NE(stream.find("\"name\":\"Аня\""), std::string::npos) << stream;
+  EXPECT_EQ(client_->Get("/api/board/events")->status, 403);
+}
+
+// The terminal's code, drawn as a picture, read by zbarimg.
+TEST(TerminalQr, AReaderDecodesTheAddress) {
+  const std::string url = "http://192.168.1.20:8080/?class=K7M2QX";
+  const auto qr = EncodeQr(url);
+  ASSERT_TRUE(qr);
+  const std::string text = TerminalQr(*qr, false);
+  EXPECT_EQ(text.find('\x1b'), std::string::npos);
+  EXPECT_NE(TerminalQr(*qr, true).find("\x1b[30;47m"), std::string::npos);
+  // Each character is a module wide and two high: ▀ top, ▄ bottom, █ both.
+  std::vector<std::string> rows;
+  std::istringstream lines(text);
+  for (std::string l; std::getline(lines, l);) {
+    std::string top, bottom;
+    for (size_t i = 0; i < l.size();) {
+      const bool block = static_cast<unsigned char>(l[i]) == 0xE2;
+      const std::string ch = l.substr(i, block ? 3 : 1);
+      i += ch.size();
+      top += ch == "█" || ch == "▀" ? '1' : '0';
+      bottom += ch == "█" || ch == "▄" ? '1' : '0';
+    }
+    rows.push_back(top);
+    rows.push_back(bottom);
+  }
+  const int scale = 4, border = 8, w = int(rows[0].size());
+  char pbm[] = "/tmp/terminal_qr_XXXXXX";
+  const int fd = mkstemp(pbm);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  {
+    std::ofstream out(pbm);
+    out << "P1\n" << (w + 2 * border) * scale << " " << (int(rows.size()) + 2 * border) * scale << "\n";
+    for (int y = -border; y < int(rows.size()) + border; ++y)
+      for (int r = 0; r < scale; ++r) {
+        for (int x = -border; x < w + border; ++x)
+          for (int c = 0; c < scale; ++c)
+            out << (y >= 0 && y < int(rows.size()) && x >= 0 && x < w && rows[size_t(y)][size_t(x)] == '1' ? "1" : "0");
+        out << "\n";
+      }
+  }
+  FILE* p = popen(("zbarimg --quiet --raw " + std::string(pbm) + " 2>/dev/null").c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  char buf[256] = {};
+  const size_t n = fread(buf, 1, sizeof buf - 1, p);
+  pclose(p);
+  std::remove(pbm);
+  EXPECT_EQ(std::string(buf, n), url + "\n");
+}
+
+}  // namespace
+}  // namespace divebomb
