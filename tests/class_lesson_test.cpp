@@ -186,7 +186,7 @@ TEST(AttemptLog, APupilsTestLineHasTheNameAndNoExactAnswer) {
                           "--keys 'Space Down Down Enter type:3000 Enter wait:15000 Space Esc' "
                           "--variant 1 > /dev/null";
   ASSERT_EQ(std::system(run.c_str()), 0);
-  const std::string line = ReadAll(log);
+  const std::string line = ReadText(log);
   EXPECT_NE(line.find(",\"pupil\":\"Аня \\\"Б\\\"\",\"exam\":true}\n"), std::string::npos) << line;
   EXPECT_EQ(line.find("exact"), std::string::npos) << line;
   EXPECT_EQ(line.find("4823"), std::string::npos) << line;
@@ -211,7 +211,7 @@ TEST(AttemptLog, ASymbolicLinkIsRefused) {
   }
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find("it is a symbolic link"), std::string::npos) << err;
-  EXPECT_EQ(ReadAll(target), "kept\n");
+  EXPECT_EQ(ReadText(target), "kept\n");
   EXPECT_EQ(std::system(("rm -rf " + std::string(dir)).c_str()), 0);
 }
 
@@ -231,7 +231,7 @@ TEST(AttemptLog, ATornLineDoesNotSwallowTheNext) {
   }
   EXPECT_NE(testing::internal::GetCapturedStderr().find("short write"), std::string::npos);
   pc::AttemptLogFile(path, "divebomb").Append(good);
-  const std::string text = ReadAll(path);
+  const std::string text = ReadText(path);
   EXPECT_EQ(text, good.substr(0, good.size() / 2) + "\n" + good);
   std::string why;
   EXPECT_TRUE(ParseAttemptJson(text.substr(text.find('\n') + 1, good.size() - 1), why)) << why;

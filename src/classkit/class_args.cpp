@@ -141,7 +141,8 @@ ClassArgs ParseClassArgs(const std::vector<std::string>& args) {
   if (a.command == "summary" && a.logs.empty()) a.error = "summary needs at least one log file";
   if (a.command != "summary" && a.command != "serve" && !have_range) a.error = a.command + " needs its variants FROM-TO";
   if (a.command == "worksheet" && a.out.empty()) a.error = "worksheet needs --out DIR";
-  if (a.error.empty() && a.exam && a.url.empty()) a.error = "--exam puts the test into the cards' addresses: it needs --url BASE";
+  if (a.error.empty() && a.command == "worksheet" && a.exam && a.url.empty())
+    a.error = "--exam puts the test into the cards' addresses: it needs --url BASE";
   if (a.error.empty() && !a.url.empty()) {
     a.error = CardAddressError(a.url, a.exam);
     if (!a.error.empty()) {
