@@ -14,6 +14,7 @@
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/key_script.h"
 #include "lang/language.h"
+#include "pc/ega_palette.h"
 #include "shell/lab_forwarder.h"
 #include "shell/program.h"
 #include "sim/variant.h"
@@ -248,6 +249,55 @@ TEST(FlightLab, OverlayTextsAreInTheRunsLanguage) {
     EXPECT_TRUE(time.ends_with(c.seconds)) << time;
     EXPECT_TRUE(has(r.shot("prompt").lab_texts, c.landing)) << testing::PrintToString(r.shot("prompt").lab_texts);
   }
+}
+
+// A low, slow run with a long answer flies through the bottom left, where
+// the readout once stood: with the overlay every body's picture shows in
+// every shot but where a mark or the arrow crosses it, never under the
+// readout; the result card and the closing prompt stay the screen's own.
+TEST(FlightLab, OverlayLeavesEveryBodyVisible) {
+  std::string shots;
+  for (int k = 0; k < 100; ++k) shots += " wait:60 shot:f" + std::to_string(k);
+  const LabRun r = RunLab(Problem{1000, 150, 30, 0}, "host:lab " + FlightKeys(6500, shots, 20000));
+  const auto rgb_of = [](const pc::Shot& s, size_t p) {
+    return pc::EgaRgb(s.palette[s.indices[p]]) & 0xFFFFFFu;
+  };
+  const pc::Shot& base = r.shot("f0");
+  int bodies_seen = 0;
+  for (int k = 1; k < 100; ++k) {
+    const pc::Shot& s = r.shot("f" + std::to_string(k));
+    if (s.mode != pc::VideoMode::Graphics) continue;
+    int body = 0, hidden = 0, boxed = 0;
+    for (size_t p = 0; p < s.indices.size(); ++p) {
+      const uint8_t i = s.indices[p];
+      const bool card = p % 640 >= 550 && p / 640 < 44;
+      // A body's pixel: not the scene's, the sky, the bomb's trail or the explosion's.
+      if (i == base.indices[p] || i == 3 || i == 10 || i == 9 || card) continue;
+      ++body;
+      const uint32_t shown = s.rgb[p] & 0xFFFFFFu;
+      if (shown == rgb_of(s, p)) continue;
+      ++hidden;
+      if (shown == 0x1C1C30 || shown == 0xFFFF55) ++boxed;  // the readout's fill and rim
+    }
+    if (body == 0) continue;
+    ++bodies_seen;
+    EXPECT_EQ(boxed, 0) << s.name;
+    EXPECT_LE(hidden * 10, body) << s.name << ": " << hidden << " of " << body;
+  }
+  EXPECT_GT(bodies_seen, 50);
+  const pc::Shot& end = r.shot("prompt");
+  ASSERT_EQ(end.mode, pc::VideoMode::Graphics);
+  int covered = 0;
+  for (size_t p = 0; p < end.indices.size(); ++p) {
+    const size_t x = p % 640, y = p / 640;
+    const bool card = x >= 550 && y < 44, prompt = x >= 100 && y >= 224 && y < 240;
+    if ((card || prompt) && (end.rgb[p] & 0xFFFFFFu) != rgb_of(end, p)) ++covered;
+  }
+  EXPECT_EQ(covered, 0);
+  // The readout tells the time scale at the lesson's own pace.
+  const std::vector<std::string>& texts = end.lab_texts;
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "1 с на экране ~ 8,5 с полёта"), texts.end())
+      << testing::PrintToString(texts);
 }
 
 TEST(FlightLab, HostTokensAreNamed) {

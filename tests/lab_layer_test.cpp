@@ -17,7 +17,11 @@ namespace {
 pc::LabFlight Flight(int frames) {
   pc::LabFlight f;
   f.start = {.height = 5000, .speed = 250, .angle_deg = 45, .gravity = 9.81, .s = 3000,
-             .exact_s = 3295.4, .frame_s = 0.17, .col0 = 339, .row0 = 459, .px_per_m = 0.05};
+             .exact_s = 3295.4, .frame_s = 0.17, .frame_wait_s = 0.02, .col0 = 339, .row0 = 459,
+             .px_per_m = 0.05, .cruise = 8000, .pull_out = 4500, .level_start_x = -6780,
+             .dive_start_x = -3000, .plane_picture = {-7, -11, 36, 38}, .level_picture = {0, -11, 36, 38},
+             .bomb_picture = {0, 0, 21, 21}, .card = {550, 0, 90, 44}, .prompt = {100, 224, 540, 16},
+             .target = {474, 417, 41, 42}};
   for (int i = 1; i <= frames; ++i) {
     const double t = 0.17 * i;
     f.rows.push_back({t, {pc::LabBody::kPlaneLevel, -6000 + 250 * t, 8000, 250, 0}});
@@ -77,8 +81,16 @@ TEST(LabLayer, FollowsTheFlightAndLeavesNoTrace) {
     layer.Set(&later, 2);
     s.Present(layer);
     EXPECT_EQ(s.pixels, s.Fresh(&later));
+    // Frame by frame: only the marks and readout characters that changed are
+    // drawn, and the picture is as if drawn whole.
+    for (int frames = 61; frames <= 64; ++frames) {
+      const pc::LabFlight next = Flight(frames);
+      layer.Set(&next, uint64_t(frames));
+      s.Present(layer);
+      EXPECT_EQ(s.pixels, s.Fresh(&next)) << frames;
+    }
     // Switched off: the picture alone.
-    layer.Set(nullptr, 3);
+    layer.Set(nullptr, 99);
     s.Present(layer);
     EXPECT_EQ(s.pixels, s.Fresh(nullptr));
   }

@@ -19,6 +19,12 @@ struct LabSample {
   double x = 0, y = 0, vx = 0, vy = 0;
 };
 
+// A rectangle of the 640x480 screen, in its pixels; or a picture's corner and
+// size from its body's point.
+struct LabArea {
+  double x = 0, y = 0, w = 0, h = 0;
+};
+
 // The problem flown and the answer: h in m, v in m/s, alpha in degrees below
 // the horizon, g in m/s^2; the target stands at x = s, the exact answer at
 // x = exact_s, which a test leaves out until the pupil's first hit.
@@ -26,10 +32,21 @@ struct LabFlightStart {
   double height = 0, speed = 0, angle_deg = 0, gravity = 0;
   double s = 0;
   std::optional<double> exact_s;
-  double frame_s = 0;  // the time step of a frame
+  double frame_s = 0;       // the time step of a frame
+  double frame_wait_s = 0;  // the program's wait after each frame, at its own pace
   // Where the picture shows the point x, y of a body: column col0 + px_per_m x,
   // row row0 - px_per_m y of the 640x480 screen.
   double col0 = 0, row0 = 0, px_per_m = 0;
+  // The run's paths: the level flight from x = level_start_x at the cruise
+  // height, the dive from x = dive_start_x down through h to the pull-out
+  // height, then the climb at alpha.
+  double cruise = 0, pull_out = 0, level_start_x = 0, dive_start_x = 0;
+  // The bodies' pictures from their points: the diving and climbing plane's,
+  // the level plane's and the bomb's.
+  LabArea plane_picture, level_picture, bomb_picture;
+  // What the layer leaves alone: the result card, the closing prompt and the
+  // target's picture.
+  LabArea card, prompt, target;
 };
 
 struct LabFrame {

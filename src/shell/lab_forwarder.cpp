@@ -7,6 +7,9 @@
 
 #include "sim/body.h"
 #include "sim/landing.h"
+#include "sim/result_card.h"
+#include "sim/run_constants.h"
+#include "sim/sprite_set.h"
 #include "sim/scene_layout.h"
 #include "sim/variant.h"
 
@@ -27,13 +30,26 @@ pc::LabBody LabBodyOf(BodyRole role) {
 }  // namespace
 
 void LabForwarder::Began(const Problem& problem, Real s, bool exact_shown) {
+  using namespace layout;
+  const RunHeights hs = HeightsOf(problem);
+  const Real plane_w = kPlaneExtentW + 1, plane_h = kPlaneExtentH + 1;
+  // The scene's X runs from the target away from it: X = s - x.
   sink_.FlightBegan({.height = Real(problem.height), .speed = Real(problem.speed),
                      .angle_deg = Real(problem.angle), .gravity = kGravity, .s = s,
                      .exact_s = exact_shown ? std::optional<double>(ExactAnswer(problem)) : std::nullopt,
                      .frame_s = TimeStep,
-                     // The scene's X runs from the target away from it: X = s - x.
-                     .col0 = layout::kOriginColumn - layout::kPixelsPerMetre * s,
-                     .row0 = Real(layout::kGroundRow), .px_per_m = layout::kPixelsPerMetre});
+                     .frame_wait_s = kFrameWaitMs / 1000.0,
+                     .col0 = kOriginColumn - kPixelsPerMetre * s, .row0 = Real(kGroundRow),
+                     .px_per_m = kPixelsPerMetre, .cruise = hs.cruise, .pull_out = hs.pull_out,
+                     .level_start_x = s - kLevelStartX,
+                     .dive_start_x = s - DiveStartX(problem, hs, s),
+                     .plane_picture = {kPlaneOffsetX, kPlaneOffsetY, plane_w, plane_h},
+                     .level_picture = {kLevelPlaneOffsetX, kPlaneOffsetY, plane_w, plane_h},
+                     .bomb_picture = {0, 0, kBombExtentW + 1, kBombExtentH + 1},
+                     .card = {kResultLeft, kResultTop, kCardWidth, kCardHeight},
+                     .prompt = {kPromptLeft, kPromptTop, kRight + 1 - kPromptLeft, kPromptHeight},
+                     .target = {kTargetLeft, kTargetTop, kTargetRight + 1 - kTargetLeft,
+                                kTargetBottom + 1 - kTargetTop}});
 }
 
 void LabForwarder::Ended() { sink_.FlightEnded(); }

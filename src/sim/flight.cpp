@@ -164,7 +164,7 @@ bool FlightFrame(FlightState& f) {
       SpriteShow(Bodies[i].Sprite);
       any_visible = true;
     }
-  pc::delay(20);
+  pc::delay(kFrameWaitMs);
   CycleExplosion(f);
   return any_visible;
 }

@@ -47,6 +47,6 @@ constexpr int16_t kBodyClipWidth = 20;
 constexpr int16_t kSpriteMaxTop = 476;
 
 // The closing prompt, in the 16-pixel font.
-constexpr int kPromptLeft = 100, kPromptTop = 224;
+constexpr int kPromptLeft = 100, kPromptTop = 224, kPromptHeight = 16;
 
 }  // namespace divebomb::layout

@@ -45,6 +45,12 @@ std::string TelemetryCsv(const LabFlight& f) {
   return out;
 }
 
+double FlightLab::time_scale() const {
+  if (!has_flight_ || flight_.start.frame_wait_s <= 0) return 0;
+  const double host_s = double(speed_.StretchUs(1000)) / 1e6;  // for a second of the program's
+  return flight_.start.frame_s / flight_.start.frame_wait_s / host_s;
+}
+
 void FlightLab::FlightBegan(const LabFlightStart& s) {
   flight_ = LabFlight{};
   flight_.start = s;

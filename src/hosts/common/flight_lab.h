@@ -48,8 +48,12 @@ class FlightLab : public LabSink {
 
   // The last flight told, or the one flying; null before the first.
   const LabFlight* flight() const { return has_flight_ ? &flight_ : nullptr; }
-  // Counts every change of what the overlay would show.
-  uint64_t revision() const { return revision_; }
+  // Counts every change of what the overlay would show (the speed's too, which
+  // its readout tells).
+  uint64_t revision() const { return revision_ * LessonSpeed::kLevels + uint64_t(speed_.level()); }
+  // Seconds of the flight's clock to one second of the host's at the lesson's
+  // speed (8.5 at its own pace); 0 before the first flight.
+  double time_scale() const;
   // Frames told since the program began, for stepping.
   uint64_t frames() const { return frames_; }
   bool flying() const { return has_flight_ && !flight_.ended; }
@@ -64,7 +68,7 @@ class FlightLab : public LabSink {
   bool showing() const { return overlay_ && on_screen_; }
   // Mixed into a host's screen generation: each revision of an overlay shown
   // counts as another picture; 0 while none is.
-  uint64_t picture_stamp() const { return showing() ? (revision_ + 1) * 0x9E3779B97F4A7C15ull : 0; }
+  uint64_t picture_stamp() const { return showing() ? (revision() + 1) * 0x9E3779B97F4A7C15ull : 0; }
 
   bool overlay() const { return overlay_; }
   void ToggleOverlay() {

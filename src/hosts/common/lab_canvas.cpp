@@ -23,6 +23,13 @@ void LabCanvas::Plot(int x, int y, uint32_t packed) {
   t_.pixels[size_t(y) * size_t(t_.pitch) + size_t(x)] = packed;
 }
 
+void LabCanvas::Span(int x0, int x1, int y, uint32_t packed) {
+  if (y < std::max(frame_.y, 0) || y >= std::min(frame_.y + frame_.h, t_.h)) return;
+  x0 = std::max({x0, frame_.x, 0});
+  x1 = std::min({x1, frame_.x + frame_.w - 1, t_.w - 1});
+  if (x1 >= x0) std::fill_n(t_.pixels + size_t(y) * size_t(t_.pitch) + size_t(x0), size_t(x1 - x0 + 1), packed);
+}
+
 bool LabCanvas::Mark(int x0, int y0, int x1, int y1) {
   x0 = std::max({x0, frame_.x, 0});
   y0 = std::max({y0, frame_.y, 0});
@@ -37,7 +44,7 @@ bool LabCanvas::Mark(int x0, int y0, int x1, int y1) {
     meets = r.x < o.x + o.w && o.x < r.x + r.w && r.y < o.y + o.h && o.y < r.y + r.h;
   }
   if (meets) drawn_.push_back(r);
-  return meets;
+  return meets && !plan_;
 }
 
 void LabCanvas::Line(double sx0, double sy0, double sx1, double sy1, uint32_t rgb) {
@@ -63,8 +70,15 @@ void LabCanvas::Box(double sx, double sy, double sw, double sh, uint32_t fill, u
   const int x0 = X(sx), y0 = Y(sy), x1 = X(sx + sw) - 1, y1 = Y(sy + sh) - 1;
   if (!Mark(x0, y0, x1, y1)) return;
   const uint32_t f = Pack(fill, layout_), r = Pack(rim, layout_);
-  for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x) Plot(x, y, (y == y0 || y == y1 || x == x0 || x == x1) ? r : f);
+  for (int y = y0; y <= y1; ++y) {
+    if (y == y0 || y == y1) {
+      Span(x0, x1, y, r);
+      continue;
+    }
+    Plot(x0, y, r);
+    Span(x0 + 1, x1 - 1, y, f);
+    Plot(x1, y, r);
+  }
 }
 
 void LabCanvas::Cross(double sx, double sy, int arm, uint32_t rgb) {
@@ -81,7 +95,34 @@ void LabCanvas::Text(double sx, double sy, std::string_view bytes, uint32_t rgb)
   const uint32_t c = Pack(rgb, layout_);
   const int x0 = X(sx), y0 = Y(sy), k = text_scale_;
   const unsigned char* font = ActiveFont(8);
-  if (!Mark(x0, y0, x0 + int(bytes.size()) * 8 * k - 1, y0 + 8 * k - 1)) return;
+  const int x1 = x0 + int(bytes.size()) * 8 * k - 1, y1 = y0 + 8 * k - 1;
+  if (!Mark(x0, y0, x1, y1)) return;
+  const bool inside = x0 >= std::max(frame_.x, 0) && y0 >= std::max(frame_.y, 0) &&
+                      x1 < std::min(frame_.x + frame_.w, t_.w) && y1 < std::min(frame_.y + frame_.h, t_.h);
+  if (inside && k == 1) {  // the common case, written straight into the rows
+    for (int row = 0; row < 8; ++row) {
+      uint32_t* out = t_.pixels + size_t(y0 + row) * size_t(t_.pitch) + size_t(x0);
+      for (size_t i = 0; i < bytes.size(); ++i, out += 8) {
+        const unsigned bits = font[static_cast<unsigned char>(bytes[i]) * 8 + row];
+        for (int col = 0; bits && col < 8; ++col)
+          if (bits & (0x80u >> col)) out[col] = c;
+      }
+    }
+    return;
+  }
+  if (inside) {  // scaled: each bit a k x k block of whole row spans
+    for (int row = 0; row < 8; ++row)
+      for (size_t i = 0; i < bytes.size(); ++i) {
+        const unsigned bits = font[static_cast<unsigned char>(bytes[i]) * 8 + row];
+        for (int col = 0; bits && col < 8; ++col)
+          if (bits & (0x80u >> col)) {
+            const int x = x0 + (int(i) * 8 + col) * k;
+            for (int dy = 0; dy < k; ++dy)
+              std::fill_n(t_.pixels + size_t(y0 + row * k + dy) * size_t(t_.pitch) + size_t(x), size_t(k), c);
+          }
+      }
+    return;
+  }
   for (size_t i = 0; i < bytes.size(); ++i) {
     const unsigned char ch = static_cast<unsigned char>(bytes[i]);
     for (int row = 0; row < 8; ++row) {

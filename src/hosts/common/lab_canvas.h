@@ -19,6 +19,9 @@ class LabCanvas {
   LabCanvas(const PaintTarget& t, const FrameRect& frame, const PixelLayout& layout,
             const std::vector<DirtyRect>* only = nullptr);
 
+  // Planning: every shape's rectangle is kept as if drawn, and no pixel is.
+  void set_plan(bool plan) { plan_ = plan; }
+
   // The target's pixel of a point of the 640x480 picture.
   int X(double sx) const;
   int Y(double sy) const;
@@ -28,6 +31,7 @@ class LabCanvas {
   // Colours are 0xRRGGBB. Points are in picture coordinates; `px` sizes in
   // the target's pixels.
   void Line(double x0, double y0, double x1, double y1, uint32_t rgb);
+  // A filled box with a one-pixel rim, row by row.
   void Box(double x, double y, double w, double h, uint32_t fill, uint32_t rim);
   void Cross(double x, double y, int arm_px, uint32_t rgb);
   // Text in the active code page's bytes, in its 8x8 font, with its top-left
@@ -40,6 +44,8 @@ class LabCanvas {
 
  private:
   void Plot(int x, int y, uint32_t packed);
+  // Pixels x0..x1 of row y, clipped.
+  void Span(int x0, int x1, int y, uint32_t packed);
   // Keeps the shape's rectangle (inclusive corners, clipped); false when the
   // shape need not be drawn.
   bool Mark(int x0, int y0, int x1, int y1);
@@ -49,6 +55,7 @@ class LabCanvas {
   PixelLayout layout_;
   int text_scale_ = 1;
   const std::vector<DirtyRect>* only_ = nullptr;
+  bool plan_ = false;
   std::vector<DirtyRect> covered_, drawn_;
 };
 

@@ -52,7 +52,9 @@ void HeadlessHost::TakeShot(Machine& m, const std::string& name) {
   // own colour numbers stay as they are.
   if (lab_.showing() && s.mode == VideoMode::Graphics && s.width == 640 && s.height == 480)
     s.lab_texts =
-        DrawLabOverlay(*lab_.flight(), PaintTarget{s.rgb.data(), 640, 640, 480}, FrameRect{0, 0, 640, 480}).texts;
+        DrawLabOverlay(*lab_.flight(), PaintTarget{s.rgb.data(), 640, 640, 480}, FrameRect{0, 0, 640, 480}, {},
+                       nullptr, {.time_scale = lab_.time_scale()})
+            .texts;
   WriteError error;
   if (!out_dir_.empty() && !WriteShot(s, out_dir_, &error)) OutputFailed(error.message);
   if (keep_) shots_.push_back(std::move(s));

@@ -46,7 +46,7 @@ void SdlHost::PresentIfDue(Machine& m, PassKind kind) {
 void SdlHost::Present(Machine& m) {
   const BlinkPhase phase = pacer_.Phase();
   const int64_t start = ThreadCpuUs();
-  presenter_.lab_layer().Set(lab_.showing() ? lab_.flight() : nullptr, lab_.revision());
+  presenter_.lab_layer().Set(lab_.showing() ? lab_.flight() : nullptr, lab_.revision(), lab_.time_scale());
   const bool pushed = presenter_.Present(m, phase);
   if (pushed) trace_.Presented(m.generation, ThreadCpuUs() - start);
   pacer_.Painted(Screen(m).generation, phase, pushed);

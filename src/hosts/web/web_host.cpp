@@ -62,7 +62,7 @@ void WebHost::Present(Machine& m) {
   const PaintTarget target{rgba_.data(), kScreenW, kScreenW, h};
   int y0 = h, y1 = 0;
   const FlightLab& lab = lab_.lab();
-  lab_layer_.Set(lab.showing() ? lab.flight() : nullptr, lab.revision());
+  lab_layer_.Set(lab.showing() ? lab.flight() : nullptr, lab.revision(), lab.time_scale());
   lab_layer_.BeforePaint(painter_);
   dirty_ = painter_.Paint(m, phase, target, FrameRect{0, 0, kScreenW, h});
   lab_layer_.AfterPaint(target, FrameRect{0, 0, kScreenW, h}, kCanvasLayout, dirty_);
