@@ -19,12 +19,21 @@ module.exports = ({ check, openPage, waitKeysRead }) => {
       return fs.readFileSync(await d.path(), 'utf8');
     };
     // The default problem's exact answer, 3295.4 m, as the page would print
-    // it. The landing point, which a miss tells, is fair play: the lab's data
-    // keep it (where the bomb came down from the release is the exact answer
-    // itself), so they are held to carrying no "exact" below.
+    // it. The landing point, which a miss tells, is fair play: the bomb's x
+    // from the release where it came down is the exact answer itself, so the
+    // readouts of the bomb's position (the x readout, the probe, the graphs of
+    // the flight) and the lab's data are left out here, and the data are held
+    // to carrying no "exact" below.
     const exact = /3295[,.]4|s\s?=\s?3295\b/;
     const seen = () => page.evaluate(() => ({
-      text: document.body.innerText + '\n' + document.body.textContent,
+      text: (() => {
+        const body = document.body.cloneNode(true);
+        for (const id of ['lab-x', 'lab-probe', 'lab-graphs']) {
+          const e = body.querySelector('#' + id);
+          if (e) e.remove();
+        }
+        return body.textContent;
+      })(),
       names: [...document.querySelectorAll('[aria-label],[title]')]
         .map((e) => (e.getAttribute('aria-label') || '') + ' ' + (e.getAttribute('title') || '')).join('\n'),
       said: JSON.stringify(window.divebombStats.said) + window.divebombStats.words,
