@@ -7,7 +7,23 @@ set(DIVEBOMB_FUZZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=
   -fno-omit-frame-pointer)
 # Whatever links an instrumented library (the fuzz targets, and build tools
 # such as the language packs' font maker) links the sanitizers' runtime too.
-foreach(lib ${DIVEBOMB_LIBRARIES})
+# Every compiled library of the program: each room's, the code pages' and the
+# PNG writer's (interface targets and aliases carry no code of their own).
+set(fuzz_libraries divebomb_code_pages divebomb_png)
+foreach(entry ${DIVEBOMB_ROOMS})
+  string(REPLACE ":" ";" parts "${entry}")
+  list(GET parts 0 name)
+  list(APPEND fuzz_libraries divebomb_${name})
+endforeach()
+foreach(lib ${fuzz_libraries})
+  if(NOT TARGET ${lib})
+    continue()
+  endif()
+  get_target_property(type ${lib} TYPE)
+  get_target_property(aliased ${lib} ALIASED_TARGET)
+  if(aliased OR NOT type STREQUAL "STATIC_LIBRARY")
+    continue()
+  endif()
   target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link ${DIVEBOMB_FUZZ_SANITIZERS})
   target_link_options(${lib} INTERFACE -fsanitize=address,undefined)
 endforeach()

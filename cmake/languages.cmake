@@ -29,9 +29,22 @@ foreach(row ${rows})
   if(cp_spec STREQUAL cp)
     set(cp_ref "&pc::kCp${cp}")
   else()
-    # A code page with codes changed: made from its table before main.
+    # A code page with codes changed: its table, read from its file, with the
+    # changes in place.
     set(cp_ref "&kCodePage_${code}")
-    string(APPEND changed_code_pages "const pc::CodePage kCodePage_${code} = Changed(\"${cp_spec}\");\n")
+    file(READ ${CMAKE_SOURCE_DIR}/src/pc/cp_${cp}.cpp cp_text)
+    string(REGEX MATCHALL "0x[0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f][0-9A-Fa-f]" high "${cp_text}")
+    string(REGEX REPLACE "^[0-9]+," "" changes ${cp_spec})
+    string(REPLACE "," ";" changes "${changes}")
+    foreach(change ${changes})
+      string(SUBSTRING ${change} 0 2 at)
+      string(SUBSTRING ${change} 3 4 unicode)
+      math(EXPR index "0x${at} - 128")
+      list(REMOVE_AT high ${index})
+      list(INSERT high ${index} "0x${unicode}")
+    endforeach()
+    string(JOIN ", " high ${high})
+    string(APPEND changed_code_pages "constinit const pc::CodePage kCodePage_${code} = {${cp}, {{${high}}}};\n")
   endif()
   if(DIVEBOMB_LANGUAGES)
     list(APPEND DIVEBOMB_LINGUAS ${code})
@@ -69,15 +82,10 @@ namespace pc {
 namespace lang {
 namespace {
 
-[[maybe_unused]] pc::CodePage Changed(std::string_view spec) {
-  pc::CodePage cp{};
-  pc::CodePageOf(spec, cp);
-  return cp;
-}
 @changed_code_pages@
 }  // namespace
 
-extern const Language kLanguages[@language_count@] = {
+extern constinit const Language kLanguages[@language_count@] = {
 @cpp_rows@};
 extern const size_t kLanguageCount = @language_count@;
 

@@ -32,10 +32,12 @@ target_link_options(divebomb_teacher PRIVATE -sMALLOC=emmalloc -sALLOW_MEMORY_GR
   -sENVIRONMENT=web -sMINIFY_HTML=0 -sSINGLE_FILE --no-entry
   -sEXPORTED_FUNCTIONS=_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8,HEAPU8
-  "SHELL:--shell-file ${teacher_dir}/teacher.html" "SHELL:--pre-js ${DIVEBOMB_TEACHER_TEXTS}"
+  "SHELL:--shell-file ${teacher_dir}/teacher.html" "SHELL:--pre-js ${DIVEBOMB_PAGE_LANGUAGES}"
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/hosts/web/language_choice.js" "SHELL:--pre-js ${DIVEBOMB_TEACHER_TEXTS}"
   "SHELL:--pre-js ${teacher_dir}/teacher_lang.js" "SHELL:--pre-js ${teacher_dir}/teacher.js")
 # The key's flights need the sprites only, built into the module as the page's are.
 divebomb_builtin_files(divebomb_teacher ${DIVEBOMB_WEB_DATA_FILES})
 set_property(TARGET divebomb_teacher APPEND PROPERTY LINK_DEPENDS
   ${teacher_dir}/teacher.html ${teacher_dir}/teacher.js ${teacher_dir}/teacher_lang.js
+  ${DIVEBOMB_PAGE_LANGUAGES} ${CMAKE_SOURCE_DIR}/src/hosts/web/language_choice.js
   ${DIVEBOMB_TEACHER_TEXTS})

@@ -108,7 +108,14 @@ TEST_F(ClassServer, PostsNeedTheClassCodeAndTheBoardItsToken) {
                                {"s_m", 4824}, {"outcome", "hit"}};
   auto wrong_code = post;
   wrong_code["class"] = "ZZZ999";
-  EXPECT_EQ(PostJson("/api/attempts", wrong_code)->status, 403);
+  const auto refused = PostJson("/api/attempts", wrong_code);
+  EXPECT_EQ(refused->status, 403);
+  EXPECT_EQ(nlohmann::json::parse(refused->body)["reason"], "wrong-class");
+  auto stranger = post;
+  stranger["secret"] = std::string(32, 'e');
+  const auto unknown = PostJson("/api/attempts", stranger);
+  EXPECT_EQ(unknown->status, 403);
+  EXPECT_EQ(nlohmann::json::parse(unknown->body)["reason"], "unknown-pupil");
   auto not_whole = post;
   not_whole["s_m"] = 4824.5;
   EXPECT_EQ(PostJson("/api/attempts", not_whole)->status, 400);

@@ -165,6 +165,29 @@ TEST_F(ClassLesson, APostSentAgainCountsOnceAndTheStoreKeepsAll) {
   EXPECT_EQ(service_->Join("аня", std::nullopt, "").status, 409);
 }
 
+// A pupil who lost the browser's record: the teacher lets the name in again,
+// the next join by it takes the record with a new secret, the old one is dead.
+TEST_F(ClassLesson, TheTeacherLetsAPupilInAgainFromAnotherBrowser) {
+  const Pupil a = service_->Join("Аня", std::nullopt, "").pupil;
+  ASSERT_EQ(Post(a, 1, 3000).status, 200);
+  EXPECT_EQ(service_->Join("Аня", std::nullopt, "").status, 409);
+  EXPECT_NE(service_->Release(99), "");
+  ASSERT_EQ(service_->Release(a.id), "");
+  EXPECT_EQ(Post(a, 2, 4824).status, 403) << "the old secret is dead";
+  Open({1, 3, false});  // the release is kept
+  const ServiceReply back = service_->Join("аня", std::nullopt, "");
+  ASSERT_EQ(back.status, 200) << back.error;
+  EXPECT_EQ(back.pupil.id, a.id);
+  EXPECT_EQ(back.pupil.variant, a.variant);
+  EXPECT_NE(back.pupil.secret, a.secret);
+  EXPECT_EQ(Post(back.pupil, 2, 4824).status, 200);
+  EXPECT_EQ(service_->Join("Аня", std::nullopt, "").status, 409) << "once only";
+  const auto row = nlohmann::json::parse(service_->BoardJson())["pupils"][0];
+  EXPECT_EQ(row["attempts"], 2);
+  EXPECT_EQ(row["first_hit"], 2);
+  EXPECT_EQ(row["released"], false);
+}
+
 TEST_F(ClassLesson, TheBoardsCsvHasARowPerPupilAndIsSafeForSpreadsheets) {
   const Pupil a = service_->Join("=HYPERLINK(\"http://x\",\"1\")", std::nullopt, "").pupil;
   service_->Join("Ли, Анна", std::nullopt, "");

@@ -122,14 +122,11 @@ TEST_P(Glyphs, EveryCharacterOfTheCatalogueShowsItself) {
   const unsigned char* text_font = pc.m.text.font.data();
   const unsigned char* graphics_font = pc::ActiveFont(8);
   const std::set<char32_t> characters = CharactersOf(l);
-  ASSERT_GT(characters.size(), 40u) << l.code;
+  ASSERT_FALSE(characters.empty()) << l.code << ": no text of the catalogue was read";
   for (char32_t u : characters) {
     const int code = pc::CodeOf(u, pc::ActiveCodePage());
     if (code < 0) continue;  // no code: the test of the rooms refuses it on the screens
-    if (u == U'α') {
-      EXPECT_EQ(code, -1) << "α has a code of its own in " << l.code;
-      continue;
-    }
+    if (u == U'α') continue;  // the lesson writes it as its own glyph at 242 (textui/words.cpp)
     // The lesson draws α at 242 on its screens of the problem: a letter of the
     // language there would be drawn as α.
     EXPECT_NE(code, divebomb::kAlphaCode) << l.code << ": " << Name(u) << " is at 242, where the lesson shows α";

@@ -18,6 +18,7 @@
 #include "lang/language.h"
 #include "pc/code_page.h"
 #include "pc/screen_note.h"
+#include "pc/utf8.h"
 #include "shell/lesson_options.h"
 #include "shell/program.h"
 #include "test_support.h"
@@ -243,3 +244,40 @@ TEST(DescribeLog, AVariantIsToldWithItsOwnNumbers) {
 }
 
 }  // namespace
+
+// What screen readers and speech are given is written in one script a word:
+// the Ukrainian lesson's і is the Cyrillic letter, never a Latin i inside a
+// Cyrillic word (synthesisers and braille mishandle mixed scripts).
+TEST(DescribeLog, NoWordMixesLatinAndCyrillicLetters) {
+  for (const lang::Language& l : lang::Languages()) {
+    lang::SetLanguage(l);
+    const auto said = Describe(
+        "Space Down Enter Space Down Enter Space Down Down Enter Esc Down Enter wait:30000 Space "
+        "Down Enter Space Down Enter Space Esc");
+    lang::SetLanguage(lang::Russian());
+    ASSERT_GT(said.size(), 8u) << l.code;
+    for (const Said& s : said) {
+      std::string word;
+      bool latin = false, cyrillic = false;
+      const auto end_word = [&] {
+        EXPECT_FALSE(latin && cyrillic) << l.code << ": \"" << word << "\" in: " << s.say;
+        word.clear();
+        latin = cyrillic = false;
+      };
+      for (size_t i = 0; i < s.say.size();) {
+        const size_t start = i;
+        const char32_t u = pc::NextCodePoint(s.say, i).value_or(U' ');
+        const bool is_latin = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
+        const bool is_cyrillic = u >= 0x400 && u <= 0x4FF;
+        if (!is_latin && !is_cyrillic) {
+          end_word();
+          continue;
+        }
+        latin = latin || is_latin;
+        cyrillic = cyrillic || is_cyrillic;
+        word += s.say.substr(start, i - start);
+      }
+      end_word();
+    }
+  }
+}

@@ -62,3 +62,7 @@ if(TARGET divebomb)
     COMMAND bash ${CMAKE_SOURCE_DIR}/tests/screen_reader_test.sh $<TARGET_FILE:divebomb>)
   set_tests_properties(screen_reader_test PROPERTIES LABELS integration TIMEOUT 180)
 endif()
+
+# A language added to a copy of the sources: its row, catalogue and code page.
+add_test(NAME add_language_test COMMAND bash ${CMAKE_SOURCE_DIR}/tests/add_language_test.sh ${CMAKE_SOURCE_DIR})
+set_tests_properties(add_language_test PROPERTIES LABELS integration TIMEOUT 900)

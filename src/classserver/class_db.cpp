@@ -66,7 +66,8 @@ CREATE TABLE IF NOT EXISTS pupil(
   name_key TEXT NOT NULL UNIQUE,
   secret TEXT NOT NULL UNIQUE,
   variant INTEGER NOT NULL,
-  joined TEXT NOT NULL);
+  joined TEXT NOT NULL,
+  released INTEGER NOT NULL DEFAULT 0);
 CREATE TABLE IF NOT EXISTS attempt(
   id INTEGER PRIMARY KEY,
   pupil INTEGER NOT NULL REFERENCES pupil(id),
@@ -133,7 +134,7 @@ void ClassDb::SetMeta(const std::string& key, const std::string& value) {
 std::vector<Pupil> ClassDb::LoadPupils() {
   std::lock_guard lock(mutex_);
   std::vector<Pupil> pupils;
-  Statement ps(db_, "SELECT id, name, secret, variant, joined FROM pupil ORDER BY id");
+  Statement ps(db_, "SELECT id, name, secret, variant, joined, released FROM pupil ORDER BY id");
   while (ps.Step()) {
     Pupil p;
     p.id = ps.Int(0);
@@ -141,6 +142,7 @@ std::vector<Pupil> ClassDb::LoadPupils() {
     p.secret = ps.Text(2);
     p.variant = int(ps.Int(3));
     p.joined = p.last_seen = ps.Text(4);
+    p.released = ps.Int(5) != 0;
     pupils.push_back(std::move(p));
   }
   Statement as(db_, "SELECT pupil, seq, variant, s_m, outcome, off_m, claimed, time "
@@ -165,6 +167,12 @@ int64_t ClassDb::InsertPupil(const Pupil& p) {
   st.Bind(1, p.name).Bind(2, NameKey(p.name)).Bind(3, p.secret).Bind(4, int64_t(p.variant));
   st.Bind(5, p.joined).Step();
   return sqlite3_last_insert_rowid(db_);
+}
+
+void ClassDb::SetSecret(int64_t pupil, const std::string& secret, bool released) {
+  std::lock_guard lock(mutex_);
+  Statement st(db_, "UPDATE pupil SET secret = ?, released = ? WHERE id = ?");
+  st.Bind(1, secret).Bind(2, int64_t(released)).Bind(3, pupil).Step();
 }
 
 void ClassDb::InsertAttempts(const std::vector<AttemptRecord>& batch) {

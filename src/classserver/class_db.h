@@ -30,6 +30,8 @@ class ClassDb {
   std::vector<Pupil> LoadPupils();
   // Stores a new pupil (its id is ignored) and returns its id.
   int64_t InsertPupil(const Pupil& p);
+  // A pupil's new secret, and whether the next join by the name takes it.
+  void SetSecret(int64_t pupil, const std::string& secret, bool released);
   // Stores the attempts in one transaction; throws when it could not commit.
   void InsertAttempts(const std::vector<AttemptRecord>& batch);
 

@@ -233,7 +233,7 @@ void ClassHttp::Routes() {
     std::string claimed = TextField(*j, "outcome");
     if (claimed != "hit" && claimed != "miss") claimed = "none";
     const ServiceReply r = service_.Record(secret, *seq, post, claimed);
-    if (r.status != 200) return Refuse(res, r.status, r.error);
+    if (r.status != 200) return Refuse(res, r.status, r.error, r.reason);
     Reply(res, 200, {{"seq", r.attempt.seq}, {"outcome", r.attempt.hit ? "hit" : "miss"},
                      {"off_m", std::round(r.attempt.off * 10) / 10}, {"again", r.again}});
   });
@@ -265,6 +265,15 @@ void ClassHttp::Routes() {
     const auto exam = j->find("exam");
     const LessonSettings next{int(*from), int(*to), exam != j->end() && exam->is_boolean() && exam->get<bool>()};
     if (const std::string e = service_.SetSettings(next); !e.empty()) return Refuse(res, 400, e);
+    res.set_content(service_.BoardJson(), "application/json; charset=utf-8");
+  });
+  s.Post("/api/release", [this, allowed](const Request& req, Response& res) {
+    if (!allowed(req, res)) return;
+    const auto j = BodyObject(req, res);
+    if (!j) return;
+    const auto pupil = WholeField(*j, "pupil", 1, int64_t{1} << 53, res);
+    if (!pupil) return;
+    if (const std::string e = service_.Release(*pupil); !e.empty()) return Refuse(res, 404, e);
     res.set_content(service_.BoardJson(), "application/json; charset=utf-8");
   });
   s.Get("/api/board/events", [this, allowed](const Request& req, Response& res) {

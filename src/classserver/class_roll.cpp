@@ -100,7 +100,8 @@ nlohmann::json RowOf(const Pupil& p) {
                       {"first_hit", p.first_hit},
                       {"closest_s_m", nullptr},
                       {"closest_off_m", nullptr},
-                      {"last_seen", p.last_seen}};
+                      {"last_seen", p.last_seen},
+                      {"released", p.released}};
   if (p.has_closest) {
     j["closest_s_m"] = p.closest_s;
     j["closest_off_m"] = std::round(p.closest_off * 10) / 10;

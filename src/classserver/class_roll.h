@@ -32,6 +32,9 @@ struct Pupil {
   int64_t id = 0;
   std::string name;
   std::string secret;  // the pupil page's key to its own record; never shown to others
+  // The teacher let this pupil in again (another browser): the next join by
+  // the name takes the record with a new secret.
+  bool released = false;
   int variant = 0;
   std::string joined;  // ISO 8601 local time
   std::string last_seen;

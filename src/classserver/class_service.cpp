@@ -75,6 +75,24 @@ ServiceReply ClassService::Join(const std::string& name, std::optional<int> card
     r.reason = tidy.empty() ? "name-missing" : "name-bad";
     return r;
   }
+  if (const auto named = by_name_.find(NameKey(tidy)); named != by_name_.end() &&
+                                                      pupils_.at(named->second).released) {
+    Pupil& p = pupils_.at(named->second);
+    const std::string fresh = RandomSecret();
+    try {
+      db_.SetSecret(p.id, fresh, false);
+    } catch (const std::runtime_error& e) {
+      r.status = 503;
+      r.error = std::string("the server could not store the pupil: ") + e.what();
+      return r;
+    }
+    by_secret_.erase(p.secret);
+    by_secret_[p.secret = fresh] = p.id;
+    p.released = false;
+    r.pupil = p;
+    Tell("pupil", PupilJson(p));
+    return r;
+  }
   if (by_name_.count(NameKey(tidy))) {
     r.status = 409;
     r.error = "the name " + tidy + " is taken in this class: add a surname or an initial";
@@ -129,6 +147,7 @@ ServiceReply ClassService::Record(const std::string& secret, int64_t seq, const 
     if (secret.empty() || it == by_secret_.end()) {
       r.status = 403;
       r.error = "no pupil of this lesson has that key: join the class again";
+      r.reason = "unknown-pupil";
       return r;
     }
     const Pupil& p = pupils_.at(it->second);
@@ -219,6 +238,25 @@ void ClassService::Store(std::vector<Job>& jobs) {
     }
   }
   for (size_t i = 0; i < jobs.size(); ++i) jobs[i].stored.set_value(done[i]);
+}
+
+std::string ClassService::Release(int64_t pupil) {
+  std::lock_guard lock(mutex_);
+  const auto it = pupils_.find(pupil);
+  if (it == pupils_.end()) return "no such pupil";
+  Pupil& p = it->second;
+  // A secret nobody holds, until the name joins again.
+  const std::string locked = RandomSecret();
+  try {
+    db_.SetSecret(p.id, locked, true);
+  } catch (const std::runtime_error& e) {
+    return std::string("the pupil was not stored: ") + e.what();
+  }
+  by_secret_.erase(p.secret);
+  by_secret_[p.secret = locked] = p.id;
+  p.released = true;
+  Tell("pupil", PupilJson(p));
+  return "";
 }
 
 LessonSettings ClassService::Settings() {

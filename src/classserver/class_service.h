@@ -57,6 +57,11 @@ class ClassService {
   ServiceReply Record(const std::string& secret, int64_t seq, const AttemptPost& post,
                       const std::string& claimed);
 
+  // The teacher lets the pupil join again from another browser: the old
+  // secret stops working, and the next join by the name gets the record.
+  // "" when done, else why not.
+  std::string Release(int64_t pupil);
+
   LessonSettings Settings();
   // Refuses a range outside 0-999 or reversed; "" when taken.
   std::string SetSettings(const LessonSettings& s);

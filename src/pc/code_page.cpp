@@ -17,7 +17,7 @@ constexpr uint16_t kHouse = 0x2302;
 
 }  // namespace
 
-bool CodePageOf(std::string_view spec, CodePage& out) {
+bool ChangeCodes(CodePage& out, std::string_view changes) {
   const auto hex = [](std::string_view h, unsigned& v) {
     v = 0;
     for (char c : h) {
@@ -27,6 +27,21 @@ bool CodePageOf(std::string_view spec, CodePage& out) {
     }
     return !h.empty();
   };
+  CodePage cp = out;
+  for (std::string_view rest = changes; !rest.empty();) {
+    const std::string_view change = rest.substr(0, rest.find(','));
+    rest = change.size() < rest.size() ? rest.substr(change.size() + 1) : "";
+    unsigned code = 0, u = 0;
+    if (change.size() != 7 || change[2] != '=' || !hex(change.substr(0, 2), code) || code < 128 ||
+        !hex(change.substr(3), u))
+      return false;
+    cp.high[code - 128] = uint16_t(u);
+  }
+  out = cp;
+  return true;
+}
+
+bool CodePageOf(std::string_view spec, CodePage& out) {
   const size_t comma = spec.find(',');
   int number = 0;
   for (char c : spec.substr(0, comma)) {
@@ -36,15 +51,7 @@ bool CodePageOf(std::string_view spec, CodePage& out) {
   const CodePage* base = FindCodePage(number);
   if (!base) return false;
   CodePage cp = *base;
-  for (std::string_view rest = comma == std::string_view::npos ? "" : spec.substr(comma + 1); !rest.empty();) {
-    const std::string_view change = rest.substr(0, rest.find(','));
-    rest = change.size() < rest.size() ? rest.substr(change.size() + 1) : "";
-    unsigned code = 0, u = 0;
-    if (change.size() != 7 || change[2] != '=' || !hex(change.substr(0, 2), code) || code < 128 ||
-        !hex(change.substr(3), u))
-      return false;
-    cp.high[code - 128] = uint16_t(u);
-  }
+  if (comma != std::string_view::npos && !ChangeCodes(cp, spec.substr(comma + 1))) return false;
   out = cp;
   return true;
 }

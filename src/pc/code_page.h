@@ -20,9 +20,12 @@ struct CodePage {
 extern const CodePage kCp866;
 // Every code page the program has (generated from src/pc/cp_*.cpp), or null.
 const CodePage* FindCodePage(int number);
-// A code page with some of its codes given other characters:
-// "1125,F0=00B0" is 1125 with the degree sign at F0. False (and nothing
-// changed) for a code page the program lacks or a malformed change.
+// Gives codes of a code page other characters: "F0=00B0,F1=00B7" puts the
+// degree sign at F0 and the middle dot at F1. False (and nothing changed)
+// for a malformed change.
+bool ChangeCodes(CodePage& cp, std::string_view changes);
+// A code page with its changes, "1125,F0=00B0": false (and nothing changed)
+// for a code page the program lacks or a malformed change.
 bool CodePageOf(std::string_view spec, CodePage& out);
 
 // The glyphs of one code page: 256 of 16 rows (text mode) and 256 of 8 rows

@@ -5,24 +5,55 @@
 #include <optional>
 #include <string_view>
 
+#include "lang/language.h"
 #include "sim/attempt.h"
 #include "sim/variant.h"
 
 namespace divebomb {
 
-const char kProblemUsage[] =
-    "  --lang CODE   the lesson's language: ru (the default of divebomb-headless),\n"
-    "                en, uk, de, fr or es; the window follows the desktop's\n"
-    "  --height H    release height h in metres (1000 to 6000; default 5000)\n"
-    "  --speed V     speed v in m/s (100 to 300; default 250)\n"
-    "  --angle A     dive angle in degrees (30 to 70; default 45)\n"
-    "  --variant N   numbered variant N (1 to 999; 0: the default problem) instead\n"
-    "                of the three above\n"
-    "  --ask-variant ask for the number on the pupil's card before the title\n"
-    "  --exam        a test: the exact answer shows only after the first hit\n"
-    "  --log FILE    append one JSON line per flown answer to FILE\n"
-    "  --pupil NAME  the pupil's name in the log's lines (with --ask-variant it is\n"
-    "                asked for too)\n";
+namespace {
+
+// The --lang line of the usage: every language of the table by its code and
+// its own name, wrapped to the usage's column.
+std::string LanguageUsage() {
+  std::string out = "  --lang CODE   the lesson's language (the window follows the desktop's,\n"
+                    "                divebomb-headless speaks ru):";
+  size_t column = out.size() - out.rfind('\n') - 1;
+  const auto columns = [](const std::string& s) {  // characters, not UTF-8 bytes
+    size_t n = 0;
+    for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+  };
+  for (const lang::Language& l : lang::Languages()) {
+    const std::string item = " " + std::string(l.code) + " (" + std::string(l.name) + ")" +
+                             (&l == &lang::Languages().back() ? "" : ",");
+    if (column + columns(item) > 79) {
+      out += "\n               ";
+      column = 15;
+    }
+    out += item;
+    column += columns(item);
+  }
+  return out + "\n";
+}
+
+}  // namespace
+
+const std::string& ProblemUsage() {
+  static const std::string usage =
+      LanguageUsage() +
+      "  --height H    release height h in metres (1000 to 6000; default 5000)\n"
+      "  --speed V     speed v in m/s (100 to 300; default 250)\n"
+      "  --angle A     dive angle in degrees (30 to 70; default 45)\n"
+      "  --variant N   numbered variant N (1 to 999; 0: the default problem) instead\n"
+      "                of the three above\n"
+      "  --ask-variant ask for the number on the pupil's card before the title\n"
+      "  --exam        a test: the exact answer shows only after the first hit\n"
+      "  --log FILE    append one JSON line per flown answer to FILE\n"
+      "  --pupil NAME  the pupil's name in the log's lines (with --ask-variant it is\n"
+      "                asked for too)\n";
+  return usage;
+}
 const char kAnswerKeyUsage[] =
     "  --answer-key FROM-TO  print the answer key of variants FROM to TO (0: the\n"
     "                default problem) as a Markdown table and exit\n"

@@ -38,7 +38,7 @@ LessonOptions TakeLessonOptions(std::vector<std::string>& args, bool answer_key)
 std::optional<int> WholeNumber(std::string_view s);
 
 // The options' lines for a usage text.
-extern const char kProblemUsage[];
+const std::string& ProblemUsage();
 extern const char kAnswerKeyUsage[];
 
 }  // namespace divebomb

@@ -230,6 +230,23 @@ function csvRows(text) {
       'Den Namen АНЯ петрова gibt es in der Klasse schon: Füge einen Nachnamen oder eine Initiale hinzu.',
       `a German browser's entry page, and another pupil's name refused in German ("${label}", "${taken}")`);
     await de.context().close();
+    // A pupil on another browser: the teacher lets the name in again.
+    const board2 = await boardContext.newPage();
+    await board2.goto(`${site.url}/teacher?token=${site.token}`);
+    const other = pupils[1];
+    const row = board2.locator('#pupils tbody tr', { hasText: other.name });
+    await row.locator('button.release').click();
+    await row.locator('td', { hasText: 'ждёт входа' }).waitFor({ timeout: 5000 });
+    const again2 = await (await browser.newContext({ locale: 'ru-RU' })).newPage();
+    await again2.goto(`${site.url}/?class=${site.code}`);
+    await again2.fill('#name', other.name);
+    await again2.click('#join');
+    await again2.waitForURL(/\/index\.html\?variant=\d+/, { timeout: 10000 });
+    const back = Number(new URL(again2.url()).searchParams.get('variant'));
+    await row.locator('button.release').waitFor({ timeout: 5000 });
+    check(back === other.variant && (await row.locator('td').nth(2).textContent()) === '2',
+      `let in again, ${other.name} joins from another browser with variant ${back} and keeps 2 attempts`);
+    await again2.context().close();
     const final = (await api(site.url, '/api/board', undefined, { Authorization: 'Bearer ' + site.token })).json;
     check(final.totals.attempts === 7, `only the flown forgery was added (${final.totals.attempts} attempts)`);
   } catch (e) {

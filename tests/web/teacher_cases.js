@@ -3,6 +3,7 @@
 // page and its cards in German, and the pupil's downloaded attempt log dropped
 // onto it and summed up.
 'use strict';
+const { languageTable } = require('./language_table');
 const fs = require('fs');
 const path = require('path');
 const { execFileSync } = require('child_process');
@@ -123,8 +124,9 @@ module.exports = (t) => {
       'Varianten von', 'Sturzkampfbomber — für Lehrkräfte']),
       `teacher (de): the page's own texts in German (${labels.join(' | ')})`);
     const options = await page.$$eval('#lang option', (o) => o.map((x) => x.value + (x.selected ? '*' : '')));
-    check(options.join(',') === 'ru,en,uk,de*,fr,es',
-      `teacher (de): the chooser offers the six languages, German chosen (${options})`);
+    const codes = languageTable().map((l) => l.code + (l.code === 'de' ? '*' : ''));
+    check(options.join(',') === codes.join(','),
+      `teacher (de): the chooser offers every language, German chosen (${options})`);
     await makeKey(page, 0, 1);
     await page.waitForFunction(() => /fertig/.test(document.getElementById('key-status').textContent),
       null, { timeout: 60000 });

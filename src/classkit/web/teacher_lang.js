@@ -1,19 +1,12 @@
-// The teacher's page's language and its own texts: ?lang=CODE when the lesson
-// has it, else the browser's first language that it has, else Russian.
+// The teacher's page's language (language_choice.js, with its chooser) and its
+// own texts.
 'use strict';
 
 // eslint-disable-next-line no-unused-vars
 var teacherPage = (function () {
   const TEXTS = typeof DIVEBOMB_PAGE_TEXTS !== 'undefined' ? DIVEBOMB_PAGE_TEXTS : {};
   const have = (code) => code === 'ru' || Object.prototype.hasOwnProperty.call(TEXTS, code);
-  let lang = new URLSearchParams(location.search).get('lang');
-  if (!lang || !have(lang)) {
-    lang = 'ru';
-    for (const wanted of navigator.languages || [navigator.language || '']) {
-      const code = String(wanted).toLowerCase().split('-')[0];
-      if (have(code)) { lang = code; break; }
-    }
-  }
+  const lang = divebombLanguage.choose(have);
   // The texts, marked T('...') for the catalogues; %s are filled in order.
   const T = (text) => (TEXTS[lang] && TEXTS[lang][text]) || text;
   const fill = (text, ...values) => text.replace(/%s/g, () => String(values.shift()));
@@ -40,6 +33,7 @@ var teacherPage = (function () {
     // TRANSLATORS: teacher's page: its title and heading. No room limit.
     document.title = T('Пикирующий бомбардировщик — учителю');
     put('heading', document.title);
+    put('page-language-label', T('Язык'));
     // TRANSLATORS: teacher's page: the description for search engines. No room limit.
     byId('description').content = T('Пикирующий бомбардировщик: ключ ответов, карточки с вариантами и сводка журналов для учителя.');
     // TRANSLATORS: teacher's page: the line below the heading. No room limit.
@@ -80,6 +74,7 @@ var teacherPage = (function () {
     put('summary-csv', T('Скачать сводку (CSV)'));
   }
   translatePage();
+  divebombLanguage.chooser(byId('page-language'), lang, have);
 
   return {
     lang, fill,

@@ -49,6 +49,19 @@
       cell(tr, p.closest_s_m === null ? '–' : String(p.closest_s_m));
       cell(tr, p.closest_off_m === null ? '–' : decimal(p.closest_off_m.toFixed(1)));
       cell(tr, time(p.last_seen));
+      var td = document.createElement('td');
+      if (p.released) {
+        td.textContent = texts.released;
+      } else {
+        var b = document.createElement('button');
+        b.type = 'button';
+        b.className = 'release';
+        b.textContent = texts.release;
+        b.title = texts.releaseTip;
+        b.addEventListener('click', function () { release(id); });
+        td.appendChild(b);
+      }
+      tr.appendChild(td);
       body.appendChild(tr);
     });
     byId('totals').textContent = classPage.fill(texts.totals, order.length, hit, attempts);
@@ -89,6 +102,11 @@
         exam: byId('exam').checked }) })
       .then(answer).then(takeBoard, function (err) { byId('error').textContent = err.message; });
   });
+  function release(id) {
+    fetch('api/release', { method: 'POST', headers: Object.assign({ 'Content-Type': 'application/json' }, auth),
+      body: JSON.stringify({ pupil: id }) })
+      .then(answer).then(takeBoard, function (err) { byId('error').textContent = err.message; });
+  }
   byId('csv').addEventListener('click', function () {
     fetch('api/board.csv', { headers: auth }).then(function (r) {
       if (!r.ok) throw new Error(String(r.status));

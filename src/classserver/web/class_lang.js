@@ -71,6 +71,12 @@ var classPage = (function () {
     colOff: T('Недолёт, м'),
     // TRANSLATORS: class server: the board's column: the time of the pupil's last answer. No room limit.
     colSeen: T('Последний раз'),
+    // TRANSLATORS: class server: the board: a row's button that lets the pupil join again from another browser. No room limit.
+    release: T('Впустить снова'),
+    // TRANSLATORS: class server: the board: that button's tooltip. No room limit.
+    releaseTip: T('Ученик войдёт под этим именем из другого браузера'),
+    // TRANSLATORS: class server: the board: a row whose pupil may join again and has not yet. No room limit.
+    released: T('ждёт входа'),
     // TRANSLATORS: class server: the board's hit column: yes. No room limit.
     yes: T('да'),
     // TRANSLATORS: class server: the board's hit column: no. No room limit.

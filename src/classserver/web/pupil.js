@@ -54,6 +54,12 @@
         function () { return { status: r.status, j: {} }; });
     }).then(function (r) {
       sending = false;
+      if (r.j.reason === 'unknown-pupil' || r.j.reason === 'wrong-class') {
+        // Another lesson on this server (a new store): this pupil joins it afresh.
+        try { localStorage.removeItem(KEY); localStorage.removeItem(QUEUE); } catch (e) { }
+        location.replace('./' + (query.get('lang') ? '?lang=' + query.get('lang') : ''));
+        return;
+      }
       if (r.status === 200 || (r.status >= 400 && r.status < 500 && r.status !== 409 && r.status !== 429)) {
         queue.shift();
         if (r.status === 200) sent++; else refused = classPage.refusal(r.j, r.status);

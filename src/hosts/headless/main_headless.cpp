@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
   for (std::string& a : args) rest.push_back(a.data());
   rest.push_back(nullptr);
   static const std::string options =
-      std::string(divebomb::kProblemUsage) + divebomb::kAnswerKeyUsage;
+      divebomb::ProblemUsage() + divebomb::kAnswerKeyUsage;
   std::optional<pc::AttemptLogFile> log;
   divebomb::LessonListeners listeners;
   if (!o.log.empty()) {

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   const divebomb::LessonOptions lesson = divebomb::TakeLessonOptions(args, false);
   if (!lesson.error.empty()) {
     std::fprintf(stderr, "divebomb: %s\n%s%s", lesson.error.c_str(), pc::kWindowUsage,
-                 divebomb::kProblemUsage);
+                 divebomb::ProblemUsage().c_str());
     return 2;
   }
   if (!lesson.warning.empty()) std::fprintf(stderr, "divebomb: warning: %s\n", lesson.warning.c_str());
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   }
   if (o.help) {
     std::fputs(pc::kWindowUsage, stdout);
-    std::fputs(divebomb::kProblemUsage, stdout);
+    std::fputs(divebomb::ProblemUsage().c_str(), stdout);
     std::fputs(pc::kWindowKeysHelp, stdout);
     std::fputs(pc::kDataSearchHelp, stdout);
     return 0;

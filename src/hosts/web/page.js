@@ -21,8 +21,7 @@
     'pendingKeys': function () { return ready ? Module['_divebomb_pending_keys']() : 0; }
   };
 
-  // ---- The page's language: ?lang=CODE when the lesson has it, else the first
-  // of the browser's languages that it has, else Russian. The program gets the
+  // ---- The page's language (language_choice.js). The program gets the
   // query and this choice (an unknown ?lang= is refused by the program, which
   // says so in the page's language).
   // divebomb.html carries every language's texts; index.html fetches its
@@ -36,17 +35,7 @@
     return null;
   };
   var have = function (code) { return languageOf(code) !== null; };
-  // "DE", "de_DE" and "de-DE" are German, as the program reads ?lang=.
-  var codeOf = function (code) { return String(code || '').toLowerCase().split(/[-_.@]/)[0]; };
-  var lang = codeOf(new URLSearchParams(location.search).get('lang'));
-  if (!lang || !have(lang)) {
-    lang = 'ru';
-    var wanted = navigator.languages || [navigator.language || ''];
-    for (var i = 0; i < wanted.length; i++) {
-      var code = codeOf(wanted[i]);
-      if (have(code)) { lang = code; break; }
-    }
-  }
+  var lang = divebombLanguage.choose(have);
   // The page's own texts, marked T('...') for the catalogues.
   function T(text) { return (TEXTS[lang] && TEXTS[lang][text]) || text; }
   function translatePage() {
@@ -55,6 +44,9 @@
     document.title = byId('title').textContent = T('Пикирующий бомбардировщик');
     // TRANSLATORS: web page: the line of keys beside the heading. No room limit.
     byId('keys').textContent = T('Клавиши: ↑ ↓ — выбор в меню, Enter — выполнить, Esc — выход, Пробел — дальше; Alt+Enter — во весь экран.');
+    // TRANSLATORS: web pages: the label of the chooser of the page's language
+    // (the languages are named in themselves). No room limit.
+    byId('language-label').textContent = T('Язык');
     // TRANSLATORS: web page: the full-screen button. No room limit.
     byId('fullscreen').textContent = T('Во весь экран');
     // TRANSLATORS: web page: the full-screen button's tooltip. No room limit.
@@ -103,6 +95,7 @@
     Object.keys(labels).forEach(function (k) { if (key(k)) key(k).textContent = labels[k]; });
   }
   translatePage();
+  divebombLanguage.chooser(byId('language'), lang, have);
   // The page as laid out in its language is shown (shell.html hides it until then).
   function reveal() { document.documentElement.classList.add('laid-out'); }
   // index.html's language pack, lang-CODE.bin, LZMA-packed: "DBP1", the length
