@@ -12,14 +12,12 @@ lh="$here/lighthouse/node_modules/.bin/lighthouse"
 export CHROME_PATH=${CHROME_PATH:-/usr/bin/chromium}
 
 work=$(mktemp -d)
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-python3 -m http.server "$port" --bind 127.0.0.1 --directory "$out" >"$work/server.log" 2>&1 &
-server=$!
-trap 'kill $server 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 50); do
-  python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null && break
-  sleep 0.1
-done
+# shellcheck source=scripts/serve_folder.sh
+source "$here/../scripts/serve_folder.sh"
+SERVER_PID=""
+trap '[ -n "$SERVER_PID" ] && kill "$SERVER_PID" 2>/dev/null; rm -rf "$work"' EXIT
+serve_folder "$out" "$work/server.log" || { echo "lighthouse: the server did not start" >&2; exit 1; }
+port=$PORT
 
 flags="--headless=new --disable-background-networking --disable-component-update --disable-sync --no-first-run"
 [ "$(id -u)" = 0 ] && flags="$flags --no-sandbox"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "../tests/variant_flight.h"
+#include "variant_flight.h"
 #include "hosts/common/fresh_machine.h"
 #include "pc/graph.h"
 #include "sim/flight.h"

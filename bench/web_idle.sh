@@ -18,23 +18,19 @@ CORE=${CORE:-$(($(nproc) - 1))}
 ORDER=(bare bare_closing bare_title bare_answer bare_menu closing explanation_b title answer explanation menu)
 [ $# -gt 0 ] && ORDER=("$@")
 [ -f "$WEB/index.html" ] || { echo "web_idle: no page in $WEB (bash scripts/build-web.sh $WEB)" >&2; exit 1; }
-[ -d "$ROOT/tests/web/node_modules/playwright-core" ] ||
-  { echo "web_idle: needs playwright-core (bash scripts/install-web-deps.sh --test)" >&2; exit 1; }
+# playwright-core from npm (bench/web_idle, package-lock.json).
+[ -d "$ROOT/bench/web_idle/node_modules/playwright-core" ] ||
+  (cd "$ROOT/bench/web_idle" && npm ci --no-audit --no-fund --loglevel=error)
 
 LOG=$(mktemp)
 SITE=$(mktemp -d)
 ln -s "$(cd "$WEB" && pwd)"/* "$SITE"/
 ln -s "$ROOT/bench/bare_page.html" "$SITE/bare.html"
-python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$SITE" >"$LOG" 2>&1 &
-SERVER=$!
-trap 'kill "$SERVER" 2>/dev/null; wait "$SERVER" 2>/dev/null; rm -rf "$LOG" "$SITE"' EXIT
-PORT=""
-for _ in $(seq 100); do
-  PORT=$(sed -n 's/.*port \([0-9]*\).*/\1/p' "$LOG" | head -1)
-  [ -n "$PORT" ] && break
-  sleep 0.1
-done
-[ -n "$PORT" ] || { echo "web_idle: the server did not start" >&2; exit 1; }
+# shellcheck source=scripts/serve_folder.sh
+source "$ROOT/scripts/serve_folder.sh"
+SERVER_PID=""
+trap '[ -n "$SERVER_PID" ] && kill "$SERVER_PID" 2>/dev/null; wait 2>/dev/null; rm -rf "$LOG" "$SITE"' EXIT
+serve_folder "$SITE" "$LOG" || { echo "web_idle: the server did not start" >&2; exit 1; }
 
-NODE_PATH="$ROOT/tests/web/node_modules" node "$ROOT/bench/web_idle.js" \
+NODE_PATH="$ROOT/bench/web_idle/node_modules" node "$ROOT/bench/web_idle.js" \
   "http://127.0.0.1:$PORT" "$SECONDS_EACH" "$SETTLE" "$CORE" "${ORDER[@]}"

@@ -31,13 +31,9 @@ if [ ! -x "$BARE" ]; then
     { echo "$(basename "$0"): cannot build the bare window" >&2; exit 1; }
 fi
 
-exec 3>"$TMP/display"
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp >"$TMP/xvfb.log" 2>&1 &
-XVFB_PID=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$TMP/display" ] && break; sleep 0.1; done
-[ -s "$TMP/display" ] || { echo "$(basename "$0"): Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(head -1 "$TMP/display")"
+# shellcheck source=scripts/xvfb.sh
+source "$BENCH_DIR/../scripts/xvfb.sh"
+xvfb_start "$TMP" || { echo "$(basename "$0"): Xvfb did not start" >&2; exit 1; }
 
 now_us() { echo $(($(date +%s%N) / 1000)); }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }

@@ -5,12 +5,22 @@ set(CPACK_PACKAGE_NAME divebomb)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT ${DIVEBOMB_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "kinematics lesson with a diving bomber")
+# The lesson's languages by their own names, from the table of languages.
+file(STRINGS ${CMAKE_SOURCE_DIR}/src/lang/languages.tsv language_rows REGEX "^[^#]" ENCODING UTF-8)
+set(language_names "")
+foreach(row ${language_rows})
+  string(REGEX REPLACE "^[^ \t]+[ \t]+[^ \t]+[ \t]+[^ \t]+[ \t]+[^ \t]+[ \t]+" "" name "${row}")
+  string(STRIP "${name}" name)
+  list(APPEND language_names "${name}")
+endforeach()
+list(LENGTH language_names language_count)
+list(JOIN language_names ", " language_names)
 set(CPACK_PACKAGE_DESCRIPTION "An interactive lesson for one school kinematics problem: a bomber dives at
 45 degrees with 250 m/s and releases a bomb at 5000 m; the pupil types the
 horizontal distance to the target, and an animated flight on a 640x480,
 16-colour screen shows the hit or the miss, with a siren. A text menu leads
 to the statement, help, a demonstration and a picture that explains the
-physics. All texts are in Russian.")
+physics. Its texts are in ${language_count} languages: ${language_names}.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

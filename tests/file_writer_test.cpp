@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -130,6 +131,34 @@ TEST_F(FileWriterTest, ANewFileNeverReplacesOneAndTakesTheNextFreeName) {
   pc::WriteError e;
   EXPECT_FALSE(pc::WriteNewFile(dir_, name_of, 41, "z", 1, &e));
   EXPECT_EQ(e.fault, pc::WriteFault::kInTheWay);
+}
+
+// A run killed while it wrote leaves its temporary file; the next writer into
+// that folder removes the files of processes that no longer run, and only
+// those of ours.
+TEST_F(FileWriterTest, TemporaryFilesOfRunsThatEndedAreRemoved) {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  ASSERT_GT(child, 0);
+  ASSERT_EQ(waitpid(child, nullptr, 0), child);
+  const std::string dead = std::to_string(child), self = std::to_string(getpid());
+  const std::vector<std::string> stale = {".divebomb-" + dead + "-0.tmp", ".divebomb-" + dead + "-17.tmp"};
+  const std::vector<std::string> kept = {
+      ".divebomb-1-0.tmp",                    // a process that runs (init)
+      ".divebomb-" + self + "-999.tmp",       // this one's
+      ".divebomb-" + dead + "-x.tmp",         // not a name of ours
+      "divebomb-" + dead + "-1.tmp",          // nor this
+      ".divebomb-" + dead + "-2.tmp.png",     // nor this
+  };
+  for (const auto& n : stale) std::ofstream(dir_ / n) << "half";
+  for (const auto& n : kept) std::ofstream(dir_ / n) << "kept";
+  fs::create_directory(dir_ / (".divebomb-" + dead + "-5.tmp"));  // not a file
+  ASSERT_FALSE(pc::WriteWholeFile(dir_ / "shot.png", "x", 1));
+  std::vector<std::string> want = kept;
+  want.push_back(".divebomb-" + dead + "-5.tmp");
+  want.push_back("shot.png");
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(Names(dir_), want);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "hosts/common/render.h"
+#include "pc/graph.h"
+#include "pc/vga.h"
 #include "test_support.h"
 
 namespace {
@@ -98,6 +100,26 @@ const Step kSteps[] = {
        m.SetPixel(639, 479, 3);
        m.SetPixel(320, 240, 12);
      }},
+    // Each way of writing the planes, so that every one marks its rows.
+    {"a bar and a line", [](Machine&, BlinkPhase&) {
+       pc::setfillstyle(pc::SOLID_FILL, 5);
+       pc::bar(100, 50, 300, 90);
+       pc::setcolor(14);
+       pc::line(0, 479, 639, 300);
+     }},
+    {"an image put", [](Machine&, BlinkPhase&) {
+       pc::putimage(37, 200, testing_support::Block(70, 9, [](int i, int j) { return (i + j) % 16; }),
+                    pc::XOR_PUT);
+       pc::putimage(600, 470, testing_support::Block(9, 10, [](int i, int) { return i % 16; }), pc::COPY_PUT);
+     }},
+    {"processor writes through the map mask", [](Machine&, BlinkPhase&) {
+       const std::vector<uint8_t> bytes(200, 0xA5);
+       pc::outportb(pc::kSeqIndexPort, pc::kSeqMapMask);
+       pc::outportb(pc::kSeqDataPort, 0x0A);
+       pc::writevideo(uint32_t(400 * pc::kPlaneBytesPerRow + 70), bytes);
+       pc::outportb(pc::kSeqDataPort, 0x0F);
+     }},
+    {"the same pixels again", [](Machine&, BlinkPhase&) { pc::bar(100, 50, 300, 90); }},
     {"palette register in graphics", [](Machine& m, BlinkPhase&) { m.vga.palette[9] = 0x36; }},
     {"an unused palette register", [](Machine& m, BlinkPhase&) {
        for (int y = 0; y < pc::kScreenH; ++y)

@@ -110,6 +110,24 @@ TEST_F(RunnerFiles, EventsLogsOnlyTheKindsAsked) {
     EXPECT_EQ(Main({"--events", bad, "--keys", "Esc"}), 2) << bad;
 }
 
+// An --out that cannot be a folder is refused, and the message says why.
+TEST_F(RunnerFiles, AnOutFolderThatCannotBeMadeIsRefusedSayingWhy) {
+  WriteText("file", "x");
+  struct Case {
+    std::string out, why;
+  };
+  const Case cases[] = {{(dir_ / "file").string(), "another file is in the way"},
+                        {(dir_ / "file" / "sub").string(), "Not a directory"}};
+  for (const Case& c : cases) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Main({"--out", c.out, "--data", Data(), "--keys", "Esc"}), 2) << c.out;
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("cannot create the --out folder " + c.out + ": " + c.why + "\n"), std::string::npos)
+        << err;
+    EXPECT_EQ(err.find("Success"), std::string::npos) << err;
+  }
+}
+
 // A pipe without a reader in place of the event log ends the run before the
 // program starts; one in place of a shot's file fails the run, and the pipe
 // is left as it was.

@@ -40,9 +40,28 @@ TEST(KeyScript, ParsesEveryTokenKind) {
   EXPECT_EQ(v[10].kind, Token::Kind::Close);
 }
 
+TEST(KeyScript, AltWithALetterOrDigitIsThePcsExtendedCode) {
+  struct Case {
+    const char* token;
+    uint8_t scan;
+  };
+  const Case cases[] = {{"alt+d", 32}, {"Alt+D", 32}, {"alt+q", 16}, {"alt+p", 25}, {"alt+a", 30},
+                        {"alt+l", 38}, {"alt+z", 44}, {"alt+m", 50}, {"alt+1", 120}, {"alt+9", 128},
+                        {"alt+0", 129}};
+  for (const Case& c : cases) {
+    std::string err;
+    const auto t = pc::ParseKeys(c.token, &err);
+    ASSERT_TRUE(t) << c.token << ": " << err;
+    ASSERT_EQ(t->size(), 1u);
+    EXPECT_EQ((*t)[0].ch, 0) << c.token;
+    EXPECT_EQ((*t)[0].scan, c.scan) << c.token;
+  }
+}
+
 TEST(KeyScript, RefusesMalformedTokens) {
   for (const char* bad : {"Enterr", "F0", "F11", "char:256", "char:", "char:x", "wait:-1",
-                          "wait:", "shot:", "shot:../x", "shot:a/b", "type:", "type:€", "esc"}) {
+                          "wait:", "shot:", "shot:../x", "shot:a/b", "type:", "type:€", "esc",
+                          "alt+", "alt+dd", "alt+-", "alt+F1", "ctrl+d"}) {
     std::string err;
     EXPECT_FALSE(pc::ParseKeys(bad, &err)) << bad;
     EXPECT_FALSE(err.empty()) << bad;

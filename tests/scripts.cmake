@@ -19,6 +19,11 @@ if(TARGET divebomb)
       $<TARGET_FILE:divebomb> $<TARGET_FILE:divebomb-headless> ${DIVEBOMB_X11_CLOSE})
   set_tests_properties(window_keys_test PROPERTIES LABELS integration TIMEOUT 180)
 
+  # The window opens with a session bus that never answers.
+  add_test(NAME window_bus_test
+    COMMAND bash ${CMAKE_SOURCE_DIR}/tests/window_bus_test.sh $<TARGET_FILE:divebomb>)
+  set_tests_properties(window_bus_test PROPERTIES LABELS integration TIMEOUT 120)
+
   add_executable(sdl_speaker_check tests/sdl_speaker_check.cpp)
   target_link_libraries(sdl_speaker_check PRIVATE divebomb_sdl_host divebomb_core GTest::gtest_main)
   gtest_discover_tests(sdl_speaker_check DISCOVERY_TIMEOUT 60 PROPERTIES LABELS integration)

@@ -48,6 +48,32 @@ TEST(HostKeys, WhichPressesAreTheWindows) {
     EXPECT_EQ(pc::HostActionOf(c.sym, c.mod), c.want) << SDL_GetKeyName(c.sym) << " mod " << c.mod;
 }
 
+TEST(HostKeys, AltWithALetterOrDigitKeyIsThePcsExtendedCodeByTheKeysPlace) {
+  struct Case {
+    SDL_Scancode key;
+    Uint16 mod;
+    int scan;  // 0: not an Alt key of the program
+  };
+  const Case cases[] = {
+      {SDL_SCANCODE_D, KMOD_LALT, 32},         {SDL_SCANCODE_D, KMOD_RALT | KMOD_NUM, 32},
+      {SDL_SCANCODE_D, KMOD_LALT | KMOD_CAPS, 32}, {SDL_SCANCODE_A, KMOD_LALT, 30},
+      {SDL_SCANCODE_Z, KMOD_LALT | KMOD_LSHIFT, 44}, {SDL_SCANCODE_1, KMOD_LALT, 120},
+      {SDL_SCANCODE_9, KMOD_LALT, 128},        {SDL_SCANCODE_0, KMOD_LALT, 129},
+      {SDL_SCANCODE_D, KMOD_NONE, 0},          {SDL_SCANCODE_D, KMOD_LCTRL | KMOD_LALT, 0},
+      {SDL_SCANCODE_D, KMOD_LALT | KMOD_MODE, 0},  // AltGr types the layout's third character
+      {SDL_SCANCODE_F1, KMOD_LALT, 0},         {SDL_SCANCODE_RETURN, KMOD_LALT, 0},
+  };
+  for (const Case& c : cases) {
+    const auto got = pc::AltStrokeOf(c.key, c.mod);
+    SCOPED_TRACE(std::string(SDL_GetScancodeName(c.key)) + " mod " + std::to_string(c.mod));
+    ASSERT_EQ(got.has_value(), c.scan != 0);
+    if (got) {
+      EXPECT_EQ(got->ch, 0);
+      EXPECT_EQ(got->scan, c.scan);
+    }
+  }
+}
+
 // The lab's keys take Ctrl; without it F2, F6, F11 and F12 stay the program's.
 TEST(HostKeys, LabKeysNeedCtrl) {
   const std::tuple<SDL_Keycode, HostAction> keys[] = {{SDLK_F2, HostAction::Lab},
@@ -176,6 +202,61 @@ TEST(Screenshot, FallsBackToHomeAndLeavesNothingOnAFullDisk) {
   EXPECT_TRUE(fs::is_empty(root / "home"));
   keys.Apply(HostAction::Screenshot, pc.m, 0);
   EXPECT_NE(keys.Title("T", 0).find("снимок: " + (root / "home").string() + "/divebomb-"), std::string::npos);
+  setenv("HOME", old_home.c_str(), 1);
+  unsetenv("XDG_CONFIG_HOME");
+  fs::remove_all(root);
+}
+
+// A pictures folder whose parent is not there is not made (nor its parents):
+// the file goes into $HOME; with HOME unset, into the current folder. Standard
+// error says where in both cases.
+TEST(Screenshot, MakesNoTreeOfFoldersAndSaysWhereTheFileWent) {
+  const fs::path root = fs::temp_directory_path() / ("divebomb_screenshot_where_" + std::to_string(getpid()));
+  fs::remove_all(root);
+  fs::create_directories(root / "config");
+  fs::create_directories(root / "home");
+  fs::create_directories(root / "cwd");
+  const std::string old_home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  const fs::path old_cwd = fs::current_path();
+  setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+  fs::current_path(root / "cwd");
+  struct Case {
+    const char* what;
+    bool home;
+    fs::path want;
+    std::string said;
+  };
+  const std::string missing = (root / "missing" / "x").string();
+  const Case cases[] = {
+      {"home", true, root / "home",
+       "divebomb: the pictures folder " + missing + " is not there; the file goes into " + (root / "home").string()},
+      {"no home", false, root / "cwd",
+       "divebomb: the pictures folder " + missing + " is not there and HOME is not set; the file goes into "
+       "the current folder, " + (root / "cwd").string()},
+  };
+  testing_support::TestPc pc;
+  pc::HostKeys keys;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    setenv("XDG_PICTURES_DIR", missing.c_str(), 1);
+    if (c.home)
+      setenv("HOME", (root / "home").c_str(), 1);
+    else
+      unsetenv("HOME");
+    testing::internal::CaptureStderr();
+    keys.Apply(HostAction::Screenshot, pc.m, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said + "\n");
+    EXPECT_FALSE(fs::exists(root / "missing"));
+    EXPECT_NE(keys.Title("T", 0).find("снимок: " + c.want.string() + "/divebomb-"), std::string::npos)
+        << keys.Title("T", 0);
+  }
+  // No pictures folder named and no HOME: the current folder, said too.
+  unsetenv("XDG_PICTURES_DIR");
+  std::string note;
+  EXPECT_EQ(pc::PicturesFolder(&note), root / "cwd");
+  EXPECT_EQ(note, "no pictures folder and HOME is not set; the file goes into the current folder, " +
+                      (root / "cwd").string());
+  fs::current_path(old_cwd);
   setenv("HOME", old_home.c_str(), 1);
   unsetenv("XDG_CONFIG_HOME");
   fs::remove_all(root);

@@ -125,6 +125,49 @@ TEST_F(DiskSpeaker, AShortToneKeepsItsLength) {
   EXPECT_NEAR(double(s.last - s.first) / rate, asked_s + fade_s, 0.003);
 }
 
+// Where the samples change sign within the span, in milliseconds from its start.
+std::vector<double> SignChangesMs(const std::vector<float>& v, const Span& s, int rate) {
+  std::vector<double> out;
+  for (size_t i = s.first + 1; i <= s.last; ++i)
+    if ((v[i] < 0) != (v[i - 1] < 0) && v[i] != 0.0f) out.push_back(double(i - s.first) * 1000 / rate);
+  return out;
+}
+
+TEST_F(DiskSpeaker, RestsAfterASilentSecondAndWakesForTheClickWithItsTonesExact) {
+  pc::SdlSpeaker speaker;
+  ASSERT_TRUE(speaker.Open()) << speaker.error();
+  const int rate = speaker.sample_rate();
+  speaker.Set(0.0);
+  Sleep(500);
+  speaker.Rest();
+  EXPECT_FALSE(speaker.resting()) << "half a second of silence";
+  Sleep(600);
+  speaker.Rest();
+  ASSERT_TRUE(speaker.resting()) << "a silent second";
+  // The menu's click, its changes at the times the host stamps them: the disk
+  // driver starts its file anew when the device opens again.
+  const auto t0 = Clock::now();
+  speaker.Set(200.0, t0);
+  EXPECT_FALSE(speaker.resting());
+  std::this_thread::sleep_until(t0 + std::chrono::milliseconds(5));
+  speaker.Set(400.0, t0 + std::chrono::milliseconds(5));
+  std::this_thread::sleep_until(t0 + std::chrono::milliseconds(10));
+  speaker.Set(0.0, t0 + std::chrono::milliseconds(10));
+  Sleep(150);
+  speaker.Close();
+  const auto v = ReadSamples(path_);
+  const Span s = Sounding(v);
+  ASSERT_TRUE(s.any) << "the click after the rest is silent";
+  // 200 Hz for 5 ms (two half waves of 2.5 ms), then 400 Hz for 5 ms (four of
+  // 1.25 ms), and on through the 2 ms fade. Exact to the sample on a quiet
+  // machine; the audio thread's wake-ups may drift by a little under load.
+  const std::vector<double> want = {2.5, 5.0, 6.25, 7.5, 8.75, 10.0};
+  const std::vector<double> got = SignChangesMs(v, s, rate);
+  ASSERT_GE(got.size(), want.size()) << testing::PrintToString(got);
+  for (size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(got[i], want[i], 0.6) << testing::PrintToString(got);
+  std::printf("the click after a rest: sign changes at %s ms\n", testing::PrintToString(got).c_str());
+}
+
 TEST(NoAudioDevice, TheProgramRunsSilent) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   pc::SdlHost host;

@@ -47,9 +47,9 @@ TEST(SpaceWait, AltDEndsOnlyTheWaitThatComparesEachCode) {
   }
 }
 
-// Each screen keeps its own answer to Alt+D: the windows and the title end on
-// its scan code, the explanation does not. (The run's closing prompt compares
-// each code as the title does; a key script cannot reach it with Alt+D.)
+// Each screen keeps its own answer to Alt+D, as the key script's alt+d gives
+// it: the windows and the title end on its scan code, the explanation does
+// not. (The run's closing prompt compares each code as the title does.)
 TEST(SpaceWait, EachScreenAnswersAltDAsItAlwaysHas) {
   struct Case {
     const char* screen;
@@ -64,13 +64,12 @@ TEST(SpaceWait, EachScreenAnswersAltDAsItAlwaysHas) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.screen);
-    TestPc t("Space char:66");
+    TestPc t("alt+d Space char:66");
     t.m.data_dir = TestPc::DataDir();
     divebomb::ResetGlobals();
     int driver = pc::VGA, mode = pc::VGAHI;
     pc::initgraph(driver, mode, "");
     pc::restorecrtmode();  // text mode, as the menu calls its entries
-    pc::PushKey(0, 32);
     c.show();
     EXPECT_EQ(pc::readkey(), c.ends_on_alt_d ? ' ' : 66);
   }

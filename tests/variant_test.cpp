@@ -17,7 +17,7 @@
 #include "sim_fixture.h"
 #include "state/globals.h"
 #include "test_support.h"
-#include "variant_flight.h"
+#include "../bench/variant_flight.h"
 
 namespace divebomb {
 namespace {

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The real window's own keys under a virtual X server: Ctrl+F5 saves the
 # picture, Ctrl+F8 mutes, Pause and Alt+P freeze (a frozen flight holds still
-# and its time stops), and the window has its icon; a window destroyed by
-# another client ends the program as closing it does; Ctrl+F3 goes to the next
-# language; without an audio device
+# and its time stops), and the window has its icon; Alt+D is the program's
+# extended key; a window destroyed by another client ends the program as
+# closing it does; Ctrl+F3 goes to the next language; without an audio device
 # it runs on, silent, and says so.
 # usage: window_keys_test.sh DIVEBOMB DIVEBOMB_HEADLESS [X11_CLOSE]
 set -uo pipefail
@@ -153,6 +153,15 @@ if start_app --ask-variant --log "$TMP/card.jsonl"; then
   line=$(cat "$TMP/card.jsonl" 2>/dev/null)
   [[ "$line" == *'"variant":7,'* && "$line" == *'"s_m":3000,'* && "$line" == *'"pupil":"Ivan"'* ]] &&
     pass "the typed number and name reach the log: $line" || fail "the card's log line: '$line'"
+  close_window
+  wait_exit 5
+fi
+
+# ---- Alt with a letter is the PC's extended key: Alt+D ends the title ----
+if start_app; then
+  sleep 0.5
+  timeout 5 xdotool key alt+d
+  shows menu && pass "Alt+D ends the title (extended code 32)" || fail "Alt+D did not end the title"
   close_window
   wait_exit 5
 fi

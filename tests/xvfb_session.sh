@@ -19,16 +19,11 @@ FAILED=0
 fail() { echo "FAIL: $*"; FAILED=1; }
 pass() { echo "ok: $*"; }
 
-# A virtual X server that picks its own display number (the machine may be
-# shared); DISPLAY points at it.
+# A virtual X server of the test's own (scripts/xvfb.sh); DISPLAY points at it.
+# shellcheck source=scripts/xvfb.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/xvfb.sh"
 start_xvfb() {
-  exec 3>"$TMP/display"
-  Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp >"$TMP/xvfb.log" 2>&1 &
-  XVFB_PID=$!
-  exec 3>&-
-  for _ in $(seq 100); do [ -s "$TMP/display" ] && break; sleep 0.1; done
-  [ -s "$TMP/display" ] || { echo "FAIL: Xvfb did not start"; cat "$TMP/xvfb.log"; exit 1; }
-  export DISPLAY=":$(head -1 "$TMP/display")"
+  xvfb_start "$TMP" || { echo "FAIL: Xvfb did not start"; cat "$TMP/xvfb.log"; exit 1; }
 }
 
 # After starting the program as APP_PID: waits for its window (its id in WID)

@@ -230,6 +230,7 @@ void PutRows(VgaState& v, int x, int y, int w, int rows, const uint8_t* src, siz
   const int first = x >> 3, last = (x + w - 1) >> 3;
   const uint8_t first_mask = uint8_t(0xFF >> shift);
   const uint8_t last_mask = uint8_t(0xFF << (7 - ((x + w - 1) & 7)));
+  MarkRows(v, y, y + rows - 1);
   for (int r = 0; r < rows; ++r, src += row_bytes) {
     uint8_t g[4][kMaxGroups];
     SplitRow(src, row_bytes, groups, g);
@@ -256,6 +257,8 @@ void PutWords(VgaState& v, int x, int y, int rows, const BlockRows& b, int op = 
   const int mode = Op == kAnyPut ? op : Op;
   const int shift = x & 7;
   const uint64_t mask = (~uint64_t(0) << (64 - b.w)) >> shift;
+  // A word may reach into the next row's first bytes, which it leaves as they are.
+  MarkRows(v, y, y + rows - 1);
   for (int r = 0; r < rows; ++r) {
     const uint64_t* bits = b.Row(r);
     const size_t at = size_t(y + r) * kPlaneBytesPerRow + size_t(x >> 3);

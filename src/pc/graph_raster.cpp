@@ -51,6 +51,7 @@ void Span(VgaState& v, int64_t y, int64_t x1, int64_t x2, uint8_t pattern, int c
   if (x1 > x2) return;
   const int first = int(x1) >> 3, last = int(x2) >> 3;
   const size_t row = size_t(y) * kPlaneBytesPerRow;
+  MarkRows(v, y, y);
   uint8_t first_mask = uint8_t(0xFF >> (x1 & 7));
   const uint8_t last_mask = uint8_t(0xFF << (7 - (x2 & 7)));
   if (first == last) first_mask &= last_mask;

@@ -47,13 +47,28 @@ constexpr KeyStroke kKeyDel{0, kScanDel};
 // F1 to F10.
 constexpr KeyStroke FunctionKey(int n) { return KeyStroke{0, uint8_t(kScanF1 + n - 1)}; }
 
+// Alt with a letter or a digit (either case): character 0 and an extended
+// code, the letter's scan code (Alt+D gives 32) or, for Alt+1 to Alt+9 and
+// Alt+0, codes 120 to 129 of their own. None for any other character.
+constexpr std::optional<KeyStroke> AltKey(char c) {
+  constexpr std::string_view kRows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+  constexpr uint8_t kRowScans[] = {16, 30, 44};  // Q, A and Z
+  if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  if (c >= '1' && c <= '9') return KeyStroke{0, uint8_t(120 + (c - '1'))};
+  if (c == '0') return KeyStroke{0, 129};
+  for (int r = 0; r < 3; ++r)
+    if (const size_t i = kRows[r].find(c); i != std::string_view::npos)
+      return KeyStroke{0, uint8_t(kRowScans[r] + i)};
+  return std::nullopt;
+}
+
 struct NamedKey {
   std::string_view name;
   KeyStroke key;
 };
 
 // The keys by name: Enter Esc Space Backspace Tab Up Down Left Right Home End
-// PgUp PgDn Ins Del F1 ... F10.
+// PgUp PgDn Ins Del F1 ... F10; and alt+A ... alt+Z, alt+0 ... alt+9 (AltKey).
 inline constexpr NamedKey kNamedKeys[] = {
     {"Enter", kKeyEnter}, {"Esc", kKeyEsc},     {"Space", kKeySpace}, {"Backspace", kKeyBackspace},
     {"Tab", kKeyTab},     {"Up", kKeyUp},       {"Down", kKeyDown},   {"Left", kKeyLeft},
@@ -67,6 +82,7 @@ inline constexpr NamedKey kNamedKeys[] = {
 constexpr std::optional<KeyStroke> KeyNamed(std::string_view name) {
   for (const NamedKey& k : kNamedKeys)
     if (k.name == name) return k.key;
+  if (name.size() == 5 && (name.substr(0, 4) == "alt+" || name.substr(0, 4) == "Alt+")) return AltKey(name[4]);
   return std::nullopt;
 }
 

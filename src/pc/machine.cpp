@@ -49,6 +49,7 @@ void Machine::SetTextMode() {
 void Machine::SetGraphicsMode() {
   mode = VideoMode::Graphics;
   for (auto& p : vga.planes) p.fill(0);
+  MarkRows(vga, 0, kScreenH - 1);
   notes.lines.clear();
   ++notes.serial;
   ResetPalette();

@@ -16,6 +16,8 @@ void outportb(uint16_t port, uint8_t value) {
 
 void writevideo(uint32_t offset, std::span<const uint8_t> bytes) {
   Machine& m = machine();
+  if (!bytes.empty())
+    MarkRows(m.vga, offset / kPlaneBytesPerRow, (uint64_t(offset) + bytes.size() - 1) / kPlaneBytesPerRow);
   for (size_t i = 0; i < bytes.size(); ++i) {
     const uint64_t o = uint64_t(offset) + i;
     if (o >= uint64_t(kPlaneSize)) break;

@@ -38,3 +38,8 @@ foreach(case ${DIVEBOMB_LAYERING_CASES})
       PASS_REGULAR_EXPRESSION "${pattern}(: No such file or directory|' file not found)")
   endif()
 endforeach()
+
+# The benchmarks stand on their own: nothing in bench/ names a file of tests/.
+add_test(NAME bench_uses_nothing_of_tests
+  COMMAND sh -c "! grep -rnI --exclude-dir=node_modules -e 'tests/' bench"
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})

@@ -329,8 +329,8 @@ async function singleFileCase(browser) {
 
 function serve(dir) {
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1',
-      '--directory', dir], { stdio: ['ignore', 'pipe', 'ignore'] });
+    const server = spawn('bash', [path.join(__dirname, '..', '..', 'scripts', 'serve_folder.sh'), dir],
+      { stdio: ['ignore', 'pipe', 'ignore'] });
     server.stdout.on('data', (d) => {
       const m = /port (\d+)/.exec(String(d));
       if (m) resolve({ server, url: `http://127.0.0.1:${m[1]}` });

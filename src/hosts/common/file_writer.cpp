@@ -1,8 +1,11 @@
 // Files written whole or not at all: a temporary name made with O_EXCL beside
-// the real one, checked writes, fsync, and a rename (or a link) at the end.
+// the real one, checked writes, fsync, and a rename (or a link) at the end;
+// the temporary files of killed runs are removed from a folder written into.
 #include "hosts/common/file_writer.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +13,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <set>
+#include <string_view>
 
 namespace pc {
 
@@ -35,6 +41,49 @@ fs::path TempNameIn(const fs::path& folder) {
   char name[64];
   std::snprintf(name, sizeof name, ".divebomb-%ld-%u.tmp", long(::getpid()), counter++);
   return folder / name;
+}
+
+// The process id in a temporary name of ours (.divebomb-PID-N.tmp), or 0.
+long TempNameOwner(std::string_view name) {
+  constexpr std::string_view kHead = ".divebomb-", kTail = ".tmp";
+  if (name.size() <= kHead.size() + kTail.size() || name.substr(0, kHead.size()) != kHead ||
+      name.substr(name.size() - kTail.size()) != kTail)
+    return 0;
+  const std::string_view mid = name.substr(kHead.size(), name.size() - kHead.size() - kTail.size());
+  const size_t dash = mid.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == mid.size() || dash > 10) return 0;
+  long pid = 0;
+  for (size_t i = 0; i < mid.size(); ++i) {
+    if (i == dash) continue;
+    if (mid[i] < '0' || mid[i] > '9') return 0;
+    if (i < dash) pid = pid * 10 + (mid[i] - '0');
+  }
+  return pid;
+}
+
+// Removes from the folder the temporary files of this user's writers whose
+// processes no longer run (a run killed while writing), once a folder in a
+// process. A process of another user, or one that runs, keeps its files.
+void RemoveStaleTemps(const fs::path& folder) {
+  static std::mutex mutex;
+  static std::set<std::string> cleaned;
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (!cleaned.insert(folder.string()).second) return;
+  }
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* e = ::readdir(dir)) {
+    const long pid = TempNameOwner(e->d_name);
+    if (pid <= 0 || pid == long(::getpid())) continue;
+    if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;
+    struct stat st;
+    if (::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != ::getuid())
+      continue;
+    ::unlinkat(::dirfd(dir), e->d_name, 0);
+  }
+  ::closedir(dir);
 }
 
 // Moves temp to path where no file of that name exists: renameat2 with
@@ -90,6 +139,7 @@ bool FileWriter::Open(const fs::path& path, Replace replace) {
     return Fail(errno, path);
   }
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  RemoveStaleTemps(folder);
   for (int tries = 0; tries < 100; ++tries) {
     temp_ = TempNameIn(folder);
     fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -72,7 +72,9 @@ const std::vector<DirtyRect>& FramePainter::Paint(const Machine& m, BlinkPhase p
     valid_ = false;
     return dirty_;
   }
-  const bool full = !valid_ || m.mode != mode_ || !(t == target_) || !(frame == frame_);
+  // Another machine's rows carry stamps of their own.
+  const bool full = !valid_ || m.mode != mode_ || !(t == target_) || !(frame == frame_) ||
+                    &m.vga != vga_ || m.vga.stamp < seen_stamp_;
   if (full) {
     target_ = t;
     frame_ = frame;
@@ -93,6 +95,8 @@ const std::vector<DirtyRect>& FramePainter::Paint(const Machine& m, BlinkPhase p
     PaintGraphics(m, full, palette_changed);
   if (full) dirty_.assign(1, DirtyRect{0, 0, t.w, t.h});
   valid_ = true;
+  vga_ = &m.vga;
+  seen_stamp_ = m.vga.stamp;
   return dirty_;
 }
 
@@ -211,7 +215,10 @@ void FramePainter::PaintGraphics(const Machine& m, bool full, uint16_t palette_c
     const size_t off = size_t(y) * kPlaneBytesPerRow;
     bool changed = full || (row_colors_[size_t(y)] & palette_changed) ||
                    std::exchange(repaint_rows_[size_t(y)], false);
-    for (int p = 0; p < 4; ++p) {
+    // A row not written since the last paint still holds what was painted;
+    // one written may hold the same bits again.
+    const bool written = m.vga.row_stamp[size_t(y)] > seen_stamp_;
+    for (int p = 0; p < 4 && (changed || written); ++p) {
       uint8_t* copy = &planes_[size_t(p) * kVisiblePlaneBytes + off];
       const uint8_t* now = &m.vga.planes[size_t(p)][off];
       if (changed || std::memcmp(copy, now, kPlaneBytesPerRow) != 0) {

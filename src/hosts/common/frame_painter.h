@@ -1,5 +1,6 @@
 // Keeps a window's picture of the emulated screen up to date by damage: it
-// remembers what it last painted and converts only the cells and rows that differ.
+// remembers what it last painted and converts only the cells and rows that
+// differ (in graphics, of the rows written since: VgaState's row stamps).
 #pragma once
 
 #include <array>
@@ -100,6 +101,8 @@ class FramePainter {
   std::vector<uint8_t> planes_;
   std::array<uint16_t, kScreenH> row_colors_{};
   std::array<bool, kScreenH> repaint_rows_{};  // graphics rows drawn over by another
+  const VgaState* vga_ = nullptr;  // the planes painted, and their stamp count then
+  uint64_t seen_stamp_ = 0;
 };
 
 }  // namespace pc

@@ -49,7 +49,7 @@ fs::path PicturesFolderFrom(std::string_view user_dirs, std::string_view home, c
   return found.lexically_normal();
 }
 
-fs::path PicturesFolder() {
+fs::path PicturesFolder(std::string* note) {
   const char* home = std::getenv("HOME");
   const char* config = std::getenv("XDG_CONFIG_HOME");
   fs::path dirs_file;
@@ -65,12 +65,28 @@ fs::path PicturesFolder() {
     text = all.str();
   }
   fs::path found = PicturesFolderFrom(text, home ? home : "", std::getenv("XDG_PICTURES_DIR"));
-  // Mended: with no pictures folder the current folder was used, which is "/"
-  // for a program started from a menu; xdg-user-dir falls back to $HOME.
-  if (found.empty() && home && *home == '/') found = home;
   std::error_code ec;
-  if (found.empty()) found = fs::current_path(ec);
-  return found.empty() ? fs::path(".") : found;
+  // A named folder that is not there is made only where its parent is (a new
+  // account's Pictures): the window makes no tree of folders of its own.
+  if (!found.empty() && !fs::is_directory(found, ec) && !fs::is_directory(found.parent_path(), ec)) {
+    if (note) *note = "the pictures folder " + found.string() + " is not there";
+    found.clear();
+  }
+  // With no pictures folder, $HOME, as xdg-user-dir has it (the current folder
+  // is "/" for a program started from a menu).
+  const bool home_ok = home && *home == '/';
+  if (found.empty() && home_ok) {
+    found = home;
+    if (note && !note->empty()) *note += "; the file goes into " + found.string();
+  }
+  if (found.empty()) {
+    found = fs::current_path(ec);
+    if (found.empty()) found = ".";
+    if (note)
+      *note = (note->empty() ? std::string("no pictures folder") : *note) +
+              " and HOME is not set; the file goes into the current folder, " + found.string();
+  }
+  return found;
 }
 
 std::string StampedFileName(const std::tm& local, int n, std::string_view tail) {
@@ -87,7 +103,7 @@ std::string ScreenshotFileName(const std::tm& local, int n) { return StampedFile
 fs::path SaveStampedFile(const fs::path& folder, std::time_t now, std::string_view tail,
                          const void* data, size_t n, WriteError* error) {
   std::error_code ec;
-  fs::create_directories(folder, ec);
+  fs::create_directory(folder, ec);  // one level: PicturesFolder's parent is there
   std::tm local{};
   localtime_r(&now, &local);
   // Mended: the name was checked and then opened with "wb", so two windows

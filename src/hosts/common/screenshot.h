@@ -29,22 +29,24 @@ ScreenImage RenderScreen(const Machine& m);
 std::filesystem::path PicturesFolderFrom(std::string_view user_dirs, std::string_view home,
                                          const char* env_value);
 // The same from $XDG_CONFIG_HOME/user-dirs.dirs (default ~/.config) and the
-// environment; else $HOME, else the current folder (as an absolute path).
-std::filesystem::path PicturesFolder();
+// environment, when it is there or its parent is; else $HOME, else the
+// current folder (as an absolute path). *note (when given) says why when it is
+// not the folder named, or when it is the current folder.
+std::filesystem::path PicturesFolder(std::string* note = nullptr);
 
 // divebomb-YYYYMMDD-HHMMSS.png, with -N before .png for N > 1.
 std::string ScreenshotFileName(const std::tm& local, int n);
 // divebomb-YYYYMMDD-HHMMSS then -N for N > 1, then the tail (".png").
 std::string StampedFileName(const std::tm& local, int n, std::string_view tail);
 
-// Writes the bytes into a new file in the folder (made when missing) named by
+// Writes the bytes into a new file in the folder (made when missing, one level) named by
 // the local time `now` and the tail, never over an existing file. The path
 // written, or empty with *error (when given) saying why.
 std::filesystem::path SaveStampedFile(const std::filesystem::path& folder, std::time_t now,
                                       std::string_view tail, const void* data, size_t n,
                                       WriteError* error = nullptr);
 
-// Writes the screen into a new file in the folder (made when missing), named
+// Writes the screen into a new file in the folder (made when missing, one level), named
 // by the local time `now` and never over an existing file. The path written,
 // or empty with *error (when given) saying why when it could not be.
 std::filesystem::path SaveScreenshot(const Machine& m, const std::filesystem::path& folder, std::time_t now,

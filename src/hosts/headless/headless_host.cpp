@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "hosts/common/lab_overlay.h"
 #include "pc/console.h"
@@ -11,11 +12,10 @@
 
 namespace pc {
 
-HeadlessHost::HeadlessHost(std::vector<Token> tokens) : script_(std::move(tokens)) {
-  lab_.set_on_ended([this](const LabFlight&) { WriteTelemetry(); });
-}
+HeadlessHost::HeadlessHost(std::vector<Token> tokens) : HeadlessHost(KeyScript(std::move(tokens))) {}
 
 HeadlessHost::HeadlessHost(KeyScript script) : script_(std::move(script)) {
+  keep_presented_ = script_.may_show();
   lab_.set_on_ended([this](const LabFlight&) { WriteTelemetry(); });
 }
 
@@ -44,8 +44,7 @@ void HeadlessHost::OutputFailed(const std::string& message) {
   std::fprintf(stderr, "divebomb-headless: %s\n", message.c_str());
 }
 
-void HeadlessHost::TakeShot(Machine& m, const std::string& name) {
-  if (!keep_ && out_dir_.empty()) return;  // nobody would see it
+Shot HeadlessHost::ShotOf(const Machine& m, const std::string& name) const {
   Shot s = TakeShotOf(m, name, now_);
   s.lab_frames = lab_.frames();
   // The picture is what the window shows, the lab's layer on it; the screen's
@@ -55,9 +54,33 @@ void HeadlessHost::TakeShot(Machine& m, const std::string& name) {
         DrawLabOverlay(*lab_.flight(), PaintTarget{s.rgb.data(), 640, 640, 480}, FrameRect{0, 0, 640, 480}, {},
                        nullptr, {.time_scale = lab_.time_scale()})
             .texts;
+  return s;
+}
+
+void HeadlessHost::KeepShot(Shot s) {
   WriteError error;
   if (!out_dir_.empty() && !WriteShot(s, out_dir_, &error)) OutputFailed(error.message);
   if (keep_) shots_.push_back(std::move(s));
+}
+
+void HeadlessHost::TakeShot(Machine& m, const std::string& name) {
+  if (!keep_ && out_dir_.empty()) return;  // nobody would see it
+  KeepShot(ShotOf(m, name));
+}
+
+void HeadlessHost::Presented(const Machine& m) {
+  if (!keep_presented_ || (presented_ && presented_generation_ == m.generation)) return;
+  presented_ = ShotOf(m, "");
+  presented_generation_ = m.generation;
+}
+
+void HeadlessHost::TakeShown(Machine& m, const std::string& name) {
+  if (!keep_ && out_dir_.empty()) return;
+  keep_presented_ = true;
+  if (!presented_) Presented(m);  // nothing presented yet: the screen as the window shows it first
+  Shot s = *presented_;
+  s.name = name;
+  KeepShot(std::move(s));
 }
 
 void HeadlessHost::RunTokens(Machine& m) {
@@ -72,6 +95,13 @@ void HeadlessHost::RunTokens(Machine& m) {
         script_.Pop();
         TakeShot(m, t.name);
         continue;
+      case Token::Kind::Shown:
+        // Taken where the window would next present: the program is about to
+        // wait (readkey) or has polled in vain (keypressed); the script goes
+        // on at the next request.
+        script_.Pop();
+        shown_due_ = t.name;
+        return;
       case Token::Kind::Wait:
         if (!waiting_) {
           waiting_ = true;
@@ -111,7 +141,15 @@ void HeadlessHost::PollKeys(Machine& m) {
   Hold(m);
 }
 
+void HeadlessHost::TakeDueShown(Machine& m) {
+  if (!shown_due_) return;
+  TakeShown(m, *shown_due_);
+  shown_due_.reset();
+}
+
 void HeadlessHost::WaitForInput(Machine& m) {
+  Presented(m);  // the program waits: what it drew is finished
+  if (shown_due_) return TakeDueShown(m);
   Hold(m);
   if (waiting_ && now_ < wait_until_) {
     now_ = wait_until_;  // the program sleeps in readkey until the pause is over
@@ -121,12 +159,18 @@ void HeadlessHost::WaitForInput(Machine& m) {
 }
 
 void HeadlessHost::Idle(Machine& m) {
+  // A loop that pauses is shown as it stood at its pauses; one that never
+  // does, as its passes leave the screen.
+  if (!std::exchange(paused_since_poll_, false)) Presented(m);
+  TakeDueShown(m);
   Hold(m);
   now_ += lab_.speed().StretchMs(1);
   if (tokens_done_ && now_ - tokens_done_at_ >= idle_close_ms_) Close(m);
 }
 
 void HeadlessHost::Delay(Machine& m, uint32_t ms) {
+  Presented(m);  // a pause shows what was drawn before it
+  paused_since_poll_ = true;
   Hold(m);
   now_ += lab_.speed().StretchMs(ms);
 }

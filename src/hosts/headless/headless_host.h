@@ -59,6 +59,11 @@ class HeadlessHost : public Host {
   std::vector<Event> EventsOf(std::string_view kind) const;
   // Takes a shot now, as the shot:NAME token does.
   void TakeShot(Machine& m, const std::string& name);
+  // Writes what the window shows now, as the shown:NAME token does: the screen
+  // as it was when the window last presented it. The window presents when the
+  // program pauses (delay) and when it waits for a key; a polling loop that
+  // never pauses is shown as its passes leave the screen.
+  void TakeShown(Machine& m, const std::string& name);
   std::string echoed() const { return echoed_; }
 
   // The lab: the flights the program tells of, the overlay, speed and pause,
@@ -86,6 +91,13 @@ class HeadlessHost : public Host {
 
  private:
   void RunTokens(Machine& m);
+  // A shot of the screen now (without its file).
+  Shot ShotOf(const Machine& m, const std::string& name) const;
+  void KeepShot(Shot s);
+  // The window would present the screen now (kept only for shown: tokens).
+  void Presented(const Machine& m);
+  // The shown: token the script reached, taken at the next present.
+  void TakeDueShown(Machine& m);
   [[noreturn]] void Close(Machine& m);
   void OutputFailed(const std::string& message);
   // The lab's part (headless_lab.cpp): a host:NAME token, the hold while
@@ -108,6 +120,12 @@ class HeadlessHost : public Host {
   bool keep_ = true;
   bool output_failed_ = false;
   std::vector<Shot> shots_;
+  // The frame the window would show, kept when the script may ask for it.
+  bool keep_presented_ = false;
+  std::optional<Shot> presented_;
+  uint64_t presented_generation_ = 0;
+  bool paused_since_poll_ = false;  // a delay came after the last keypressed poll
+  std::optional<std::string> shown_due_;
   EventLog log_;
   std::string echoed_;
   MissingFiles missing_;

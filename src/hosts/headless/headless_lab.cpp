@@ -43,6 +43,7 @@ void HeadlessHost::Hold(Machine& m) {
     script_.Pop();
     switch (t.kind) {
       case Token::Kind::Shot: TakeShot(m, t.name); break;
+      case Token::Kind::Shown: TakeShown(m, t.name); break;
       case Token::Kind::Wait: now_ += t.ms; break;
       case Token::Kind::Close: Close(m);
       case Token::Kind::Host: HostToken(t.name); break;

@@ -2,7 +2,6 @@
 // then the program on a headless host.
 #include "hosts/headless/headless_main.h"
 
-#include <cerrno>
 #include <cstring>
 #include <cstdio>
 #include <filesystem>
@@ -22,10 +21,16 @@ namespace pc {
 
 namespace {
 
-bool MakeDirs(const std::string& dir) {
+// Makes the folder with its parents where missing; empty when it is a folder
+// now, else why not.
+std::string MakeDirs(const std::string& dir) {
+  namespace fs = std::filesystem;
   std::error_code ec;
-  std::filesystem::create_directories(dir, ec);
-  return !ec;
+  fs::create_directories(dir, ec);
+  std::error_code is_ec;
+  if (fs::is_directory(dir, is_ec)) return "";
+  if (fs::exists(dir, is_ec)) return "another file is in the way";
+  return ec ? ec.message() : "it is not there after making it";
 }
 
 // A key script file may hold millions of tokens, but no more than this.
@@ -74,8 +79,9 @@ int HeadlessMain(int argc, char** argv, const LabProgramEntry& program,
   if (o.help) return Help(program_options ? program_options : "");
   std::optional<KeyScript> script = ScriptOf(o);
   if (!script) return 2;
-  if (!o.out_dir.empty() && !MakeDirs(o.out_dir))
-    return Usage("cannot create the --out folder " + o.out_dir + ": " + std::strerror(errno));
+  if (!o.out_dir.empty())
+    if (const std::string why = MakeDirs(o.out_dir); !why.empty())
+      return Usage("cannot create the --out folder " + o.out_dir + ": " + why);
 
   HeadlessHost host(std::move(*script));
   host.set_keep(false);

@@ -13,7 +13,8 @@ const char kHeadlessUsage[] =
     "[-- PROGRAM-ARGS...]\n";
 
 const char kHeadlessTokensHelp[] =
-    "Tokens: KEY, type:TEXT, char:N, wait:MS, shot:NAME, close, and the window's lab keys:\n"
+    "Tokens: KEY, alt+X, type:TEXT, char:N, wait:MS, shot:NAME (the screen), shown:NAME (what the\n"
+    "window shows), close, and the window's lab keys:\n"
     "  host:lab      the flight lab's overlay on or off (in the .png only)\n"
     "  host:slower   the lesson's time slower (1, 1/2, 1/4, 1/8)\n"
     "  host:faster   the lesson's time faster (up to 2)\n"

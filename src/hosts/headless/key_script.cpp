@@ -81,10 +81,10 @@ bool ParseWord(std::string_view w, std::vector<Token>* out, std::string* error) 
       return fail("token " + Quoted(w) + ": host takes lab, slower, faster, pause or step");
     t.kind = Token::Kind::Host;
     t.name = std::string(arg);
-  } else if (head == "shot" && has_arg) {
+  } else if ((head == "shot" || head == "shown") && has_arg) {
     if (!ValidShotName(arg))
       return fail("token " + Quoted(w) + ": a shot name is letters, digits, '_', '-' and '.'");
-    t.kind = Token::Kind::Shot;
+    t.kind = head == "shot" ? Token::Kind::Shot : Token::Kind::Shown;
     t.name = std::string(arg);
   } else {
     return fail("unknown token " + Quoted(w));
@@ -135,11 +135,15 @@ bool CheckKeys(std::string_view script, std::string* error) {
   return true;
 }
 
-KeyScript::KeyScript(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
+KeyScript::KeyScript(std::vector<Token> tokens) : tokens_(std::move(tokens)) {
+  for (const Token& t : tokens_) may_show_ = may_show_ || t.kind == Token::Kind::Shown;
+}
 
 std::optional<KeyScript> KeyScript::FromText(std::string text, std::string* error) {
   if (!CheckKeys(text, error)) return std::nullopt;
   KeyScript s;
+  // (Inside a type: token too: then frames are kept for nothing.)
+  s.may_show_ = text.find("shown:") != std::string::npos;
   s.text_ = std::move(text);
   return s;
 }

@@ -1,5 +1,6 @@
-// Key scripts of the headless runner: keys, typed text, pauses, screenshots and
-// the window's close, as tokens separated by blanks.
+// Key scripts of the headless runner: keys, typed text, pauses, screenshots (of
+// the screen, or of what the window shows) and the window's close, as tokens
+// separated by blanks.
 #pragma once
 
 #include <cstdint>
@@ -11,10 +12,12 @@
 namespace pc {
 
 struct Token {
-  enum class Kind { Key, Wait, Shot, Close, Host } kind = Kind::Key;
+  // Shot: the screen now (shot:NAME); Shown: what the window shows now, the
+  // last frame it presented (shown:NAME).
+  enum class Kind { Key, Wait, Shot, Shown, Close, Host } kind = Kind::Key;
   uint8_t ch = 0, scan = 0;  // Key
   uint32_t ms = 0;           // Wait
-  std::string name;          // Shot; Host: the window key's name (kHostTokens)
+  std::string name;          // Shot, Shown; Host: the window key's name (kHostTokens)
 };
 
 // The window's own keys as tokens host:NAME.
@@ -43,12 +46,16 @@ class KeyScript {
   const Token* Peek();
   void Pop() { ++next_; }
   bool done() { return Peek() == nullptr; }
+  // Whether a shown:NAME token may come (the host then keeps the frames it
+  // would present).
+  bool may_show() const { return may_show_; }
 
  private:
   std::vector<Token> tokens_;  // the list, or the tokens of the current word
   size_t next_ = 0;
   std::string text_;
   size_t pos_ = 0;
+  bool may_show_ = false;
 };
 
 // True for a number of at most 12 decimal digits no greater than max.

@@ -25,6 +25,15 @@ HostAction HostActionOf(SDL_Keycode sym, Uint16 mod) {
   return HostAction::None;
 }
 
+std::optional<KeyStroke> AltStrokeOf(SDL_Scancode key, Uint16 mod) {
+  if (!(mod & KMOD_ALT) || (mod & (KMOD_CTRL | KMOD_MODE))) return std::nullopt;
+  if (key >= SDL_SCANCODE_A && key <= SDL_SCANCODE_Z) return AltKey(char('a' + (key - SDL_SCANCODE_A)));
+  // SDL's digit keys run from 1 to 9, then 0.
+  if (key >= SDL_SCANCODE_1 && key <= SDL_SCANCODE_9) return AltKey(char('1' + (key - SDL_SCANCODE_1)));
+  if (key == SDL_SCANCODE_0) return AltKey('0');
+  return std::nullopt;
+}
+
 void HostKeys::Apply(HostAction action, const Machine& m, int64_t now_us) {
   switch (action) {
     case HostAction::Mute:
@@ -35,7 +44,10 @@ void HostKeys::Apply(HostAction action, const Machine& m, int64_t now_us) {
       break;
     case HostAction::Screenshot: {
       WriteError error;
-      const auto path = SaveScreenshot(m, PicturesFolder(), std::time(nullptr), &error);
+      std::string note;
+      const std::filesystem::path folder = PicturesFolder(&note);
+      if (!note.empty()) std::fprintf(stderr, "divebomb: %s\n", note.c_str());
+      const auto path = SaveScreenshot(m, folder, std::time(nullptr), &error);
       if (path.empty()) std::fprintf(stderr, "divebomb: %s\n", error.message.c_str());
       // TRANSLATORS: in the window's title for a few seconds after Ctrl+F5
       // failed. No room limit (the title bar).

@@ -5,8 +5,11 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "pc/keys.h"
 
 namespace pc {
 
@@ -19,6 +22,10 @@ enum class HostAction { None, Fullscreen, Screenshot, Mute, Freeze, Lab, Slower,
 // freeze; the lab's Ctrl+F2 overlay, Ctrl+F11 slower, Ctrl+F12 faster, Ctrl+F6
 // the flight's data; Ctrl+F3 the next language.
 HostAction HostActionOf(SDL_Keycode sym, Uint16 mod);
+
+// Alt (without Ctrl or AltGr) with a letter or digit key, found by the key's
+// place whatever the layout: the PC's extended code (AltKey). None otherwise.
+std::optional<KeyStroke> AltStrokeOf(SDL_Scancode key, Uint16 mod);
 
 class HostKeys {
  public:

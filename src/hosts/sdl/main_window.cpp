@@ -12,6 +12,7 @@
 #include "hosts/common/data_folder.h"
 #include "hosts/common/runner.h"
 #include "hosts/sdl/sdl_host.h"
+#include "hosts/sdl/session_bus.h"
 #include "hosts/sdl/speechd_service.h"
 #include "hosts/sdl/window_options.h"
 #include "shell/lab_forwarder.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
     std::printf("divebomb %s\n", DIVEBOMB_VERSION);
     return 0;
   }
+  // Before anything asks the bus: SDL's start-up and the screen reader's switch.
+  pc::LeaveOutSilentSessionBus();
   // Before the host, so that it ends after it: the host holds a pointer. The
   // voice speaks the lesson's language.
   std::unique_ptr<pc::ScreenSpeech> speech;

@@ -25,6 +25,10 @@ bool SdlSpeaker::Open() {
     }
     subsystem_ = true;
   }
+  return OpenDevice(Clock::now(), false);
+}
+
+bool SdlSpeaker::OpenDevice(Clock::time_point origin, bool waking) {
   SDL_AudioSpec want{};
   want.freq = 48000;
   want.format = AUDIO_F32SYS;
@@ -41,10 +45,31 @@ bool SdlSpeaker::Open() {
     return false;
   }
   stream_ = std::make_unique<ToneStream>(spec_.freq);
-  block_time_ = Clock::now();
+  block_time_ = origin;
   block_start_ = 0;
+  wake_lag_ = {};
+  waking_ = waking;
+  last_set_ = origin;
+  resting_ = false;
   SDL_PauseAudioDevice(device_, 0);
   return true;
+}
+
+void SdlSpeaker::CloseDevice() {
+  if (!device_) return;
+  SDL_CloseAudioDevice(device_);
+  device_ = 0;
+  stream_.reset();
+}
+
+void SdlSpeaker::Rest(Clock::time_point now) {
+  if (!device_ || hz_ > 0.0 || now - last_set_ < kRestAfter) return;
+  SDL_LockAudioDevice(device_);
+  const bool silent = stream_->silent();
+  SDL_UnlockAudioDevice(device_);
+  if (!silent) return;
+  CloseDevice();
+  resting_ = true;
 }
 
 void SdlSpeaker::Close() {
@@ -55,10 +80,9 @@ void SdlSpeaker::Close() {
       const double ms = 1000.0 * spec_.samples / spec_.freq + kSpeakerRampMs + 10.0;
       std::this_thread::sleep_for(std::chrono::microseconds(int64_t(ms * 1000)));
     }
-    SDL_CloseAudioDevice(device_);
-    device_ = 0;
-    stream_.reset();
+    CloseDevice();
   }
+  resting_ = false;
   if (subsystem_) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     subsystem_ = false;
@@ -67,6 +91,14 @@ void SdlSpeaker::Close() {
 
 void SdlSpeaker::Set(double hz, Clock::time_point at) {
   hz_ = hz;
+  last_set_ = std::max(last_set_, at);
+  if (resting_ && hz > 0.0) {
+    // Awake for a tone: its changes are placed from this one's time on.
+    if (!OpenDevice(at, true)) {
+      resting_ = false;  // no device any more: silent from now on
+      return;
+    }
+  }
   if (!device_) return;
   const auto now = at;
   SDL_LockAudioDevice(device_);
@@ -79,8 +111,18 @@ void SdlSpeaker::Set(double hz, Clock::time_point at) {
 
 void SdlSpeaker::Callback(void* self, Uint8* stream, int len) {
   auto* s = static_cast<SdlSpeaker*>(self);
-  s->block_time_ = Clock::now();
-  s->block_start_ = s->stream_->position();
+  const Clock::time_point now = Clock::now();
+  const int64_t position = s->stream_->position();
+  if (s->waking_) {
+    // The first buffer after a wake: how much later than the first change's
+    // time the device started.
+    s->waking_ = false;
+    s->wake_lag_ = now - s->block_time_;
+  } else if (s->stream_->silent()) {
+    s->wake_lag_ = {};  // nothing sounds or waits: no distances to keep
+  }
+  s->block_time_ = now - s->wake_lag_;
+  s->block_start_ = position;
   s->stream_->Render(reinterpret_cast<float*>(stream), len / int(sizeof(float)));
 }
 

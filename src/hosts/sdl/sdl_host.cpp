@@ -100,10 +100,13 @@ SdlHost::SdlHost(SdlHostOptions options)
 SdlHost::~SdlHost() {
   speaker_.Close();
   CloseWindow();
-  // A window destroyed by another client: SDL's video shut-down would put
-  // Xlib's default error handler back and then make requests about it, whose
-  // errors end the process with code 1. The process ends anyway; leave it be.
-  if (X11Events::WindowGone()) return;
+  // On X, SDL's video shut-down puts Xlib's default error handler back and
+  // then closes the display, and an error about the window that comes in
+  // then (a request made about it as it went, or a window destroyed by
+  // another client) ends the process with code 1 instead of the program's.
+  // The process ends after this anyway, and the connection with it: leave
+  // SDL's video be.
+  if (X11Events::WindowGone() || x11_was_open_) return;
   if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   SDL_Quit();
 }
@@ -149,7 +152,7 @@ bool SdlHost::OpenDisplay() {
   SDL_ShowWindow(window_);
   if (options_.fullscreen) bare_fullscreen_.Follow(window_, true);
   SDL_StartTextInput();
-  x11_.Open(window_);
+  x11_was_open_ = x11_.Open(window_);
   UpdateRefresh();
   // The first present paints the whole window; the speaker opens after it, so
   // that the first picture does not wait for the audio device.
@@ -261,6 +264,11 @@ void SdlHost::KeyDown(Machine& m, const SDL_KeyboardEvent& k) {
   if (keys_.frozen()) {
     if (sym == SDLK_RIGHT && !k.repeat) StepOneFrame(m);
     return;  // a frozen program takes no keys
+  }
+  if (const auto alt = AltStrokeOf(k.keysym.scancode, mod)) {
+    PushKey(alt->ch, alt->scan);
+    host_key_text_ = true;  // the letter's text event that follows is not the program's
+    return;
   }
   if (sym == SDLK_TAB && (mod & KMOD_SHIFT)) {
     PushKey(kKeyShiftTab.ch, kKeyShiftTab.scan);

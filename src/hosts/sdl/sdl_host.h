@@ -98,6 +98,7 @@ class SdlHost : public Host {
   SDL_Window* window_ = nullptr;
   SdlPresenter presenter_;
   X11Events x11_;
+  bool x11_was_open_ = false;  // the window was an X window
   X11Fullscreen bare_fullscreen_;  // full screen with no window manager
   int64_t events_seen_us_ = -1000000;  // when SDL last pumped its events
 

@@ -30,8 +30,11 @@ void SdlHost::LabKey(Machine&, HostAction action) {
       }
       const std::string csv = TelemetryCsv(*f);
       WriteError error;
-      const auto path = SaveStampedFile(PicturesFolder(), std::time(nullptr), "-flight.csv",
-                                        csv.data(), csv.size(), &error);
+      std::string note;
+      const std::filesystem::path folder = PicturesFolder(&note);
+      if (!note.empty()) std::fprintf(stderr, "divebomb: %s\n", note.c_str());
+      const auto path =
+          SaveStampedFile(folder, std::time(nullptr), "-flight.csv", csv.data(), csv.size(), &error);
       if (path.empty()) std::fprintf(stderr, "divebomb: %s\n", error.message.c_str());
       // TRANSLATORS: the window's title after Ctrl+F6 failed to save the
       // flight's data. No room limit (the title bar).

@@ -54,6 +54,7 @@ void SdlHost::Present(Machine& m) {
 }
 
 void SdlHost::WaitUntil(Machine& m, int64_t wake_us) {
+  speaker_.Rest();  // after a silent second the audio device sleeps too
   const int64_t now = NowUs();
   if (wake_us - now >= kEventWaitUs) {
     SDL_Event e;
@@ -103,6 +104,7 @@ void SdlHost::WaitForInput(Machine& m) {
   trace_.Waiting(m.generation);
   PresentIfDue(m, PassKind::Waiting);  // the program waits: what it drew is finished
   if (options_.speech) options_.speech->Update(m);
+  speaker_.Rest();
   const int64_t now = NowUs();
   const int64_t wake = NextChangeUs(m, PassKind::Waiting, now + kLongestWaitUs);
   SDL_Event e;

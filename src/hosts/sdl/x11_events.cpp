@@ -61,7 +61,7 @@ bool X11Events::WindowGone() { return window_gone; }
 
 void X11Events::SyncErrors() const {
 #if defined(SDL_VIDEO_DRIVER_X11)
-  if (!display_ || !window_gone) return;
+  if (!display_) return;
   void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
   auto sync = x11 ? reinterpret_cast<int (*)(Display*, Bool)>(dlsym(x11, "XSync")) : nullptr;
   if (sync) sync(static_cast<Display*>(display_), False);
