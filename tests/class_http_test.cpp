@@ -180,6 +180,13 @@ TEST_F(ClassServer, TheBoardHearsPupilsLive) {
   EXPECT_EQ(client_->Get("/api/board/events")->status, 403);
 }
 
+// A second server on the port of a running one is refused (cpp-httplib's own
+// options would share the port and split the class between the two).
+TEST_F(ClassServer, APortInUseIsRefused) {
+  ClassHttp second(*service_, *files_, ClassKeys{"ABC123", "t0ken", ""});
+  EXPECT_FALSE(second.Bind("127.0.0.1", http_->port()));
+}
+
 // The terminal's code, drawn as a picture, read by zbarimg.
 TEST(TerminalQr, AReaderDecodesTheAddress) {
   const std::string url = "http://192.168.1.20:8080/?class=K7M2QX";

@@ -188,6 +188,13 @@ TEST_F(ClassLesson, TheTeacherLetsAPupilInAgainFromAnotherBrowser) {
   EXPECT_EQ(row["released"], false);
 }
 
+// The store is never opened through a link (someone else's file).
+TEST_F(ClassLesson, TheStoreRefusesALink) {
+  const std::string link = dir_ + "/link.sqlite";
+  ASSERT_EQ(symlink((dir_ + "/class.sqlite").c_str(), link.c_str()), 0);
+  EXPECT_THROW(ClassDb{link}, std::runtime_error);
+}
+
 TEST_F(ClassLesson, TheBoardsCsvHasARowPerPupilAndIsSafeForSpreadsheets) {
   const Pupil a = service_->Join("=HYPERLINK(\"http://x\",\"1\")", std::nullopt, "").pupil;
   service_->Join("Ли, Анна", std::nullopt, "");

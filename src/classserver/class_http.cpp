@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -128,10 +129,17 @@ bool ClassHttp::Bind(const std::string& host, int port) {
   return port_ > 0;
 }
 
-void ClassHttp::Run() { server_->listen_after_bind(); }
+void ClassHttp::Run() {
+  running_ = true;
+  if (!stopping_) server_->listen_after_bind();
+  ended_ = true;
+}
 
 void ClassHttp::Stop() {
   stopping_ = true;
+  // cpp-httplib forgets a stop that comes before it listens: once Run() has
+  // begun, wait until it listens (or has ended) before telling it to stop.
+  while (running_ && !ended_ && !server_->is_running()) std::this_thread::yield();
   server_->stop();
 }
 

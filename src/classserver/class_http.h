@@ -52,7 +52,8 @@ class ClassHttp {
   // Binds host:port (port 0: any free one); false when it cannot.
   bool Bind(const std::string& host, int port);
   int port() const { return port_; }
-  // Serves until Stop().
+  // Serves until Stop(), which may come from another thread at any time,
+  // before Run() too.
   void Run();
   void Stop();
 
@@ -66,6 +67,7 @@ class ClassHttp {
   RateLimit by_address_, joins_, attempts_;
   std::atomic<int> watchers_{0};
   std::atomic<bool> stopping_{false};
+  std::atomic<bool> running_{false}, ended_{false};  // Run() has begun, has ended
   int port_ = 0;
 };
 

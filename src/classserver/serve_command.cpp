@@ -118,7 +118,8 @@ int ServeCommand(const ClassArgs& a, const std::string& data_dir, const std::str
     }
     const std::string port = std::to_string(http.port());
     const bool everywhere = host == "0.0.0.0";
-    const std::string seen = everywhere ? NetworkAddress() : host;
+    const std::vector<std::string> addresses = everywhere ? NetworkAddresses() : std::vector{host};
+    const std::string seen = addresses.empty() ? "" : addresses[0];
     const std::string pupils = "http://" + (seen.empty() ? "127.0.0.1" : seen) + ":" + port +
                                "/?class=" + lesson.keys.code +
                                (lesson.keys.lang.empty() ? "" : "&lang=" + lesson.keys.lang);
@@ -128,7 +129,12 @@ int ServeCommand(const ClassArgs& a, const std::string& data_dir, const std::str
                   port.c_str());
     else
       std::printf("Listening on %s port %s only.\n", host.c_str(), port.c_str());
-    std::printf("Pupils open: %s\nClass code: %s\n", pupils.c_str(), lesson.keys.code.c_str());
+    std::printf("Pupils open: %s\n", pupils.c_str());
+    // A laptop may have more networks (a second card, a virtual machine's).
+    for (size_t i = 1; i < addresses.size(); ++i)
+      std::printf("  or, on another network of this computer: http://%s:%s/\n", addresses[i].c_str(),
+                  port.c_str());
+    std::printf("Class code: %s\n", lesson.keys.code.c_str());
     if (const auto qr = EncodeQr(pupils)) std::fputs(TerminalQr(*qr, isatty(1)).c_str(), stdout);
     std::printf("Teacher's board (this computer): http://%s:%s/teacher?token=%s%s\n",
                 board_host.c_str(), port.c_str(), lesson.keys.token.c_str(),

@@ -28,16 +28,16 @@ std::string TerminalQr(const QrMatrix& qr, bool colours) {
   return out;
 }
 
-std::string NetworkAddress() {
+std::vector<std::string> NetworkAddresses() {
   ifaddrs* list = nullptr;
-  if (getifaddrs(&list) != 0) return "";
-  std::string found;
-  for (const ifaddrs* i = list; i && found.empty(); i = i->ifa_next) {
+  if (getifaddrs(&list) != 0) return {};
+  std::vector<std::string> found;
+  for (const ifaddrs* i = list; i; i = i->ifa_next) {
     if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET) continue;
     if (!(i->ifa_flags & IFF_UP) || (i->ifa_flags & IFF_LOOPBACK)) continue;
     char text[INET_ADDRSTRLEN];
     const auto* a = reinterpret_cast<const sockaddr_in*>(i->ifa_addr);
-    if (inet_ntop(AF_INET, &a->sin_addr, text, sizeof text)) found = text;
+    if (inet_ntop(AF_INET, &a->sin_addr, text, sizeof text)) found.push_back(text);
   }
   freeifaddrs(list);
   return found;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "classkit/qr_code.h"
 
@@ -13,8 +14,8 @@ namespace divebomb {
 // characters are the dark modules (as on paper).
 std::string TerminalQr(const QrMatrix& qr, bool colours);
 
-// The first IPv4 address of an interface that is up and not the loopback,
-// or "" when the machine has none.
-std::string NetworkAddress();
+// The IPv4 addresses of the interfaces that are up, the loopback aside, in
+// the system's order; none when the machine has no network.
+std::vector<std::string> NetworkAddresses();
 
 }  // namespace divebomb
