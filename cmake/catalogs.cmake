@@ -52,7 +52,7 @@ set(page_scripts ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js ${CMAKE_SOURCE_DIR}/s
 string(JOIN "," page_scripts_arg ${page_scripts})
 add_custom_command(
   OUTPUT ${DIVEBOMB_PAGE_TEXTS}
-  COMMAND mogen --js ${DIVEBOMB_PAGE_TEXTS} ${page_scripts_arg} ${mo_args}
+  COMMAND mogen --page-js ${DIVEBOMB_PAGE_TEXTS} ${page_scripts_arg} ${mo_args}
   DEPENDS mogen ${mo_files} ${page_scripts}
   COMMENT "Generating the web page's texts")
 # The index page's language packs (lang-CODE.bin: its page texts, its
@@ -70,7 +70,7 @@ foreach(l ${DIVEBOMB_LINGUAS})
   set(pack ${pack_dir}/lang-${l}.bin)
   add_custom_command(OUTPUT ${pack}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${pack_dir}
-    COMMAND fontpack ${pack_dir}/fonts-${l}.bin ${l}
+    COMMAND fontpack ${pack_dir}/fonts-${l}.bin ${l} ${CMAKE_BINARY_DIR}/po/${l}.mo
     COMMAND mogen --pack ${pack} ${page_scripts_arg} ${pack_dir}/fonts-${l}.bin
       ${l}:${CMAKE_BINARY_DIR}/po/${l}-web.mo ${l}:${CMAKE_BINARY_DIR}/po/${l}.mo ${web_mo_args}
     DEPENDS mogen fontpack ${mo_files} ${page_scripts}

@@ -14,7 +14,27 @@ file(RELATIVE_PATH DIVEBOMB_INSTALLED_DATA_RELATIVE
 target_compile_definitions(divebomb_hosts_common PRIVATE
   DIVEBOMB_INSTALLED_DATA_RELATIVE="${DIVEBOMB_INSTALLED_DATA_RELATIVE}")
 
+# The metainfo's credits of the translations: each catalogue's language team
+# and translator, from its header; a paragraph that cmake/metainfo_credits.cmake
+# adds to the translated metainfo's description.
+set(credits "")
+foreach(l ${DIVEBOMB_LINGUAS})
+  file(STRINGS ${CMAKE_SOURCE_DIR}/po/${l}.po team REGEX "^\"Language-Team: ")
+  file(STRINGS ${CMAKE_SOURCE_DIR}/po/${l}.po who REGEX "^\"Last-Translator: ")
+  string(REGEX REPLACE "^\"Language-Team: (.*)\\\\n\"$" "\\1" team "${team}")
+  string(REGEX REPLACE "^\"Last-Translator: (.*)\\\\n\"$" "\\1" who "${who}")
+  list(APPEND credits "${team}: ${who}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/${l}.po)
+endforeach()
+list(JOIN credits "; " DIVEBOMB_TRANSLATION_CREDITS)
+foreach(c "&;&amp;" "<;&lt;" ">;&gt;")
+  list(GET c 0 from)
+  list(GET c 1 to)
+  string(REPLACE "${from}" "${to}" DIVEBOMB_TRANSLATION_CREDITS "${DIVEBOMB_TRANSLATION_CREDITS}")
+endforeach()
+
 set(DIVEBOMB_PACKAGING_DIR ${CMAKE_BINARY_DIR}/packaging)
+file(CONFIGURE OUTPUT ${DIVEBOMB_PACKAGING_DIR}/credits.txt CONTENT "${DIVEBOMB_TRANSLATION_CREDITS}")
 # The desktop entry and the metainfo: their templates with the build's names,
 # then translated from the catalogues by msgfmt (--desktop, --xml), which reads
 # each language of the table from a folder of its own with their LINGUAS.
@@ -37,7 +57,10 @@ add_custom_command(
     -o ${DIVEBOMB_DESKTOP_ENTRY}
   COMMAND ${MSGFMT} --xml --template=${template_dir}/${DIVEBOMB_APP_ID}.metainfo.xml -d ${packaging_po_dir}
     -o ${DIVEBOMB_METAINFO}
+  COMMAND ${CMAKE_COMMAND} -DFILE=${DIVEBOMB_METAINFO} -DCREDITS=${DIVEBOMB_PACKAGING_DIR}/credits.txt
+    -P ${CMAKE_SOURCE_DIR}/cmake/metainfo_credits.cmake
   DEPENDS ${packaging_pos} ${template_dir}/${DIVEBOMB_APP_ID}.desktop ${template_dir}/${DIVEBOMB_APP_ID}.metainfo.xml
+    ${DIVEBOMB_PACKAGING_DIR}/credits.txt ${CMAKE_SOURCE_DIR}/cmake/metainfo_credits.cmake
     ${packaging_po_dir}/LINGUAS
   COMMENT "Translating the desktop entry and the metainfo")
 add_custom_target(divebomb_packaging_texts ALL DEPENDS ${DIVEBOMB_DESKTOP_ENTRY} ${DIVEBOMB_METAINFO})

@@ -3,7 +3,9 @@
 # table src/lang/languages.tsv (all but Russian, the source language) must
 # compile with msgfmt --check (format strings, header, line ends) and hold no
 # untranslated or fuzzy entry; and each must hold every text of the template
-# po/divebomb.pot (run scripts/update-po.sh after changing a text).
+# po/divebomb.pot; and the template and the catalogues must be what
+# scripts/update-po.sh makes of the sources (their line references, comments
+# and room flags up to date): run it after changing a text.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 status=0
@@ -32,4 +34,19 @@ done < <(git ls-files 'src/*.cpp' 'src/*.h' | xargs grep -l 'N_(\|Tr(' ; git ls-
 while read -r f; do
   [ -f "$f" ] || { echo "po/POTFILES: $f does not exist"; status=1; }
 done < <(grep -v '^#' po/POTFILES | grep .)
+# The committed files against update-po.sh's run on a copy.
+fresh=$(mktemp -d)
+trap 'rm -rf "$fresh"' EXIT
+if bash scripts/update-po.sh "$fresh"; then
+  for f in po/divebomb.pot po/*.po; do
+    if ! diff -q "$f" "$fresh/$(basename "$f")" >/dev/null; then
+      echo "$f: not what scripts/update-po.sh makes (run it and commit the result):"
+      diff -u "$f" "$fresh/$(basename "$f")" | head -12
+      status=1
+    fi
+  done
+else
+  echo "scripts/update-po.sh failed"
+  status=1
+fi
 exit $status

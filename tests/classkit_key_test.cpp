@@ -109,7 +109,7 @@ TEST(KeyTable, RowsSayHowToStartTheirVariant) {
   EXPECT_EQ(KeyLine(r, true),
             "7," + numbers + ",1234.6,100,6500,850,1649,divebomb --variant 7,?variant=7\n");
   const std::string md = KeyLine(r, false);
-  EXPECT_NE(md.find("| 1234.6 | 100–6500 | 850–1649 | `divebomb --variant 7`, `?variant=7` |"),
+  EXPECT_NE(md.find("| 1234,6 | 100–6500 | 850–1649 | `divebomb --variant 7`, `?variant=7` |"),
             std::string::npos)
       << md;
   EXPECT_NE(KeyHeader(false, Lang::En).find("hit window, m"), std::string::npos);

@@ -132,21 +132,22 @@ TEST_P(ToolTexts, WorksheetIsUtf8HtmlInItsLanguage) {
   EXPECT_EQ(VariantUrl("https://school.example/l.html?x=1", 7, L(), true),
             "https://school.example/l.html?x=1&variant=7&lang=" + code + "&exam");
   // Nothing Russian is left: no Cyrillic at all in the Latin-script languages,
-  // and none of the letters Ukrainian lacks in Ukrainian.
+  // and none of the Russian letters a Cyrillic one lacks.
   if (!IsRussian()) {
-    const std::u32string russian_only = code == "uk" ? U"ыэъёЫЭЪЁ" : U"";
+    const bool cyrillic_script = code == "uk" || code == "be";
+    const std::u32string russian_only = code == "uk" ? U"ыэъёЫЭЪЁ" : code == "be" ? U"ищъИЩЪ" : U"";
     for (size_t i = 0; i < html.size();) {
       const char32_t c = *pc::NextCodePoint(html, i);
       const bool cyrillic = c >= 0x400 && c <= 0x4FF;
-      ASSERT_FALSE(code != "uk" && cyrillic) << "Cyrillic in the " << code << " worksheet at " << i;
+      ASSERT_FALSE(!cyrillic_script && cyrillic) << "Cyrillic in the " << code << " worksheet at " << i;
       ASSERT_EQ(russian_only.find(c), std::u32string::npos) << "a Russian letter at " << i;
     }
   }
 }
 
 TEST_P(ToolTexts, DecimalsFollowTheLanguageExceptInCsv) {
-  // Russian and English keep the point their outputs always had.
-  const bool comma = GetParam()->code != "ru" && GetParam()->code != "en";
+  // English writes a point, the others a comma, as the lesson does.
+  const bool comma = GetParam()->code != "en";
   const std::string exact = comma ? "1234,6" : "1234.6";
   const AnswerKeyRow row = SampleRow(7);
   EXPECT_NE(KeyLine(row, false, L()).find("| " + exact + " |"), std::string::npos);
@@ -170,8 +171,62 @@ TEST_P(ToolTexts, TablesKeepTheirColumns) {
   };
   EXPECT_EQ(cells(KeyHeader(false, L())), 8);
   EXPECT_EQ(cells(SummaryText(LogSummary{}, false, L())), 6);
-  EXPECT_NE(SummaryText(LogSummary{}, false, L()).find(FormatNumbers(TextsFor(L()).summary_totals, 0, 0, 0, 0)),
-            std::string::npos);
+}
+
+// A summary of n attempts at one variant, each a hit.
+LogSummary Hits(int n) {
+  LogSummary sum;
+  const Problem seven = VariantProblem(7);
+  const Attempt hit{.problem = seven, .s = AdmissibleRange(seven).min, .outcome = Outcome::Hit, .off = 0.5};
+  for (int i = 0; i < n; ++i)
+    AddLog(sum, "log", AttemptJson(hit, "") + "\n", [&](const Problem&, int) { return hit; });
+  return sum;
+}
+
+// The summary's last line counts in the language's plural forms.
+TEST(ToolCounts, TheSummarysTotalsTakeEachLanguagesPluralForm) {
+  struct Case {
+    const char* code;
+    int n;
+    const char* totals;
+  };
+  const Case cases[] = {
+      {"ru", 1, "Всего попыток: 1, попаданий: 1; вариантов с попаданием: 1 из 1.\n"},
+      {"ru", 2, "Всего попыток: 2, попаданий: 2; вариантов с попаданием: 1 из 1.\n"},
+      {"en", 1, "Total: 1 attempt, 1 hit, variants with a hit: 1 of 1.\n"},
+      {"en", 2, "Total: 2 attempts, 2 hits, variants with a hit: 1 of 1.\n"},
+      {"uk", 1, "Усього 1 спроба, 1 влучання; варіантів із влучанням: 1 з 1.\n"},
+      {"uk", 2, "Усього 2 спроби, 2 влучання; варіантів із влучанням: 1 з 1.\n"},
+      {"uk", 5, "Усього 5 спроб, 5 влучань; варіантів із влучанням: 1 з 1.\n"},
+      {"uk", 21, "Усього 21 спроба, 21 влучання; варіантів із влучанням: 1 з 1.\n"},
+      {"de", 1, "Insgesamt 1 Versuch, 1 Treffer; Varianten mit Treffer: 1 von 1.\n"},
+      {"de", 2, "Insgesamt 2 Versuche, 2 Treffer; Varianten mit Treffer: 1 von 1.\n"},
+      {"fr", 1, "En tout : 1 essai, 1 touché ; variantes touchées : 1 sur 1.\n"},
+      {"fr", 2, "En tout : 2 essais, 2 touchés ; variantes touchées : 1 sur 1.\n"},
+      {"es", 1, "En total: 1 intento, 1 acierto; variantes con acierto: 1 de 1.\n"},
+      {"es", 2, "En total: 2 intentos, 2 aciertos; variantes con acierto: 1 de 1.\n"},
+      {"pl", 1, "Razem 1 próba, 1 trafienie; wariantów z trafieniem: 1 z 1.\n"},
+      {"pl", 2, "Razem 2 próby, 2 trafienia; wariantów z trafieniem: 1 z 1.\n"},
+      {"pl", 5, "Razem 5 prób, 5 trafień; wariantów z trafieniem: 1 z 1.\n"},
+      {"pl", 22, "Razem 22 próby, 22 trafienia; wariantów z trafieniem: 1 z 1.\n"},
+      {"be", 1, "Усяго 1 спроба, 1 пападанне; варыянтаў з пападаннем: 1 з 1.\n"},
+      {"be", 2, "Усяго 2 спробы, 2 пападанні; варыянтаў з пападаннем: 1 з 1.\n"},
+      {"be", 5, "Усяго 5 спроб, 5 пападанняў; варыянтаў з пападаннем: 1 з 1.\n"},
+      {"it", 1, "In tutto 1 tentativo, 1 colpito; varianti colpite: 1 su 1.\n"},
+      {"it", 2, "In tutto 2 tentativi, 2 colpiti; varianti colpite: 1 su 1.\n"},
+      {"pt", 1, "Total: 1 tentativa, 1 acerto; variantes com acerto: 1 de 1.\n"},
+      {"pt", 2, "Total: 2 tentativas, 2 acertos; variantes com acerto: 1 de 1.\n"},
+  };
+  for (const lang::Language& l : lang::Languages()) {
+    int seen = 0;
+    for (const Case& c : cases) {
+      if (l.code != c.code) continue;
+      ++seen;
+      const std::string md = SummaryText(Hits(c.n), false, *ParseLang(c.code));
+      EXPECT_EQ(md.substr(md.rfind("\n\n") + 2), c.totals) << c.code << " " << c.n;
+    }
+    EXPECT_GE(seen, 2) << "no case of 1 and 2 attempts for " << l.code;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ToolTexts, ::testing::ValuesIn([] {

@@ -34,8 +34,8 @@ TEST(DesktopLanguage, GettextsOrderOfVariables) {
       {{{"LANG", "fr_CA.UTF-8@euro"}}, "fr"},
       {{{"LANG", "uk_UA.UTF-8"}, {"LC_MESSAGES", "es_ES.UTF-8"}}, "es"},
       {{{"LC_ALL", "en_GB.UTF-8"}, {"LC_MESSAGES", "es_ES.UTF-8"}, {"LANG", "de_DE"}}, "en"},
-      {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "pt_BR:fr:en"}}, "fr"},  // the first one we have
-      {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "pt:it"}}, "de"},        // none: the locale's
+      {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "ja_JP:fr:en"}}, "fr"},  // the first one we have
+      {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "ja:ko"}}, "de"},         // none: the locale's
       {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "en"}}, "ru"},               // C: LANGUAGE unread
       {{{"LC_ALL", "POSIX"}, {"LANG", "de_DE.UTF-8"}}, "ru"},
       {{{"LANG", "ja_JP.UTF-8"}}, "ru"},                              // a language we lack

@@ -77,7 +77,7 @@ CASES=(
   # MODE   OPTIONS          HEARD                      LANG ASKS DURING
   "true    -                Пикирующий_бомбардировщик  ru   1    -"
   "true    -                Пикирующий_бомбардировщик  ru   1    runtime"
-  "true    --lang_de        Sturzkampfbomber           de   1    -"
+  "true    --lang_de        Sturzflugbomber            de   1    -"
   "false   -                none                       -    1    -"
   "false   --speak          Пикирующий_бомбардировщик  ru   0    -"
   "true    --no-speak       none                       -    0    -"

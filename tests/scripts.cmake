@@ -47,6 +47,13 @@ add_test(NAME lzma_decode_test
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/lzma_decode_test.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
 set_tests_properties(lzma_decode_test PROPERTIES TIMEOUT 120 DEPENDS web_test)
 
+# The teacher's page's counted texts in every language, its script under node.
+find_program(DIVEBOMB_NODE node)
+if(DIVEBOMB_NODE)
+  add_test(NAME teacher_plurals_test
+    COMMAND ${DIVEBOMB_NODE} ${CMAKE_SOURCE_DIR}/tests/web/teacher_plurals_test.js ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
+endif()
+
 # The class server with three pupils' pages and the teacher's board in
 # Chromium, on the web build that web_test made.
 add_test(NAME class_server_web_test

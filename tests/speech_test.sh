@@ -51,7 +51,7 @@ stop_ssip
 # ---- --lang de: the voice speaks the lesson's language ----
 start_ssip german
 if start_app --speak --lang de; then
-  heard "$TMP/german.jsonl" "Sturzkampfbomber" || fail "the German title was not said"
+  heard "$TMP/german.jsonl" "Sturzflugbomber" || fail "the German title was not said"
   keys space
   end_app
   python3 - "$TMP/german.jsonl" <<'PY' && pass "with --lang de the words are said in German" || fail "what was said: $(cat "$TMP/german.jsonl")"

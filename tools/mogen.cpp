@@ -1,8 +1,11 @@
 // Turns compiled message catalogues (.mo files from msgfmt) into a C++ source
 // with one sorted table a language, which src/lang/catalog.cpp searches; with
-// --js, into the web page's own texts (those its script marks T('...')); with
+// --js, into the web pages' own texts (those their scripts mark T('...'),
+// keyed by a hash of the source for the pupil's page); with
 // --pack, into the index page's language pack (lang-CODE.bin) and with --ids
-// into the table of texts the program looks up in such packs.
+// into the table of texts the program looks up in such packs. A text with a
+// context keeps its .mo key, "context\x04text"; a counted text is keyed by its
+// singular and carries its plural forms, with the catalogue's Plural-Forms rule.
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -26,7 +29,7 @@ uint32_t Word(const std::string& d, size_t at, bool swap) {
 
 // A .mo file: magic, revision, count, offsets of the original and translated
 // string tables; each table entry is a length and an offset.
-bool ReadMo(const char* path, Entries& out) {
+bool ReadMo(const char* path, Entries& out, std::string* header = nullptr) {
   std::ifstream f(path, std::ios::binary);
   const std::string d((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   if (d.size() < 28) return false;
@@ -39,10 +42,46 @@ bool ReadMo(const char* path, Entries& out) {
       return at + uint64_t(len) <= d.size() ? d.substr(at, len) : std::string();
     };
     const std::string id = text(ids), str = text(strs);
+    if (id.empty() && header) *header = str;
     if (!id.empty() && !str.empty()) out.emplace_back(id, str);  // the header has an empty id
   }
   std::sort(out.begin(), out.end());
   return true;
+}
+
+// A counted text's .mo id is "singular\0plural"; the program looks it up by
+// the singular.
+bool Counted(const std::string& id) { return id.find('\0') != std::string::npos; }
+std::string Key(const std::string& id) { return id.substr(0, id.find('\0')); }
+// The plural forms of a counted text's translation, NUL-separated in the .mo.
+std::vector<std::string> Forms(const std::string& str) {
+  std::vector<std::string> forms;
+  for (size_t at = 0;;) {
+    const size_t end = str.find('\0', at);
+    forms.push_back(str.substr(at, end == std::string::npos ? end : end - at));
+    if (end == std::string::npos) return forms;
+    at = end + 1;
+  }
+}
+
+// The C expression of the header's "Plural-Forms: nplurals=N; plural=EXPR;",
+// or "" when the header has none or it holds more than a rule of n may.
+std::string PluralRule(const std::string& header) {
+  const size_t line = header.find("Plural-Forms:");
+  const size_t at = line == std::string::npos ? line : header.find("plural=", header.find("nplurals", line) + 1);
+  if (at == std::string::npos) return "";
+  const size_t end = header.find_first_of(";\n", at);
+  const std::string rule = header.substr(at + 7, end == std::string::npos ? end : end - at - 7);
+  if (rule.find_first_not_of("n0123456789 ()?:%!=<>&|+-*/") != std::string::npos) return "";
+  return rule;
+}
+
+// The header's "Last-Translator:" value, or "".
+std::string Translator(const std::string& header) {
+  const size_t at = header.find("Last-Translator:");
+  if (at == std::string::npos) return "";
+  const size_t from = header.find_first_not_of(' ', at + 16), end = header.find('\n', at);
+  return from == std::string::npos || from >= end ? "" : header.substr(from, end - from);
 }
 
 std::string Quoted(const std::string& s) {
@@ -66,14 +105,22 @@ std::string JsQuoted(const std::string& s) {
   std::string q = "\"";
   for (char c : s) {
     if (c == '"' || c == '\\') q += '\\';
-    q += c == '\n' ? std::string("\\n") : std::string(1, c);
+    if (c == '\n') {
+      q += "\\n";
+    } else if (static_cast<unsigned char>(c) < 0x20) {  // the context's \x04: JSON wants it escaped
+      char b[8];
+      std::snprintf(b, sizeof b, "\\u%04x", static_cast<unsigned char>(c));
+      q += b;
+    } else {
+      q += c;
+    }
   }
   return q + "\"";
 }
 
-// The texts a script marks T('...') (single quotes, no escapes).
-// The texts marked T('...') in the scripts, given as one path or as paths
-// joined by commas.
+// The keys of the texts marked in the scripts, given as one path or as paths
+// joined by commas: T('text'), PT('context', 'text') and NT('one', 'other', n)
+// (single quotes, no escapes).
 std::vector<std::string> MarkedTexts(const char* paths) {
   std::string js;
   const std::string list(paths);
@@ -84,18 +131,34 @@ std::vector<std::string> MarkedTexts(const char* paths) {
     js += '\n';
     at = comma + 1;
   }
+  // The quoted text that starts at or after at; "" and npos past the end.
+  const auto quoted = [&js](size_t& at) {
+    const size_t open = js.find('\'', at);
+    const size_t close = open == std::string::npos ? open : js.find('\'', open + 1);
+    if (close == std::string::npos) {
+      at = close;
+      return std::string();
+    }
+    at = close + 1;
+    return js.substr(open + 1, close - open - 1);
+  };
   std::vector<std::string> out;
-  for (size_t at = js.find("T('"); at != std::string::npos; at = js.find("T('", at + 1)) {
-    if (at > 0 && (std::isalnum(static_cast<unsigned char>(js[at - 1])) || js[at - 1] == '_')) continue;
-    const size_t end = js.find('\'', at + 3);
-    if (end != std::string::npos) out.push_back(js.substr(at + 3, end - at - 3));
+  for (const std::string mark : {"T('", "PT('", "NT('"}) {
+    for (size_t at = js.find(mark); at != std::string::npos; at = js.find(mark, at + 1)) {
+      if (at > 0 && (std::isalnum(static_cast<unsigned char>(js[at - 1])) || js[at - 1] == '_')) continue;
+      size_t next = at;
+      std::string key = quoted(next);
+      if (mark == "PT('" && next != std::string::npos) key += '\x04' + quoted(next);
+      if (next != std::string::npos) out.push_back(key);
+    }
   }
   return out;
 }
 
-bool SplitCodeAndFile(const std::string& arg, std::string& code, Entries& e) {
+bool SplitCodeAndFile(const std::string& arg, std::string& code, Entries& e,
+                      std::string* header = nullptr) {
   const size_t colon = arg.find(':');
-  if (colon == std::string::npos || !ReadMo(arg.c_str() + colon + 1, e)) {
+  if (colon == std::string::npos || !ReadMo(arg.c_str() + colon + 1, e, header)) {
     std::fprintf(stderr, "mogen: %s is not CODE:FILE.mo of a readable catalogue\n", arg.c_str());
     return false;
   }
@@ -103,31 +166,80 @@ bool SplitCodeAndFile(const std::string& arg, std::string& code, Entries& e) {
   return true;
 }
 
-// The page's texts of one catalogue as a JSON object, {"source": "translation", ...}.
-std::string PageTextsJson(const Entries& e, const std::vector<std::string>& marked) {
+// The key by which the pupil's page looks a text up: FNV-1a over its UTF-8,
+// in base 36, as page.js computes it (a pack is then no bigger for its
+// Russian keys).
+std::string HashKey(const std::string& text) {
+  uint32_t h = 2166136261u;
+  for (unsigned char c : text) h = (h ^ c) * 16777619u;
+  std::string out;
+  do {
+    out.insert(out.begin(), "0123456789abcdefghijklmnopqrstuvwxyz"[h % 36]);
+    h /= 36;
+  } while (h);
+  return out;
+}
+
+// Whether two of the marked texts share a hashed key (the build then stops).
+bool KeysCollide(const std::vector<std::string>& marked) {
+  std::vector<std::pair<std::string, std::string>> keys;
+  for (const std::string& m : marked) keys.emplace_back(HashKey(m), m);
+  std::sort(keys.begin(), keys.end());
+  for (size_t i = 1; i < keys.size(); ++i)
+    if (keys[i].first == keys[i - 1].first && keys[i].second != keys[i - 1].second) {
+      std::fprintf(stderr, "mogen: %s and %s have the same key\n", keys[i].second.c_str(),
+                   keys[i - 1].second.c_str());
+      return true;
+    }
+  return false;
+}
+
+// The page's texts of one catalogue as a JSON object, {"source": "translation",
+// "counted source": ["form", ...], ...}, keyed by the source or by its HashKey.
+std::string PageTextsJson(const Entries& e, const std::vector<std::string>& marked, bool hashed) {
   std::string o = "{";
   const char* sep = "";
   for (const auto& [id, str] : e)
-    if (std::find(marked.begin(), marked.end(), id) != marked.end()) {
-      o += sep + std::string("\n    ") + JsQuoted(id) + ": " + JsQuoted(str);
+    if (std::find(marked.begin(), marked.end(), Key(id)) != marked.end()) {
+      std::string value = JsQuoted(str);
+      if (Counted(id)) {
+        value = "[";
+        for (const std::string& form : Forms(str)) value += (value.size() > 1 ? ", " : "") + JsQuoted(form);
+        value += "]";
+      }
+      o += sep + std::string("\n    ") + JsQuoted(hashed ? HashKey(Key(id)) : Key(id)) + ": " + value;
       sep = ",";
     }
   return o + "}";
 }
 
 // var DIVEBOMB_PAGE_TEXTS = {"en": {"source": "translation", ...}, ...};
+// and, when the scripts count something, each language's plural rule:
+// var DIVEBOMB_PLURALS = {"en": function (n) { return +(n != 1); }, ...};
+// --page-js keys the texts by their HashKey, for the pupil's page.
 int PageTexts(int argc, char** argv) {
+  const bool hashed = std::string(argv[1]) == "--page-js";
   const std::vector<std::string> marked = MarkedTexts(argv[3]);
+  if (hashed && KeysCollide(marked)) return 1;
   std::ofstream o(argv[2]);
   o << "// Generated by mogen from the compiled catalogues; do not edit.\n"
        "var DIVEBOMB_PAGE_TEXTS = {\n";
+  std::string plurals;
+  bool counts = false;
   for (int i = 4; i < argc; ++i) {
-    std::string code;
+    std::string code, header;
     Entries e;
-    if (!SplitCodeAndFile(argv[i], code, e)) return 1;
-    o << "  " << JsQuoted(code) << ": " << PageTextsJson(e, marked) << (i + 1 < argc ? "," : "") << "\n";
+    if (!SplitCodeAndFile(argv[i], code, e, &header)) return 1;
+    o << "  " << JsQuoted(code) << ": " << PageTextsJson(e, marked, hashed) << (i + 1 < argc ? "," : "") << "\n";
+    const std::string rule = PluralRule(header);
+    if (!rule.empty())
+      plurals += (plurals.empty() ? "\n  " : ",\n  ") + JsQuoted(code) + ": function (n) { return +(" + rule + "); }";
+    for (const auto& entry : e)
+      counts = counts || (Counted(entry.first) &&
+                          std::find(marked.begin(), marked.end(), Key(entry.first)) != marked.end());
   }
   o << "};\n";
+  if (counts) o << "var DIVEBOMB_PLURALS = {" << plurals << "\n};\n";
   return o ? 0 : 1;
 }
 
@@ -137,18 +249,39 @@ int Tables(const char* out, const std::vector<std::string>& args) {
   o << "// Generated by mogen from the compiled catalogues; do not edit.\n"
        "#include \"lang/catalog.h\"\n\nnamespace lang {\nnamespace {\n";
   std::vector<std::pair<std::string, size_t>> catalogs;
+  std::vector<bool> ruled;
+  std::vector<std::string> translators;
   for (const std::string& arg : args) {
-    std::string code;
+    std::string code, header;
     Entries e;
-    if (!SplitCodeAndFile(arg, code, e)) return 1;
+    if (!SplitCodeAndFile(arg, code, e, &header)) return 1;
+    const std::string rule = PluralRule(header);
+    ruled.push_back(!rule.empty());
+    translators.push_back(Translator(header));
+    if (!rule.empty())
+      o << "int Plural_" << code << "(unsigned long n) {\n  return int(" << rule << ");\n}\n";
     o << "const CatalogEntry k_" << code << "[] = {\n";
-    for (const auto& [id, str] : e) o << "    {" << Quoted(id) << ",\n     " << Quoted(str) << "},\n";
+    for (const auto& [id, str] : e) {
+      if (!Counted(id)) {
+        o << "    {" << Quoted(id) << ",\n     " << Quoted(str) << "},\n";
+        continue;
+      }
+      // Each form ended by a NUL within the literal (which adds the last's).
+      std::string forms;
+      for (const std::string& form : Forms(str)) forms += form + '\0';
+      forms.pop_back();
+      o << "    {" << Quoted(Key(id)) << ",\n     " << Quoted(forms) << ", " << Forms(str).size() << "},\n";
+    }
     if (e.empty()) o << "    {\"\", \"\"},\n";
     o << "};\n";
     catalogs.emplace_back(code, e.size());
   }
   o << "}  // namespace\n\nextern const Catalog kCatalogs[] = {\n";
-  for (const auto& [code, n] : catalogs) o << "    {\"" << code << "\", k_" << code << ", " << n << "},\n";
+  for (size_t i = 0; i < catalogs.size(); ++i) {
+    const auto& [code, n] = catalogs[i];
+    o << "    {\"" << code << "\", k_" << code << ", " << n << ", "
+      << (ruled[i] ? "Plural_" + code : std::string("nullptr")) << ", " << Quoted(translators[i]) << "},\n";
+  }
   if (catalogs.empty()) o << "    {\"\", nullptr, 0},\n";
   o << "};\nextern const size_t kCatalogCount = " << catalogs.size() << ";\n}  // namespace lang\n";
   return o ? 0 : 1;
@@ -162,7 +295,14 @@ bool PackIds(char** args, int n, std::vector<std::string>& ids, uint32_t& hash) 
     std::string code;
     Entries e;
     if (!SplitCodeAndFile(args[i], code, e)) return false;
-    for (const auto& entry : e) ids.push_back(entry.first);
+    for (const auto& entry : e) {
+      if (Counted(entry.first)) {
+        std::fprintf(stderr, "mogen: a language pack cannot carry the counted text %s\n",
+                     Key(entry.first).c_str());
+        return false;
+      }
+      ids.push_back(entry.first);
+    }
   }
   std::sort(ids.begin(), ids.end());
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
@@ -206,7 +346,9 @@ int Pack(int argc, char** argv) {
     return 1;
   std::ifstream f(argv[4], std::ios::binary);
   const std::string fonts((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  const std::string json = PageTextsJson(full, MarkedTexts(argv[3]));
+  const std::vector<std::string> marked = MarkedTexts(argv[3]);
+  if (KeysCollide(marked)) return 1;
+  const std::string json = PageTextsJson(full, marked, true);
   std::string o = "DBP1";
   Put32(o, uint32_t(json.size()));
   o += json;
@@ -227,11 +369,12 @@ int Pack(int argc, char** argv) {
 }  // namespace
 
 // mogen OUT.cpp CODE:FILE.mo...
-// mogen --js OUT.js PAGE.js CODE:FILE.mo...
+// mogen --js OUT.js PAGE.js CODE:FILE.mo...  (--page-js: keyed by HashKey)
 // mogen --ids OUT.cpp CODE:WEB.mo...
 // mogen --pack OUT.bin PAGE.js FONTS CODE:WEB.mo CODE:FULL.mo CODE:WEB.mo...
 int main(int argc, char** argv) {
-  if (argc >= 4 && std::string(argv[1]) == "--js") return PageTexts(argc, argv);
+  if (argc >= 4 && (std::string(argv[1]) == "--js" || std::string(argv[1]) == "--page-js"))
+    return PageTexts(argc, argv);
   if (argc >= 3 && std::string(argv[1]) == "--ids") return IdTable(argc, argv);
   if (argc >= 3 && std::string(argv[1]) == "--pack") return Pack(argc, argv);
   if (argc < 2) {

@@ -96,12 +96,23 @@ const ClassTexts kSource{
     // TRANSLATORS: teacher's tool: the summary's column of how far that
     // answer's bomb fell from the target. No room limit on the lesson's screens.
     .off_column = N_("отклонение, м"),
-    // TRANSLATORS: teacher's tool: the summary's last line; %d are the
-    // attempts, the hits, the variants with a hit and all variants. No room limit.
-    .summary_totals = N_("Всего попыток: %d, попаданий: %d; вариантов с попаданием: %d из %d.\n"),
+    // TRANSLATORS: teacher's tool: the summary's last line; %s are the
+    // attempts and the hits as counted below ("Total: 5 attempts, 1 hit"),
+    // then the variants with a hit and all variants. No room limit.
+    .summary_totals = N_("Всего %s, %s; вариантов с попаданием: %s из %s.\n"),
     // TRANSLATORS: teacher's tool: below the summary when log lines were
     // malformed; %d is their number. No room limit.
     .summary_bad_lines = N_("Пропущено строк с ошибками: %d\n"),
+};
+
+const ClassCounts kCounts{
+    // TRANSLATORS: teacher's tool: the attempts in the summary's last line;
+    // %d is their number. Russian says "попыток: 1" for any number; give each
+    // plural form of your language ("1 attempt", "2 attempts"). No room limit.
+    .attempts = NN_("попыток: %d", "попыток: %d"),
+    // TRANSLATORS: teacher's tool: the hits in the summary's last line; %d is
+    // their number, as for the attempts ("1 hit", "2 hits"). No room limit.
+    .hits = NN_("попаданий: %d", "попаданий: %d"),
 };
 
 constexpr std::string_view ClassTexts::* kFields[] = {
@@ -133,6 +144,12 @@ std::span<const std::string_view ClassTexts::* const> ClassTextFields() {
 
 const ClassTexts& SourceTexts() { return kSource; }
 
+const ClassCounts& SourceCounts() { return kCounts; }
+
+std::string CountIn(Lang lang, lang::Counted text, int n) {
+  return FormatNumbers(lang::NTrIn(lang.code, text, static_cast<unsigned long>(n < 0 ? 0 : n)), n);
+}
+
 const ClassTexts& TextsFor(Lang lang) {
   // One table a language, made when first asked for.
   static std::vector<ClassTexts> tables = [] {
@@ -156,7 +173,7 @@ std::string OneDecimal(double v, Lang lang) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.1f", v);
   const lang::Language* l = lang::FindLanguage(lang.code);
-  if (!l || lang == Lang::Ru) return buf;
+  if (!l) return buf;
   for (char* c = buf; *c; ++c)
     if (*c == '.') *c = l->decimal;
   return buf;

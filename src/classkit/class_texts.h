@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "lang/catalog.h"
+
 namespace divebomb {
 
 // The language of the tool's texts: one of the lesson's, named by its code
@@ -37,12 +39,22 @@ struct ClassTexts {
   std::string_view sheet_title;
   std::string_view key_title;
   std::string_view key_note;
-  // The summary's columns and totals (%d each).
+  // The summary's columns, its totals (%s: the attempts and the hits as
+  // counted below, the variants with a hit and all variants) and the count of
+  // malformed lines (%d).
   std::string_view pupil_column, attempts_column, hits_column, first_hit_column;
   std::string_view closest_column, off_column;
   std::string_view summary_totals;
   std::string_view summary_bad_lines;
 };
+
+// The counted texts of the summary's totals (%d), each in its plural form.
+struct ClassCounts {
+  lang::Counted attempts, hits;
+};
+const ClassCounts& SourceCounts();
+// A counted text for n in a language, its %d filled.
+std::string CountIn(Lang lang, lang::Counted text, int n);
 
 // Every text of ClassTexts, for going through them all.
 std::span<const std::string_view ClassTexts::* const> ClassTextFields();
@@ -55,8 +67,8 @@ const ClassTexts& TextsFor(Lang lang);
 // Any language the lesson has; nothing for any other code.
 std::optional<Lang> ParseLang(const std::string& code);
 
-// v with one decimal in the language's way: a comma in uk, de, fr and es. The
-// Russian and English outputs keep the point they have always printed.
+// v with one decimal in the language's way: a point in English, a comma in
+// the others (as the lesson writes them).
 std::string OneDecimal(double v, Lang lang);
 
 // A text of the catalogue filled with snprintf's %d conversions of the numbers

@@ -183,7 +183,10 @@ std::string SummaryText(const LogSummary& summary, bool csv, Lang lang) {
     std::snprintf(buf, sizeof buf, "total,%s,,,%d,%d,,,\n", pupils ? "," : "", attempts, hits);
     return out + buf;
   }
-  out += "\n" + FormatNumbers(t.summary_totals, attempts, hits, solved, int(summary.problems.size()));
+  const ClassCounts& counts = SourceCounts();
+  out += "\n" + lang::Fill(t.summary_totals, {CountIn(lang, counts.attempts, attempts),
+                                               CountIn(lang, counts.hits, hits), std::to_string(solved),
+                                               std::to_string(summary.problems.size())});
   if (summary.bad_lines > 0) out += FormatNumbers(t.summary_bad_lines, summary.bad_lines);
   return out;
 }

@@ -143,7 +143,7 @@ module.exports = ({ check, openPage, waitKeysRead }) => {
       const b = document.querySelector(`#keystrip button[data-key="${k}"]`);
       return b.getAttribute('aria-label') || b.textContent;
     }).join('|'));
-    check(strip === 'Nach oben|Löschen|Eingabe|Ende', `key strip in German: ${strip}`);
+    check(strip === 'Nach oben|Löschen|Eingabe|Esc', `key strip in German: ${strip}`);
     await page.context().close();
   }
 

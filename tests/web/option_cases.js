@@ -58,7 +58,7 @@ module.exports = ({ check, openPage, play, runHeadless, waitKeysRead, waitForSho
   async function languageCase(browser, site) {
     const script = 'Space shot:menu Down Enter shot:statement';
     for (const [name, query, locale, lang] of [['en', '', 'en-US', 'en'], ['de', '?lang=de', 'ru-RU', 'de'],
-      ['fr', '', 'pt-BR,fr-FR', 'fr']]) {
+      ['fr', '', 'ja-JP,fr-FR', 'fr']]) {
       const { dir } = runHeadless('lang-' + name, script, ['--lang', lang]);
       const context = await browser.newContext({ locale: locale.split(',')[0] });
       await context.setExtraHTTPHeaders({ 'Accept-Language': locale });

@@ -49,9 +49,10 @@ module.exports = (t) => {
       (csv.text === want ? '' : `:\n${csv.text}\nwanted:\n${want}`));
     const cells = await page.$$eval('#key-table tbody tr', (rows) =>
       rows.map((r) => Array.from(r.cells).slice(0, 7).map((c) => c.textContent).join(',')));
+    // The CSV keeps the point; the Russian table writes the decimal comma.
     const rows = want.trim().split('\n').slice(1).map((l) => {
       const f = l.split(',');
-      return [f[0], f[1], f[2], f[3], f[4], f[5] + '–' + f[6], f[7] + '–' + f[8]].join(',');
+      return [f[0], f[1], f[2], f[3], f[4].replace('.', ','), f[5] + '–' + f[6], f[7] + '–' + f[8]].join(',');
     });
     check(JSON.stringify(cells) === JSON.stringify(rows),
       `teacher: the key's table shows the native rows (${cells.join(' | ')})`);
@@ -109,7 +110,7 @@ module.exports = (t) => {
   }
 
   // A German teacher's browser: the page's own texts in German, the chooser
-  // offering the lesson's six languages with German chosen, and a key and
+  // offering the lesson's ten languages with German chosen, and a key and
   // cards in German: the native tool's rows, decimal commas, cards whose text
   // stays clear of the fields for the pupil. ?lang=fr wins over the browser.
   async function teacherLanguageCase(browser, site) {
@@ -121,7 +122,7 @@ module.exports = (t) => {
       document.getElementById('make').textContent, document.getElementById('from-label').textContent,
       document.title]);
     check(JSON.stringify(labels) === JSON.stringify(['de', 'Schlüssel und Karten erstellen',
-      'Varianten von', 'Sturzkampfbomber — für Lehrkräfte']),
+      'Varianten von', 'Sturzflugbomber — für Lehrkräfte']),
       `teacher (de): the page's own texts in German (${labels.join(' | ')})`);
     const options = await page.$$eval('#lang option', (o) => o.map((x) => x.value + (x.selected ? '*' : '')));
     const codes = languageTable().map((l) => l.code + (l.code === 'de' ? '*' : ''));

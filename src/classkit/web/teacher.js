@@ -114,7 +114,7 @@
       page.keyCaption, (c) => link(c.replace(/`([^`]*)`/g, '<code>$1</code>')));
     byId('sheet').srcdoc = sheetHtml;
     byId('key-result').hidden = false;
-    byId('key-status').textContent = page.fill(page.keyDone, count);
+    byId('key-status').textContent = page.keyDone(count);
     if (faults) byId('key-error').textContent = (refused ? refused + '\n' : '') + page.keyFaults + '\n' + faults;
   }
 

@@ -8,7 +8,16 @@ var teacherPage = (function () {
   const have = (code) => code === 'ru' || Object.prototype.hasOwnProperty.call(TEXTS, code);
   const lang = divebombLanguage.choose(have);
   // The texts, marked T('...') for the catalogues; %s are filled in order.
+  // NT('one', 'other', n) is a counted text's form for n, by the language's
+  // Plural-Forms rule (the Russian sources read right for every count).
   const T = (text) => (TEXTS[lang] && TEXTS[lang][text]) || text;
+  const PLURALS = typeof DIVEBOMB_PLURALS !== 'undefined' ? DIVEBOMB_PLURALS : {};
+  const NT = (one, other, n) => {
+    const forms = TEXTS[lang] && TEXTS[lang][one];
+    if (!Array.isArray(forms)) return n === 1 ? one : other;
+    const index = PLURALS[lang] ? PLURALS[lang](n) : Number(n !== 1);
+    return forms[Math.min(index, forms.length - 1)];
+  };
   const fill = (text, ...values) => text.replace(/%s/g, () => String(values.shift()));
   const byId = (id) => document.getElementById(id);
   const put = (id, text) => { byId(id).textContent = text; };
@@ -90,8 +99,9 @@ var teacherPage = (function () {
     progress: T('Вариантов готово: %s из %s…'),
     // TRANSLATORS: teacher's page: the key table's caption. No room limit.
     keyCaption: T('Ключ ответов'),
-    // TRANSLATORS: teacher's page: when the key is made; %s is the number of variants. No room limit.
-    keyDone: T('Ключ и карточки готовы: вариантов %s.'),
+    // TRANSLATORS: teacher's page: when the key is made; %s is the number of
+    // variants ("The key and the cards are ready: 1 variant."). No room limit.
+    keyDone: (n) => fill(NT('Ключ и карточки готовы: вариантов %s.', 'Ключ и карточки готовы: вариантов %s.', n), n),
     // TRANSLATORS: teacher's page: above the rows whose flights disagree with the key. No room limit.
     keyFaults: T('Ключ не сходится:'),
     // TRANSLATORS: teacher's page: the summary table's caption. No room limit.

@@ -16,6 +16,7 @@
 #include "hosts/sdl/speechd_service.h"
 #include "hosts/sdl/window_options.h"
 #include "shell/lab_forwarder.h"
+#include "lang/catalog.h"
 #include "lang/desktop_language.h"
 #include "lang/language.h"
 #include "lang/language_option.h"
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (o.version) {
-    std::printf("divebomb %s\n", DIVEBOMB_VERSION);
+    std::printf("divebomb %s\n%s", DIVEBOMB_VERSION, lang::TranslationCredits().c_str());
     return 0;
   }
   // Before anything asks the bus: SDL's start-up and the screen reader's switch.

@@ -36,8 +36,16 @@
   };
   var have = function (code) { return languageOf(code) !== null; };
   var lang = divebombLanguage.choose(have);
-  // The page's own texts, marked T('...') for the catalogues.
-  function T(text) { return (TEXTS[lang] && TEXTS[lang][text]) || text; }
+  // The page's own texts, marked T('...') for the catalogues; PT('context',
+  // '...') where one Russian word has two jobs. The texts are keyed by a hash
+  // of the source (FNV-1a over its UTF-8, in base 36), as mogen writes them.
+  function find(key, text) {
+    var h = 2166136261, bytes = new TextEncoder().encode(key);
+    for (var i = 0; i < bytes.length; i++) h = Math.imul(h ^ bytes[i], 16777619);
+    return (TEXTS[lang] && TEXTS[lang][(h >>> 0).toString(36)]) || text;
+  }
+  function T(text) { return find(text, text); }
+  function PT(context, text) { return find(context + '\u0004' + text, text); }
   function translatePage() {
     document.documentElement.lang = lang;
     // TRANSLATORS: web page: its title and heading (the program's name).
@@ -83,8 +91,9 @@
     var labels = {
       // TRANSLATORS: web page: the key strip's Enter key. No room limit (a button).
       'Enter': T('Ввод'),
-      // TRANSLATORS: web page: the key strip's Esc key. No room limit (a button).
-      'Escape': T('Выход'),
+      // TRANSLATORS: web page: the key strip's Esc key, which leaves the
+      // screen or the program (not the menu entry). No room limit (a button).
+      'Escape': PT('Esc key', 'Выход'),
       // TRANSLATORS: web page: the key strip's space bar. No room limit (a button).
       ' ': T('ПРОБЕЛ')
     };
