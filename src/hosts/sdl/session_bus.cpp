@@ -15,6 +15,7 @@
 #include <string>
 
 #include "hosts/sdl/screen_reader.h"
+#include "pc/percent_escape.h"
 
 namespace pc {
 namespace {
@@ -22,27 +23,6 @@ namespace {
 constexpr int kProbeTimeoutMs = 1000;
 // An address that libdbus rejects at once, without trying to connect.
 constexpr const char* kNoBus = "disabled:";
-
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// A D-Bus address value: %XX stands for the byte XX.
-std::string Unescape(std::string_view v) {
-  std::string out;
-  for (size_t i = 0; i < v.size(); ++i) {
-    if (v[i] == '%' && i + 2 < v.size() && HexDigit(v[i + 1]) >= 0 && HexDigit(v[i + 2]) >= 0) {
-      out += char(HexDigit(v[i + 1]) * 16 + HexDigit(v[i + 2]));
-      i += 2;
-    } else {
-      out += v[i];
-    }
-  }
-  return out;
-}
 
 class Fd {
  public:
@@ -85,7 +65,7 @@ std::optional<BusSocket> BusSocketOf(std::string_view address) {
     if (eq == std::string_view::npos) continue;
     const std::string_view key = kv.substr(0, eq);
     if (key == "path" || key == "abstract")
-      return BusSocket{Unescape(kv.substr(eq + 1)), key == "abstract"};
+      return BusSocket{PercentDecoded(kv.substr(eq + 1)), key == "abstract"};
   }
   return std::nullopt;
 }

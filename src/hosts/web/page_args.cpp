@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+#include "pc/percent_escape.h"
+
 namespace pc {
 namespace {
 
@@ -13,29 +15,8 @@ struct Field {
   std::optional<std::string> value;  // none for a bare `name`
 };
 
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
 // Form decoding: '+' is a blank, %XY a byte; a broken escape stays as it is.
-std::string Decode(std::string_view s) {
-  std::string out;
-  for (size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '+') {
-      out += ' ';
-    } else if (s[i] == '%' && i + 2 < s.size() && HexDigit(s[i + 1]) >= 0 &&
-               HexDigit(s[i + 2]) >= 0) {
-      out += char(HexDigit(s[i + 1]) * 16 + HexDigit(s[i + 2]));
-      i += 2;
-    } else {
-      out += s[i];
-    }
-  }
-  return out;
-}
+std::string Decode(std::string_view s) { return PercentDecoded(s, true); }
 
 std::vector<Field> Fields(std::string_view q) {
   if (!q.empty() && q[0] == '?') q.remove_prefix(1);
