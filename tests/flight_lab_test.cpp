@@ -300,6 +300,23 @@ TEST(FlightLab, OverlayLeavesEveryBodyVisible) {
       << testing::PrintToString(texts);
 }
 
+// The readout's time scale follows the lesson's speed: 0.17 s of flight a
+// 20 ms frame is 8.5 s a second at speed 1.
+TEST(FlightLab, ReadoutTellsTheTimeScaleAtEachSpeed) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"host:faster", "1 с на экране ~ 17,0 с полёта"},
+      {"", "1 с на экране ~ 8,5 с полёта"},
+      {"host:slower", "1 с на экране ~ 4,25 с полёта"},
+      {"host:slower host:slower host:slower", "1 с на экране ~ 1,06 с полёта"},
+  };
+  for (const auto& [tokens, line] : cases) {
+    SCOPED_TRACE(tokens);
+    const LabRun r = RunLab(kDefaultProblem, std::string(tokens) + " host:lab " + FlightKeys(2500, "", 200000));
+    const std::vector<std::string>& texts = r.shot("prompt").lab_texts;
+    EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << testing::PrintToString(texts);
+  }
+}
+
 TEST(FlightLab, HostTokensAreNamed) {
   std::string error;
   EXPECT_TRUE(pc::ParseKeys("host:lab host:slower host:faster host:pause host:step", &error));

@@ -189,7 +189,7 @@ std::vector<std::string> ReadoutLines(const LabFlight& f, const LabRow* row, dou
     // the flight's clock runs than the wall clock; %s is the seconds of flight
     // per second on the screen (8,5 at the normal pace, up to 4 characters);
     // "~" for "about" (the code pages lack "≈"). Room: 30 columns
-    lines.push_back(Line(N_("1 с на экране ~ %s с полёта"), time_scale, time_scale >= 4 ? 1 : 2));
+    lines.push_back(Line(N_("1 с на экране ~ %s с полёта"), time_scale, time_scale >= 8 ? 1 : 2));
   return lines;
 }
 
