@@ -11,6 +11,9 @@ if(benchmark_FOUND)
   endforeach()
 endif()
 
-# The class server's load bench: a plain program (it starts the real server).
-add_executable(class_server_load bench/class_server_load.cpp)
-target_link_libraries(class_server_load PRIVATE divebomb_core)
+# The class server's load bench: a plain program (it starts the real server,
+# which the Windows build has not).
+if(NOT WIN32)
+  add_executable(class_server_load bench/class_server_load.cpp)
+  target_link_libraries(class_server_load PRIVATE divebomb_core)
+endif()

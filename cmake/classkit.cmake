@@ -1,12 +1,24 @@
 # The teacher's tool, divebomb-class: its library (the answer key's search,
-# the worksheet, the log summary) and its executable. QR codes: libqrencode.
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
+# the worksheet, the log summary) and its executable. QR codes: libqrencode,
+# Debian's on Linux, its own sources on Windows.
+if(WIN32)
+  include(cmake/vendored_qrencode.cmake)
+  add_library(PkgConfig::QRENCODE ALIAS divebomb_qrencode)
+  include(cmake/nlohmann_json.cmake)
+else()
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
+endif()
 
 divebomb_room_sources(DIVEBOMB_CLASSKIT_SOURCES classkit)
 list(FILTER DIVEBOMB_CLASSKIT_SOURCES EXCLUDE REGEX "class_main\\.cpp$")
 divebomb_room_library(classkit ${DIVEBOMB_CLASSKIT_SOURCES})
 target_link_libraries(divebomb_classkit PRIVATE PkgConfig::QRENCODE)
+if(WIN32)
+  target_include_directories(divebomb_classkit SYSTEM PRIVATE ${json_dir})
+  # The attempt record's reader.
+  target_include_directories(divebomb_sim SYSTEM PRIVATE ${json_dir})
+endif()
 
 add_executable(divebomb-class src/classkit/class_main.cpp)
 target_link_libraries(divebomb-class PRIVATE divebomb_classkit)

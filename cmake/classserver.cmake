@@ -1,6 +1,13 @@
 # The class server, divebomb-class serve: HTTP with cpp-httplib, the lesson's
 # store in SQLite, its own pages built into the program. OpenSSL's libcrypto
 # (which cpp-httplib needs anyway) hashes the inline scripts for the policy.
+if(WIN32)
+  # Not in the Windows build: cpp-httplib, SQLite and OpenSSL are not built for
+  # it here. Its one file says so when the teacher asks for the server.
+  divebomb_room_library(classserver ${CMAKE_SOURCE_DIR}/src/classserver/serve_command_windows.cpp)
+  target_link_libraries(divebomb-class PRIVATE divebomb_classserver)
+  return()
+endif()
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(LIBCRYPTO REQUIRED IMPORTED_TARGET libcrypto)
@@ -22,6 +29,7 @@ add_custom_command(OUTPUT ${pages_cpp}
   DEPENDS ${pages} ${CMAKE_SOURCE_DIR}/cmake/embed_class_pages.cmake VERBATIM)
 
 divebomb_room_sources(DIVEBOMB_CLASSSERVER_SOURCES classserver)
+list(FILTER DIVEBOMB_CLASSSERVER_SOURCES EXCLUDE REGEX "_windows\\.cpp$")
 divebomb_room_library(classserver ${DIVEBOMB_CLASSSERVER_SOURCES} ${pages_cpp})
 target_link_libraries(divebomb_classserver PRIVATE PkgConfig::HTTPLIB PkgConfig::SQLITE3 PkgConfig::LIBCRYPTO)
 # The tests and the bench talk to the server through cpp-httplib's client too.

@@ -14,7 +14,8 @@ if(NOT DIVEBOMB_FUZZED_DATA_PROVIDER)
 endif()
 
 set(DIVEBOMB_REPLAY_TARGETS pcx keys)
-if(DIVEBOMB_FUZZED_DATA_PROVIDER)
+# The sprite target makes its folder with mkdtemp: POSIX only.
+if(DIVEBOMB_FUZZED_DATA_PROVIDER AND NOT WIN32)
   set(DIVEBOMB_FUZZ_INCLUDE ${CMAKE_BINARY_DIR}/fuzz-include)
   configure_file(${DIVEBOMB_FUZZED_DATA_PROVIDER}
     ${DIVEBOMB_FUZZ_INCLUDE}/fuzzer/FuzzedDataProvider.h COPYONLY)

@@ -21,11 +21,7 @@ function(divebomb_builtin_files target)
   target_sources(${target} PRIVATE ${out})
 endfunction()
 
-# nlohmann-json is header-only: its folder alone, not the system's headers.
-find_path(DIVEBOMB_NLOHMANN_DIR nlohmann/json.hpp PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-set(json_dir ${CMAKE_BINARY_DIR}/json-include)
-file(MAKE_DIRECTORY ${json_dir})
-file(CREATE_LINK ${DIVEBOMB_NLOHMANN_DIR}/nlohmann ${json_dir}/nlohmann SYMBOLIC)
+include(${CMAKE_SOURCE_DIR}/cmake/nlohmann_json.cmake)
 # The lesson reads the attempt record's lines with it (the page links no reader).
 target_include_directories(divebomb_sim SYSTEM PRIVATE ${json_dir})
 

@@ -4,12 +4,9 @@
 enable_language(C)
 
 # QR codes: libqrencode from its own sources (the native build links Debian's).
-file(GLOB DIVEBOMB_QRENCODE_SOURCES ${CMAKE_SOURCE_DIR}/third_party/qrencode/*.c)
-add_library(divebomb_qrencode STATIC ${DIVEBOMB_QRENCODE_SOURCES})
-target_include_directories(divebomb_qrencode SYSTEM PUBLIC ${CMAKE_SOURCE_DIR}/third_party/qrencode)
-target_compile_definitions(divebomb_qrencode PRIVATE STATIC_IN_RELEASE=static
-  MAJOR_VERSION=4 MINOR_VERSION=1 MICRO_VERSION=1 VERSION="4.1.1")
-target_compile_options(divebomb_qrencode PRIVATE -w)
+include(${CMAKE_SOURCE_DIR}/cmake/vendored_qrencode.cmake)
+
+include(${CMAKE_SOURCE_DIR}/cmake/nlohmann_json.cmake)
 
 set(classkit ${CMAKE_SOURCE_DIR}/src/classkit)
 add_library(divebomb_classkit_web STATIC

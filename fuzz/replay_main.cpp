@@ -30,7 +30,7 @@ bool CollectInputs(int argc, char** argv, std::vector<fs::path>* inputs) {
       for (const auto& e : fs::directory_iterator(arg, ec))
         if (e.is_regular_file()) files.push_back(e.path());
       if (ec) {
-        std::fprintf(stderr, "cannot list %s: %s\n", arg.c_str(), ec.message().c_str());
+        std::fprintf(stderr, "cannot list %s: %s\n", arg.string().c_str(), ec.message().c_str());
         return false;
       }
       std::sort(files.begin(), files.end());
@@ -38,7 +38,7 @@ bool CollectInputs(int argc, char** argv, std::vector<fs::path>* inputs) {
     } else if (fs::is_regular_file(arg, ec)) {
       inputs->push_back(arg);
     } else {
-      std::fprintf(stderr, "no such input file or folder: %s\n", arg.c_str());
+      std::fprintf(stderr, "no such input file or folder: %s\n", arg.string().c_str());
       return false;
     }
   }
@@ -68,14 +68,14 @@ int main(int argc, char** argv) {
   std::vector<uint8_t> bytes;
   for (const fs::path& path : inputs) {
     if (!ReadInput(path, &bytes)) {
-      std::fprintf(stderr, "cannot read %s\n", path.c_str());
+      std::fprintf(stderr, "cannot read %s\n", path.string().c_str());
       return 2;
     }
     // The input in a buffer of its own exact size, so that a read past its end
     // is caught by the address sanitizer where there is one.
     std::unique_ptr<uint8_t[]> copy(new uint8_t[bytes.size()]);
     std::copy(bytes.begin(), bytes.end(), copy.get());
-    std::fprintf(stderr, "Running: %s\n", path.c_str());
+    std::fprintf(stderr, "Running: %s\n", path.string().c_str());
     LLVMFuzzerTestOneInput(copy.get(), bytes.size());
   }
   std::fprintf(stderr, "%zu inputs replayed\n", inputs.size());

@@ -100,6 +100,8 @@ Told FlyTold(const Problem& p, int s) {
   std::ifstream t(telemetry);
   for (std::string l; std::getline(t, l);)
     if (l.find(",landing,") != std::string::npos) told.landing_row = l;
+  d.close();  // Windows removes no file that is open
+  t.close();
   fs::remove(describe);
   fs::remove(telemetry);
   return told;

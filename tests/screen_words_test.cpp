@@ -194,6 +194,7 @@ std::vector<Said> Describe(const std::string& keys, std::vector<std::string> pro
     if (!shaped) continue;
     out.push_back({j["say"].get<std::string>(), j["urgent"].get<bool>()});
   }
+  f.close();  // Windows removes no file that is open
   fs::remove(file);
   return out;
 }

@@ -1,9 +1,6 @@
 // Shared test helpers.
 #include "test_support.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <fstream>
 #include <sstream>
 
@@ -67,23 +64,6 @@ ProgramRun RunProgramWith(const std::string& keys, std::vector<std::string> args
   r.m->data_dir = data_dir.empty() ? TestPc::DataDir() : data_dir;
   r.code = pc::RunProgram(*r.m, [&] { return divebomb::ProgramMain(args); });
   return r;
-}
-
-FileSizeLimit::FileSizeLimit(uint64_t bytes) {
-  rlimit r{};
-  getrlimit(RLIMIT_FSIZE, &r);
-  old_soft_ = r.rlim_cur;
-  old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-  r.rlim_cur = bytes;
-  setrlimit(RLIMIT_FSIZE, &r);
-}
-
-FileSizeLimit::~FileSizeLimit() {
-  rlimit r{};
-  getrlimit(RLIMIT_FSIZE, &r);
-  r.rlim_cur = old_soft_;
-  setrlimit(RLIMIT_FSIZE, &r);
-  std::signal(SIGXFSZ, old_handler_);
 }
 
 std::string ReadText(const std::string& path) {

@@ -182,7 +182,7 @@ int main(int argc, char** argv) {
   pc::initgraph(driver, mode, "");
   Rgba art;
   if (pc::graphresult() != pc::grOk || !Compose(data, &art)) {
-    std::fprintf(stderr, "make_icons: cannot read the sprites in %s\n", data.c_str());
+    std::fprintf(stderr, "make_icons: cannot read the sprites in %s\n", data.string().c_str());
     return 1;
   }
   bool ok = true;
@@ -190,15 +190,15 @@ int main(int argc, char** argv) {
   for (int n : kSizes) {
     const fs::path dir = out / "icons/hicolor" / (std::to_string(n) + "x" + std::to_string(n)) / "apps";
     fs::create_directories(dir, ec);
-    ok &= pc::WritePngRgba(dir / (name + ".png"), Scale(art, n).data(), n, n);
+    ok &= pc::WritePngRgba((dir / (name + ".png")).string(), Scale(art, n).data(), n, n);
   }
   fs::create_directories(out / "web", ec);
   for (int n : {192, 512})
-    ok &= pc::WritePngRgba(out / "web" / ("icon-" + std::to_string(n) + ".png"), Scale(art, n).data(), n, n);
+    ok &= pc::WritePngRgba((out / "web" / ("icon-" + std::to_string(n) + ".png")).string(), Scale(art, n).data(), n, n);
   const fs::path scalable = out / "icons/hicolor/scalable/apps";
   fs::create_directories(scalable, ec);
   ok &= WriteText(scalable / (name + ".svg"), Svg(art));
   ok &= WriteText(out / "window_icon_data.cpp", WindowIconSource(art));
-  if (!ok) std::fprintf(stderr, "make_icons: cannot write into %s\n", out.c_str());
+  if (!ok) std::fprintf(stderr, "make_icons: cannot write into %s\n", out.string().c_str());
   return ok ? 0 : 1;
 }

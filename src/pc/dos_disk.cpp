@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "pc/dos_open.h"
+#include "pc/os.h"
 
 namespace pc {
 
@@ -14,7 +15,7 @@ namespace pc {
 // reads of a regular file, so it stays set.
 bool OpenDataFile(const std::string& dir, std::string_view name, DataFile& file) {
   const std::string path = dir + "/" + std::string(name);
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = os::Open(path, O_RDONLY | os::kNoWait);
   if (fd < 0) return false;
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

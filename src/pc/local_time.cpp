@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "pc/os.h"
+
 namespace pc {
 
 namespace {
@@ -18,16 +20,17 @@ std::string Digits(long v, int width) {
 
 // Written out as strftime's "%Y-%m-%dT%H:%M:%S" and "%z" write them, without
 // strftime: on the web it is a script of the page's glue, its day and month
-// names along (about 1 KB gzipped). The zone comes from tm_gmtoff, so a zone
-// on the half hour is +05:30 on every host.
+// names along (about 1 KB gzipped). The zone comes from the system's offset
+// from UTC, so a zone on the half hour is +05:30 on every host.
 std::string IsoLocalTime(std::time_t t) {
   std::tm local{};
-  if (!localtime_r(&t, &local) || local.tm_isdst < 0) return "";  // %z writes nothing then
-  const long zone_minutes = local.tm_gmtoff / 60;
+  long offset = 0;
+  if (!os::LocalTime(t, &local, &offset)) return "";  // %z writes nothing then
+  const long zone_minutes = offset / 60;
   const long zone = zone_minutes < 0 ? -zone_minutes : zone_minutes;
   return std::to_string(long(local.tm_year) + 1900) + "-" + Digits(local.tm_mon + 1, 2) + "-" +
          Digits(local.tm_mday, 2) + "T" + Digits(local.tm_hour, 2) + ":" + Digits(local.tm_min, 2) + ":" +
-         Digits(local.tm_sec, 2) + (local.tm_gmtoff < 0 ? "-" : "+") + Digits(zone / 60, 2) + ":" +
+         Digits(local.tm_sec, 2) + (offset < 0 ? "-" : "+") + Digits(zone / 60, 2) + ":" +
          Digits(zone % 60, 2);
 }
 

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "pc/os.h"
+
 namespace pc {
 
 class AttemptLogFile {
@@ -16,7 +18,7 @@ class AttemptLogFile {
   AttemptLogFile(const AttemptLogFile&) = delete;
   AttemptLogFile& operator=(const AttemptLogFile&) = delete;
 
-  bool open() const { return fd_ >= 0; }
+  bool open() const { return fd_ != os::kNoAppendFile; }
   // Appends the line (its line end included) in one write. A file that does
   // not end with a line end (a write cut short, by this lesson or another, on
   // a full disk) gets one first, in the same write, so that the torn line
@@ -24,10 +26,7 @@ class AttemptLogFile {
   void Append(const std::string& line);
 
  private:
-  // Whether the file's last byte is a line end (or the file is empty).
-  bool EndsWithLineEnd() const;
-
-  int fd_ = -1;
+  os::AppendFile fd_ = os::kNoAppendFile;
   bool reported_ = false;
   std::string path_;
   const char* program_;

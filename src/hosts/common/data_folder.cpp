@@ -4,6 +4,8 @@
 
 #include <system_error>
 
+#include "pc/os.h"
+
 #ifndef DIVEBOMB_INSTALLED_DATA_RELATIVE
 #define DIVEBOMB_INSTALLED_DATA_RELATIVE "../share/divebomb"
 #endif
@@ -63,8 +65,8 @@ bool TakeDataOption(std::vector<std::string>& args, std::optional<std::string>* 
 
 fs::path ExecutableDir(const char* argv0) {
   std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec && self.is_absolute()) return self.parent_path();
+  const fs::path self = os::SelfPath();
+  if (!self.empty()) return self.parent_path();
   const std::string_view name = argv0 ? argv0 : "";
   if (name.find('/') == std::string_view::npos) return {};  // found on PATH: unknown here
   const fs::path absolute = fs::absolute(fs::path(name), ec);
@@ -77,7 +79,8 @@ std::string MissingFileMessage(std::string_view name, const std::string& folder)
   if (ec) where = folder;
   where = where.lexically_normal();
   std::string shown = where.string();
-  if (shown.size() > 1 && shown.back() == '/') shown.pop_back();
+  if (shown.size() > 1 && (shown.back() == '/' || shown.back() == char(fs::path::preferred_separator)))
+    shown.pop_back();
   return "cannot read " + std::string(name) + " in " + shown;
 }
 

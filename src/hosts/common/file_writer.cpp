@@ -3,10 +3,7 @@
 // the temporary files of killed runs are removed from a folder written into.
 #include "hosts/common/file_writer.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -16,6 +13,9 @@
 #include <mutex>
 #include <set>
 #include <string_view>
+#include <system_error>
+
+#include "pc/os.h"
 
 namespace pc {
 
@@ -71,31 +71,7 @@ void RemoveStaleTemps(const fs::path& folder) {
     const std::lock_guard<std::mutex> lock(mutex);
     if (!cleaned.insert(folder.string()).second) return;
   }
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
-  while (const dirent* e = ::readdir(dir)) {
-    const long pid = TempNameOwner(e->d_name);
-    if (pid <= 0 || pid == long(::getpid())) continue;
-    if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;
-    struct stat st;
-    if (::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
-        st.st_uid != ::getuid())
-      continue;
-    ::unlinkat(::dirfd(dir), e->d_name, 0);
-  }
-  ::closedir(dir);
-}
-
-// Moves temp to path where no file of that name exists: renameat2 with
-// RENAME_NOREPLACE, or a hard link where the file system lacks it.
-int RenameNoReplace(const fs::path& temp, const fs::path& path) {
-#ifdef RENAME_NOREPLACE
-  if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
-#endif
-  if (::link(temp.c_str(), path.c_str()) != 0) return errno;
-  ::unlink(temp.c_str());
-  return 0;
+  os::RemoveOrphans(folder, TempNameOwner);
 }
 
 }  // namespace
@@ -106,7 +82,10 @@ WriteFault FaultOfErrno(int err) {
     case EROFS: case EACCES: case EPERM: return WriteFault::kReadOnly;
     case ENAMETOOLONG: return WriteFault::kNameTooLong;
     case EEXIST: case EISDIR: case ENOTDIR: case ENXIO: return WriteFault::kInTheWay;
-    case ENOSPC: case EDQUOT: case EFBIG: return WriteFault::kNoSpace;
+    case ENOSPC: case EFBIG: return WriteFault::kNoSpace;
+#ifdef EDQUOT  // disk quotas: POSIX only
+    case EDQUOT: return WriteFault::kNoSpace;
+#endif
     default: return WriteFault::kOther;
   }
 }
@@ -131,18 +110,17 @@ bool FileWriter::Open(const fs::path& path, Replace replace) {
   error_ = {};
   path_ = path;
   replace_ = replace;
-  struct stat st;
-  if (::lstat(path.c_str(), &st) == 0) {
+  os::PathKind kind;
+  if (const int err = os::KindOf(path, &kind)) return Fail(err, path);
+  if (kind != os::PathKind::kMissing) {
     if (replace == Replace::kNo) return Fail(EEXIST, path);
-    if (!S_ISREG(st.st_mode)) return Fail(S_ISDIR(st.st_mode) ? EISDIR : ENXIO, path);
-  } else if (errno != ENOENT) {
-    return Fail(errno, path);
+    if (kind != os::PathKind::kRegular) return Fail(kind == os::PathKind::kFolder ? EISDIR : ENXIO, path);
   }
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
   RemoveStaleTemps(folder);
   for (int tries = 0; tries < 100; ++tries) {
     temp_ = TempNameIn(folder);
-    fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd_ = os::Open(temp_, O_WRONLY | O_CREAT | O_EXCL);
     if (fd_ >= 0) return true;
     if (errno != EEXIST) break;
   }
@@ -172,13 +150,13 @@ bool FileWriter::Write(const void* data, size_t n) {
 bool FileWriter::Commit() {
   if (fd_ < 0) return false;
   if (!Flush()) return false;
-  if (::fsync(fd_) != 0) return Fail(errno, path_);
+  if (const int err = os::Sync(fd_)) return Fail(err, path_);
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) return Fail(errno, path_);
   if (replace_ == Replace::kYes) {
-    if (::rename(temp_.c_str(), path_.c_str()) != 0) return Fail(errno, path_);
-  } else if (const int err = RenameNoReplace(temp_, path_)) {
+    if (const int err = os::RenameReplacing(temp_, path_)) return Fail(err, path_);
+  } else if (const int err = os::RenameNoReplace(temp_, path_)) {
     return Fail(err, path_);
   }
   temp_.clear();
@@ -188,7 +166,10 @@ bool FileWriter::Commit() {
 void FileWriter::Abandon() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  if (!temp_.empty()) ::unlink(temp_.c_str());
+  if (!temp_.empty()) {
+    std::error_code ec;
+    fs::remove(temp_, ec);
+  }
   temp_.clear();
   buffer_.clear();
   buffer_.shrink_to_fit();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 
@@ -79,7 +80,7 @@ LabArea FindPlace(const LabFlightStart& s) {
   o.Sum();
   const double dx = 6, dy = kLowestRow - kReadoutH;  // the bottom left
   LabArea best{dx, dy, kReadoutW, kReadoutH};
-  long best_score = -1;
+  int64_t best_score = -1;  // 64 bits: a count of paths times 100000 does not fit in 32
   for (double y = 4; y <= dy; y += kCell)
     for (double x = 4; x + kReadoutW <= 636; x += kCell) {
       bool clear = true;
@@ -90,7 +91,7 @@ LabArea FindPlace(const LabFlightStart& s) {
       const int c1 = std::min(kCols, int(std::ceil((x + kReadoutW) / kCell)));
       const int r1 = std::min(kRows, int(std::ceil((y + kReadoutH) / kCell)));
       // Mostly the paths it meets; among equals, the place nearest the bottom left.
-      const long score = long(o.In(c0, r0, c1, r1)) * 100000 + long(std::abs(x - dx) + std::abs(y - dy));
+      const int64_t score = int64_t(o.In(c0, r0, c1, r1)) * 100000 + int64_t(std::abs(x - dx) + std::abs(y - dy));
       if (best_score < 0 || score < best_score) {
         best_score = score;
         best = {x, y, kReadoutW, kReadoutH};

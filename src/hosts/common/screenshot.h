@@ -31,7 +31,8 @@ std::filesystem::path PicturesFolderFrom(std::string_view user_dirs, std::string
 // The same from $XDG_CONFIG_HOME/user-dirs.dirs (default ~/.config) and the
 // environment, when it is there or its parent is; else $HOME, else the
 // current folder (as an absolute path). *note (when given) says why when it is
-// not the folder named, or when it is the current folder.
+// not the folder named, or when it is the current folder. On Windows: the
+// user's known folder Pictures, else the profile folder, else the current one.
 std::filesystem::path PicturesFolder(std::string* note = nullptr);
 
 // divebomb-YYYYMMDD-HHMMSS.png, with -N before .png for N > 1.

@@ -9,12 +9,14 @@
 #include <cerrno>
 #include <cstring>
 
+#include "pc/os.h"
+
 namespace pc {
 namespace {
 
 // A descriptor of a regular file opened with flags; -1 else.
 int OpenRegular(const std::string& path, int flags) {
-  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  const int fd = os::Open(path, flags | os::kNoWait);
   if (fd < 0) return -1;
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

@@ -6,11 +6,14 @@
 #include "hosts/sdl/sdl_presenter.h"
 
 #include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
 #include <dlfcn.h>
-#include <glob.h>
+#endif
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "hosts/common/window_layout.h"
 #include "pc/machine.h"
@@ -31,10 +34,10 @@ bool Set(const char* name) {
 }
 
 bool HasRenderNode() {
-  glob_t g{};
-  const bool found = glob("/dev/dri/renderD*", 0, nullptr, &g) == 0 && g.gl_pathc > 0;
-  globfree(&g);
-  return found;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator i("/dev/dri", ec), end; !ec && i != end; i.increment(ec))
+    if (i->path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
 }
 
 // An X server that hands out direct rendering has the DRI3 or DRI2 extension;

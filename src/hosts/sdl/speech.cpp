@@ -101,11 +101,14 @@ struct ScreenSpeech::State {
 
   void Serve() {
     // A connection that the service closed would end the process on the next
-    // write; here the write fails instead and speech goes silent.
+    // write; here the write fails instead and speech goes silent. (Windows
+    // has no such signal.)
+#ifdef SIGPIPE
     sigset_t pipe;
     sigemptyset(&pipe);
     sigaddset(&pipe, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+#endif
     if (Begin()) {
       Item item;
       while (Next(&item))

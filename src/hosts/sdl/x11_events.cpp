@@ -3,8 +3,10 @@
 #include "hosts/sdl/x11_events.h"
 
 #include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
 #include <dlfcn.h>
 #include <poll.h>
+#endif
 
 #include <atomic>
 #include <cerrno>

@@ -3,7 +3,9 @@
 #include "hosts/sdl/x11_fullscreen.h"
 
 #include <SDL_syswm.h>
+#if defined(SDL_VIDEO_DRIVER_X11)
 #include <dlfcn.h>
+#endif
 
 namespace pc {
 
