@@ -22,3 +22,4 @@ endif()
 
 add_executable(divebomb-class src/classkit/class_main.cpp)
 target_link_libraries(divebomb-class PRIVATE divebomb_classkit)
+target_compile_definitions(divebomb-class PRIVATE DIVEBOMB_VERSION="${PROJECT_VERSION}")

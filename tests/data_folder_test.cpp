@@ -88,11 +88,7 @@ std::vector<std::string> EventLines(const fs::path& file) {
 }
 
 int Headless(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  static std::string name = "divebomb-headless";
-  argv.push_back(name.data());
-  for (auto& a : args) argv.push_back(a.data());
-  return pc::HeadlessMain(int(argv.size()), argv.data(), divebomb::ProgramMain, divebomb::DataFileNames());
+  return testing_support::HeadlessRun(args, divebomb::ProgramMain, divebomb::DataFileNames());
 }
 
 // The explanation picture is opened each time the screen is shown; it is

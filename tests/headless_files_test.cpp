@@ -21,13 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int Main(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  static std::string name = "divebomb-headless";
-  argv.push_back(name.data());
-  for (auto& a : args) argv.push_back(a.data());
-  return pc::HeadlessMain(int(argv.size()), argv.data(), divebomb::ProgramMain);
-}
+int Main(std::vector<std::string> args) { return testing_support::HeadlessRun(args, divebomb::ProgramMain); }
 
 class RunnerFiles : public ::testing::Test {
  protected:

@@ -149,13 +149,7 @@ TEST(HeadlessHost, AllocationFailureEndsWith203) {
   EXPECT_FALSE(host.events().back().closed);
 }
 
-int Main(std::vector<std::string> args) {
-  std::vector<char*> argv;
-  static std::string name = "divebomb-headless";
-  argv.push_back(name.data());
-  for (auto& a : args) argv.push_back(a.data());
-  return pc::HeadlessMain(int(argv.size()), argv.data(), divebomb::ProgramMain);
-}
+int Main(std::vector<std::string> args) { return testing_support::HeadlessRun(args, divebomb::ProgramMain); }
 
 TEST(HeadlessMain, MalformedScriptsAndOptionsEndWithCode2) {
   for (auto args : std::vector<std::vector<std::string>>{

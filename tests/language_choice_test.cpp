@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "lang/desktop_language.h"
-#include "lang/language_option.h"
+#include "shell/command_line.h"
 #include "test_support.h"
 
 namespace {
@@ -52,21 +52,22 @@ TEST(DesktopLanguage, GettextsOrderOfVariables) {
   }
 }
 
-TEST(LanguageOption, TakenBeforeADoubleDashAndChecked) {
-  std::vector<std::string> args = {"--variant", "3", "--lang", "de", "--", "--lang", "xx"};
-  const lang::LanguageChoice c = lang::TakeLanguageOption(args);
-  ASSERT_TRUE(c.language);
-  EXPECT_EQ(c.language->code, "de");
-  EXPECT_EQ(args, (std::vector<std::string>{"--variant", "3", "--", "--lang", "xx"}));
-  for (const char* code : {"DE", "de_DE", "de-DE", "de_AT.UTF-8"}) {
-    std::vector<std::string> as = {"--lang", code};
-    const lang::LanguageChoice a = lang::TakeLanguageOption(as);
-    ASSERT_TRUE(a.language) << code;
-    EXPECT_EQ(a.language->code, "de") << code;
+TEST(LanguageOption, TakesEveryLanguageInAUsersFormsAndRefusesOthers) {
+  for (const lang::Language& l : lang::Languages()) {
+    const divebomb::CommandLine c = divebomb::ParseCommandLine(divebomb::kWindow, {"--lang", std::string(l.code)});
+    EXPECT_EQ(c.error, "") << l.code;
+    ASSERT_TRUE(c.Language()) << l.code;
+    EXPECT_EQ(c.Language()->code, l.code);
   }
+  for (const char* code : {"DE", "de_DE", "de-DE", "de_AT.UTF-8"}) {
+    const divebomb::CommandLine a = divebomb::ParseCommandLine(divebomb::kHeadless, {"--lang", code});
+    ASSERT_TRUE(a.Language()) << code;
+    EXPECT_EQ(a.Language()->code, "de") << code;
+  }
+  EXPECT_FALSE(divebomb::ParseCommandLine(divebomb::kWindow, {}).Language());
   for (std::vector<std::string> bad : {std::vector<std::string>{"--lang", "xx"}, {"--lang"}, {"--lang", "-de"}}) {
-    const lang::LanguageChoice e = lang::TakeLanguageOption(bad);
-    EXPECT_FALSE(e.language);
+    const divebomb::CommandLine e = divebomb::ParseCommandLine(divebomb::kWindow, bad);
+    EXPECT_FALSE(e.Language());
     ExpectEveryLanguageIn(e.error);
   }
 }

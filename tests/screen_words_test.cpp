@@ -167,20 +167,19 @@ struct Said {
   bool urgent;
 };
 
-std::vector<Said> Describe(const std::string& keys, std::vector<std::string> program_args = {}) {
+std::vector<Said> Describe(const std::string& keys, const std::vector<std::string>& lesson_args = {}) {
   namespace fs = std::filesystem;
   const fs::path file = fs::temp_directory_path() /
                         ("divebomb_describe_" + std::to_string(getpid()) + ".jsonl");
-  const divebomb::LessonOptions o = divebomb::TakeLessonOptions(program_args, false);
-  EXPECT_TRUE(o.error.empty()) << o.error;
-  std::vector<std::string> args = {"divebomb-headless", "--data", TestPc::DataDir(),
-                                   "--describe", file.string(), "--keys", keys};
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  EXPECT_EQ(pc::HeadlessMain(int(argv.size()), argv.data(),
-                             [&](const std::vector<std::string>& a) {
-                               return divebomb::ProgramMainFor(o.problem, a);
-                             }),
+  const divebomb::CommandLine cl = divebomb::ParseCommandLine(divebomb::kHeadless, lesson_args);
+  EXPECT_EQ(cl.error, "");
+  const divebomb::LessonOptions o = divebomb::LessonOptionsOf(cl);
+  const std::vector<std::string> args = {"--data", TestPc::DataDir(), "--describe", file.string(),
+                                         "--keys", keys};
+  EXPECT_EQ(testing_support::HeadlessRun(args,
+                                         [&](const std::vector<std::string>& a) {
+                                           return divebomb::ProgramMainFor(o.problem, a);
+                                         }),
             0);
   std::vector<Said> out;
   std::ifstream f(file);

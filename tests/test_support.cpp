@@ -56,6 +56,13 @@ std::vector<uint8_t> Block(int w, int h, const std::function<int(int, int)>& col
   return b;
 }
 
+int HeadlessRun(const std::vector<std::string>& args, const pc::ProgramEntry& program,
+                const std::vector<std::string>& data_files) {
+  const divebomb::CommandLine cl = divebomb::ParseCommandLine(divebomb::kHeadless, args);
+  if (!cl.error.empty()) return 2;
+  return pc::HeadlessMain("divebomb-headless", cl, program, data_files);
+}
+
 ProgramRun RunProgramWith(const std::string& keys, std::vector<std::string> args,
                           const std::string& data_dir) {
   ProgramRun r;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "hosts/headless/headless_host.h"
+#include "hosts/headless/headless_main.h"
 #include "pc/machine.h"
 
 namespace testing_support {
@@ -38,6 +39,12 @@ std::vector<uint8_t> Block(int w, int h, const std::function<int(int, int)>& col
 // data folder defaults to the built artwork.
 ProgramRun RunProgramWith(const std::string& keys, std::vector<std::string> args = {},
                           const std::string& data_dir = "");
+
+// divebomb-headless's runner with the command line args (without the
+// program's name), running program: 2 when the line is malformed, as the
+// executable ends.
+int HeadlessRun(const std::vector<std::string>& args, const pc::ProgramEntry& program,
+                const std::vector<std::string>& data_files = {});
 
 // While it lives, regular files cannot grow beyond the given size (writes
 // past it fail with EFBIG, SIGXFSZ ignored): a full disk without a mount.

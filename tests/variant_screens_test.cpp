@@ -42,64 +42,47 @@ ProblemRun RunFor(const Problem& p, const std::string& keys, const std::string& 
   return r;
 }
 
-TEST(LessonOptions, TakesItsOwnAndLeavesTheRest) {
-  struct Case {
-    std::vector<std::string> args;
-    bool key;
-    Problem problem;
-    std::vector<std::string> rest;
-  };
-  const Case cases[] = {
-      {{"b"}, false, kDefaultProblem, {"b"}},
-      {{"--height", "1000", "b", "--speed", "300", "--angle", "70"}, false, {1000, 300, 70, 0}, {"b"}},
-      {{"--angle", "30", "--data", "x"}, false, {5000, 250, 30, 0}, {"--data", "x"}},
-      {{"--variant", "1"}, false, VariantProblem(1), {}},
-      {{"--variant", "0", "b"}, false, kDefaultProblem, {"b"}},
-      {{"--variant", "999", "--", "--height", "1"}, false, VariantProblem(999), {"--", "--height", "1"}},
-      {{"--answer-key", "0-3", "--csv", "--data", "d"}, true, kDefaultProblem, {"--data", "d"}},
-  };
-  for (const Case& c : cases) {
-    std::vector<std::string> args = c.args;
-    const LessonOptions o = TakeLessonOptions(args, c.key);
-    SCOPED_TRACE(c.args[0]);
-    EXPECT_EQ(o.error, "");
-    EXPECT_EQ(o.problem.height, c.problem.height);
-    EXPECT_EQ(o.problem.speed, c.problem.speed);
-    EXPECT_EQ(o.problem.angle, c.problem.angle);
-    EXPECT_EQ(o.problem.variant, c.problem.variant);
-    EXPECT_EQ(args, c.rest);
-  }
-  std::vector<std::string> key = {"--answer-key", "0-3", "--csv"};
-  const LessonOptions o = TakeLessonOptions(key, true);
-  EXPECT_TRUE(o.answer_key && o.csv && o.key_from == 0 && o.key_to == 3);
+LessonOptions Of(Tool tool, const std::vector<std::string>& args) {
+  const CommandLine cl = ParseCommandLine(tool, args);
+  if (!cl.error.empty()) throw std::runtime_error(cl.error);
+  return LessonOptionsOf(cl);
 }
 
-TEST(LessonOptions, MalformedOrOutOfRangeNamesTheRange) {
-  const std::pair<std::vector<std::string>, std::string> cases[] = {
-      {{"--height", "999"}, "--height needs a whole number of metres from 1000 to 6000"},
-      {{"--height", "6001"}, "from 1000 to 6000"},
-      {{"--height"}, "from 1000 to 6000"},
-      {{"--speed", "-150"}, "--speed needs a whole number of m/s from 100 to 300"},
-      {{"--speed", "2e2"}, "from 100 to 300"},
-      {{"--angle", "45.5"}, "--angle needs a whole number of degrees from 30 to 70"},
-      {{"--angle", ""}, "from 30 to 70"},
-      {{"--variant", "1000"}, "--variant needs a whole number from 0 to 999"},
-      {{"--variant", "99999999999"}, "from 0 to 999"},
-      {{"--variant", "5", "--angle", "40"}, "cannot be combined"},
-      {{"--answer-key", "3-1"}, "FROM-TO"},
-      {{"--answer-key", "0-1000"}, "0 (the default problem) to 999"},
-      {{"--answer-key", "7"}, "FROM-TO"},
-      {{"--csv"}, "--csv belongs to --answer-key"},
-      {{"--answer-key", "1-2", "--height", "2000"}, "takes no --height"},
+TEST(LessonOptions, PoseTheProblemTheyName) {
+  const std::pair<std::vector<std::string>, Problem> cases[] = {
+      {{"b"}, kDefaultProblem},
+      {{"--height", "1000", "b", "--speed", "300", "--angle", "70"}, {1000, 300, 70, 0}},
+      {{"--angle", "30", "--data", "x"}, {5000, 250, 30, 0}},
+      {{"--variant", "1"}, VariantProblem(1)},
+      {{"--variant", "0", "b"}, kDefaultProblem},
+      {{"--variant", "999", "--", "b"}, VariantProblem(999)},
   };
-  for (const auto& [args, message] : cases) {
-    std::vector<std::string> a = args;
-    EXPECT_NE(TakeLessonOptions(a, true).error.find(message), std::string::npos)
-        << args[0] << " " << (args.size() > 1 ? args[1] : "");
+  for (const auto& [args, problem] : cases) {
+    SCOPED_TRACE(args[0]);
+    const LessonOptions o = Of(kWindow, args);
+    EXPECT_EQ(o.problem.height, problem.height);
+    EXPECT_EQ(o.problem.speed, problem.speed);
+    EXPECT_EQ(o.problem.angle, problem.angle);
+    EXPECT_EQ(o.problem.variant, problem.variant);
   }
-  std::vector<std::string> window = {"--answer-key", "0-1"};
-  EXPECT_EQ(TakeLessonOptions(window, false).error, "");  // not the window's: left for the program
-  EXPECT_EQ(window.size(), 2u);
+  const LessonOptions key = Of(kHeadless, {"--answer-key", "0-3", "--csv"});
+  EXPECT_TRUE(key.answer_key && key.csv && key.key_from == 0 && key.key_to == 3);
+  const LessonOptions test = Of(kHeadless, {"--exam", "--ask-variant", "--log", "a.jsonl"});
+  EXPECT_TRUE(test.exam && test.ask_variant && test.log == "a.jsonl");
+}
+
+TEST(LessonOptions, RefuseOptionsThatDoNotGoTogether) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--variant", "5", "--angle", "40"}, "--variant cannot be combined with --angle"},
+      {{"--speed", "200", "--variant", "0"}, "--variant cannot be combined with --speed"},
+      {{"--csv"}, "--csv belongs to --answer-key"},
+      {{"--answer-key", "1-2", "--height", "2000"}, "--answer-key cannot be combined with --height"},
+      {{"--answer-key", "1-2", "--log", "x"}, "--answer-key cannot be combined with --log"},
+      {{"--variant", "5", "--ask-variant"}, "--variant cannot be combined with --ask-variant"},
+  };
+  for (const auto& [args, message] : cases)
+    EXPECT_EQ(ParseCommandLine(kHeadless, args).error, message) << args[0] << " " << args[1];
+  EXPECT_EQ(ParseCommandLine(kHeadless, {"--answer-key", "1-2", "--csv", "--data", "d", "--lang", "en"}).error, "");
 }
 
 // Teacher's numbers that leave no short miss are told of; a numbered variant
@@ -114,9 +97,9 @@ TEST(LessonOptions, WarnsOfNumbersThatCannotBeMissedShort) {
       {{}, false},
   };
   for (const auto& [args, warned] : cases) {
-    std::vector<std::string> a = args;
-    const LessonOptions o = TakeLessonOptions(a, false);
-    SCOPED_TRACE(a.empty() && !args.empty() ? args[1] : "");
+    const std::vector<std::string>& a = args;
+    const LessonOptions o = Of(kWindow, a);
+    SCOPED_TRACE(args.empty() ? "" : args[1]);
     EXPECT_EQ(!o.warning.empty(), warned);
     EXPECT_EQ(!o.warning.empty(), !CanMissShort(o.problem));
     if (warned) {
@@ -127,18 +110,6 @@ TEST(LessonOptions, WarnsOfNumbersThatCannotBeMissedShort) {
   }
 }
 
-// Both executables refuse before anything opens, with exit code 2.
-TEST(LessonOptions, ExecutablesExitWith2) {
-  for (const char* exe : {"divebomb-headless", "divebomb"}) {
-    const std::string path = testing_support::TestPc::DataDir() + "/" + exe;
-    if (std::system(("test -x " + path).c_str()) != 0) continue;
-    for (const char* opt : {"--height 7000", "--variant x", "--speed"}) {
-      const int status = std::system((path + " " + opt + " >/dev/null 2>&1").c_str());
-      ASSERT_TRUE(WIFEXITED(status));
-      EXPECT_EQ(WEXITSTATUS(status), 2) << exe << " " << opt;
-    }
-  }
-}
 
 std::string RangePrompt(const AnswerRange& r) {
   return "Введите, пожалуйста, значение s (" + std::to_string(r.min) + " < s < " +

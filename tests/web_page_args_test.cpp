@@ -1,5 +1,5 @@
-// The page's address as the program's parameters: the query's fields, and the
-// field an option's message refuses, which the page names in its own words.
+// The page's address as the program's command line: the query's fields, and
+// the field an option's message refuses, which the page names in its own words.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,46 +10,80 @@
 
 namespace {
 
-TEST(PageArgs, TheQueryGivesTheProgramsParameter) {
+// The options a command line gives, as "--name=value" in the table's order.
+std::vector<std::string> Given(const divebomb::CommandLine& cl) {
+  std::vector<std::string> out;
+  for (const divebomb::OptionDef& o : divebomb::kOptions)
+    if (cl.Has(o.id)) out.push_back(std::string(o.name) + "=" + cl.Text(o.id));
+  return out;
+}
+
+TEST(PageArgs, TheQueryGivesTheProgramsParameterAndOptions) {
   using Args = std::vector<std::string>;
-  const std::pair<const char*, Args> cases[] = {
+  using divebomb::Opt;
+  constexpr divebomb::Refusal kValue = divebomb::Refusal::kValue, kTwice = divebomb::Refusal::kTwice;
+  const struct {
+    const char* query;
+    Args operands;
+    Args options = {};
+    divebomb::Refusal refusal = divebomb::Refusal::kNone;
+    divebomb::Opt refused = divebomb::Opt::kCount;
+  } cases[] = {
       {"", {}},           {"?", {}},         {"?b", {"b"}},       {"b", {"b"}},
-      {"?b=", {"b"}},     {"?%62", {"b"}},   {"?lang=ru&b", {"b"}}, {"?b&b", {"b"}},
+      {"?b=", {"b"}},     {"?%62", {"b"}},   {"?b&b", {"b"}},
       {"?b=1", {}},       {"?B", {}},        {"?bb", {}},         {"?x=%zz&y=%4", {}},
       {"?&&b&", {"b"}},
-      // The problem's fields, values as they stand (checked where options are).
-      {"?variant=17", {"--variant", "17"}},
-      {"?b&h=4000&v=200&a=50", {"--height", "4000", "--speed", "200", "--angle", "50", "b"}},
-      {"?a=x&h", {"--angle", "x", "--height", ""}},
-      {"?exam&variant=0", {"--exam", "--variant", "0"}},
+      // The options of the page's fields, checked as on the command line.
+      {"?lang=ru&b", {"b"}, {"--lang=ru"}},
+      {"?variant=17", {}, {"--variant=17"}},
+      {"?b&h=4000&v=200&a=50", {"b"}, {"--height=4000", "--speed=200", "--angle=50"}},
+      {"?exam&variant=0", {}, {"--variant=0", "--exam="}},
+      {"?exam=", {}, {"--exam="}},
       {"?exam=1", {}},
+      {"?log=x&fullscreen&scale=2", {}},  // the command line's, not the page's
+      {"?a=x&h", {}, {}, kValue, Opt::kAngle},
+      {"?a=29", {}, {}, kValue, Opt::kAngle},
+      {"?h", {}, {}, kValue, Opt::kHeight},
+      {"?variant=1000", {}, {}, kValue, Opt::kVariant},
+      {"?h=4000&h=4000", {}, {}, kTwice, Opt::kHeight},
+      {"?lang=xx", {}, {}, kValue, Opt::kLang},
   };
-  for (const auto& [query, want] : cases) {
-    SCOPED_TRACE(query);
-    EXPECT_EQ(pc::ProgramArgsOfQuery(query), want);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.query);
+    const divebomb::CommandLine cl = pc::CommandLineOfQuery(c.query);
+    EXPECT_EQ(cl.refusal, c.refusal);
+    if (c.refusal != divebomb::Refusal::kNone) {
+      ASSERT_TRUE(cl.error_option);
+      EXPECT_EQ(cl.error_option->id, c.refused);
+      continue;
+    }
+    EXPECT_EQ(cl.operands, c.operands);
+    EXPECT_EQ(Given(cl), c.options);
   }
 }
 
 // The page shows the refused field of its address, not the option's English
-// message: the field that the message's option stands for, as it stands.
-TEST(PageArgs, AnOptionsMessageNamesTheAddressFieldItRefuses) {
+// message: the option's field, as it stands, the last one of its name.
+TEST(PageArgs, TheFieldOfAnOptionAsItStands) {
+  using divebomb::Opt;
   const struct {
-    const char *query, *error, *want;
+    const char* query;
+    Opt option;
+    const char* want;
   } cases[] = {
-      {"?h=99", "--height needs a whole number of metres from 1000 to 6000", "h=99"},
-      {"?variant=17&h=4000", "--variant cannot be combined with --height, --speed or --angle",
-       "variant=17"},
-      {"?a=x&a=90&b", "--angle needs a whole number of degrees from 30 to 70", "a=90"},
-      {"?v", "--speed needs a whole number", "v="},
-      {"?h=%34", "--height needs a whole number", "h=4"},
-      // Only a message that opens with the option's own name: not --heights, not a mention.
-      {"?h=99", "--heights", ""},
-      {"?h=99", "a height: --height", ""},
-      {"?h=99", "--ask-variant asks for the variant", ""},
+      {"?h=99", Opt::kHeight, "h=99"},
+      {"?variant=17&h=4000", Opt::kVariant, "variant=17"},
+      {"?a=x&a=90&b", Opt::kAngle, "a=90"},
+      {"?v", Opt::kSpeed, "v="},
+      {"?h=%34", Opt::kHeight, "h=4"},
+      {"?lang=xx", Opt::kLang, "lang=xx"},
+      {"?h=99", Opt::kSpeed, ""},
+      {"?h=99", Opt::kAskVariant, ""},  // not the page's
+      {"?h=99", Opt::kCount, ""},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.query) + " / " + c.error);
-    EXPECT_EQ(pc::QueryFieldOfError(c.query, c.error), c.want);
+    SCOPED_TRACE(c.query);
+    EXPECT_EQ(pc::QueryField(c.query, c.option), c.want);
   }
 }
 

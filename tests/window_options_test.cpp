@@ -1,5 +1,5 @@
-// The window program's command line and the placement of the picture in the
-// window: options taken out wherever they stand, the rest passed on unchanged.
+// The window program's options of its command line, and the placement of the
+// picture in the window.
 #include "hosts/sdl/window_options.h"
 
 #include <gtest/gtest.h>
@@ -8,53 +8,34 @@
 
 namespace {
 
-using Args = std::vector<std::string>;
-
-struct OptionCase {
-  Args args;
-  Args program;
-  bool fullscreen = false;
-  int scale = 0;
-  std::optional<std::string> data = std::nullopt;
-};
-
-TEST(WindowOptions, TakesOutTheWindowsOptionsAndPassesTheRest) {
-  const OptionCase cases[] = {
-      {{}, {}},
-      {{"b"}, {"b"}},
-      {{"--fullscreen", "b"}, {"b"}, true},
-      {{"b", "--fullscreen"}, {"b"}, true},
-      {{"--scale", "3", "b"}, {"b"}, false, 3},
-      {{"--data", "/opt/db", "--scale", "1", "b"}, {"b"}, false, 1, "/opt/db"},
-      {{"B", "-b", "bb", "-"}, {"B", "-b", "bb", "-"}},
-      {{"--data", "/a", "b", "--data", "/b"}, {"b"}, false, 0, "/b"},
-      {{"--", "--fullscreen", "--"}, {"--fullscreen", "--"}},
-      {{"--fullscreen", "--", "b"}, {"b"}, true},
-      {{"--data", "", "b"}, {"b"}, false, 0, ""},
+// The window's options as the window reads them from its command line.
+TEST(WindowOptions, OfTheCommandLine) {
+  const struct {
+    std::vector<std::string> args;
+    bool fullscreen;
+    int scale;
+    std::optional<std::string> data;
+    pc::SpeakMode speak;
+  } cases[] = {
+      {{}, false, 0, std::nullopt, pc::SpeakMode::Auto},
+      {{"b", "--fullscreen"}, true, 0, std::nullopt, pc::SpeakMode::Auto},
+      {{"--data", "/opt/db", "--scale", "1", "b"}, false, 1, "/opt/db", pc::SpeakMode::Auto},
+      {{"--data", ""}, false, 0, "", pc::SpeakMode::Auto},
+      {{"--speak"}, false, 0, std::nullopt, pc::SpeakMode::On},
+      {{"--no-speak"}, false, 0, std::nullopt, pc::SpeakMode::Off},
+      {{"--speak", "--no-speak"}, false, 0, std::nullopt, pc::SpeakMode::Off},  // the later one counts
+      {{"--no-speak", "--scale", "8", "--speak"}, false, 8, std::nullopt, pc::SpeakMode::On},
   };
   for (const auto& c : cases) {
-    const auto o = pc::ParseWindowOptions(c.args);
     SCOPED_TRACE(testing::PrintToString(c.args));
-    EXPECT_EQ(o.error, "");
-    EXPECT_EQ(o.program_args, c.program);
+    const divebomb::CommandLine cl = divebomb::ParseCommandLine(divebomb::kWindow, c.args);
+    ASSERT_EQ(cl.error, "");
+    const pc::WindowOptions o = pc::WindowOptionsOf(cl);
     EXPECT_EQ(o.fullscreen, c.fullscreen);
     EXPECT_EQ(o.scale, c.scale);
     EXPECT_EQ(o.data_dir, c.data);
-    EXPECT_FALSE(o.help || o.version);
+    EXPECT_EQ(o.speak, c.speak);
   }
-}
-
-TEST(WindowOptions, HelpAndVersion) {
-  EXPECT_TRUE(pc::ParseWindowOptions({"--help"}).help);
-  EXPECT_TRUE(pc::ParseWindowOptions({"b", "--version"}).version);
-}
-
-TEST(WindowOptions, MalformedOptionsAreErrors) {
-  const Args cases[] = {{"--scale"}, {"--scale", "0"}, {"--scale", "9"}, {"--scale", "x"},
-                        {"--scale", "12"}, {"--scale", "-1"}, {"--data"},
-                        {"--bogus"}, {"b", "--fulscreen"}, {"--data", "/a", "--Help"}};
-  for (const auto& c : cases)
-    EXPECT_NE(pc::ParseWindowOptions(c).error, "") << testing::PrintToString(c);
 }
 
 TEST(WindowLayout, FitFrameUsesWholeMultiplesWithBorders) {

@@ -2,148 +2,129 @@
 // options each command takes, checked before any work starts.
 #include "classkit/class_args.h"
 
+#include "classkit/worksheet.h"
+
 #include <string_view>
 
-#include "classkit/worksheet.h"
 #include "lang/language.h"
-#include "lang/language_option.h"
-#include "shell/lesson_options.h"
+#include "shell/option_help.h"
 #include "state/problem.h"
 
 namespace divebomb {
 
-std::string ClassUsage() {
-  return "usage: divebomb-class key FROM-TO [--csv] [--lang CODE] [--data DIR]\n"
-         "       divebomb-class worksheet FROM-TO --out DIR [--lang CODE] [--url BASE] [--exam]\n"
-         "                      [--per-page N] [--data DIR]\n"
-         "       divebomb-class summary LOG... [--csv] [--lang CODE] [--data DIR]\n"
-         "       divebomb-class serve [--port 8080] [--db FILE] [--variants FROM-TO] [--exam]\n"
-         "                      [--lang CODE] [--web DIR] [--host ADDR] [--data DIR]\n"
-         "FROM-TO: variants from 0 (the default problem) to 999; N alone is N-N\n"
-         "CODE: the language of the texts, " + lang::LanguageList() + " (default ru)\n";
-}
-
 namespace {
 
-// A whole number as the lesson's options take them.
-std::optional<int> Small(std::string_view s) { return WholeNumber(s); }
+constexpr std::string_view kProgram = "divebomb-class";
 
-// The language option's value into a.
-void TakeLang(const std::string& value, ClassArgs& a) {
-  const auto lang = ParseLang(value);
-  if (!lang) {
-    a.error = lang::UnknownLanguage(value);
-    a.usage = false;  // the one line names the languages
-  }
-  a.lang = lang.value_or(Lang::Ru);
-  a.lang_given = true;
+// The tool of a command ("key"), or null.
+const ToolDef* CommandTool(std::string_view command) {
+  for (const ToolDef& t : kTools)
+    if (t.command.size() == kProgram.size() + 1 + command.size() && t.command.starts_with(kProgram) &&
+        t.command.substr(kProgram.size() + 1) == command)
+      return &t;
+  return nullptr;
 }
 
-// The class server's options.
-bool TakeServeOption(const std::vector<std::string>& args, size_t& i, ClassArgs& a) {
-  const std::string& o = args[i];
-  const bool has_value = i + 1 < args.size();
-  if (o == "--exam") {
-    a.exam = a.exam_given = true;
-  } else if (!has_value) {
-    return false;
-  } else if (o == "--port") {
-    const auto n = Small(args[++i]);
-    if (!n || *n > 65535) a.error = "--port needs a port number from 0 (any free one) to 65535";
-    a.port = n.value_or(8080);
-  } else if (o == "--variants") {
-    if (!ParseVariantRange(args[++i], a.from, a.to))
-      a.error = "--variants are FROM-TO or N, from 0 (the default problem) to " +
-                std::to_string(kVariantMax) + ", FROM not above TO";
-    a.variants_given = true;
-  } else if (o == "--lang") {
-    TakeLang(args[++i], a);
-  } else if (o == "--db" || o == "--web" || o == "--host" || o == "--data") {
-    std::string& v = o == "--db" ? a.db : o == "--web" ? a.web : o == "--host" ? a.host : a.data.emplace();
-    v = args[++i];
-    if (v.empty() && o != "--data") a.error = o + " needs a value";
-  } else {
-    return false;
-  }
-  return true;
+// "key, worksheet or summary"
+std::string CommandNames() {
+  std::vector<std::string_view> names;
+  for (const ToolDef& t : kTools)
+    if (t.command.starts_with(kProgram) && t.command.size() > kProgram.size())
+      names.push_back(t.command.substr(kProgram.size() + 1));
+  std::string out;
+  for (size_t i = 0; i < names.size(); ++i)
+    out += std::string(i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + std::string(names[i]);
+  return out;
 }
 
-// Takes the option at args[i] (and its value) into a; false if it is none of
-// the command's.
-bool TakeOption(const std::vector<std::string>& args, size_t& i, ClassArgs& a) {
-  const std::string& o = args[i];
-  const bool has_value = i + 1 < args.size();
-  const bool worksheet = a.command == "worksheet";
-  const bool serve = a.command == "serve";
-  if (serve) return TakeServeOption(args, i, a);
-  if (o == "--csv" && !worksheet) {
-    a.csv = true;
-  } else if (o == "--lang" && has_value) {
-    TakeLang(args[++i], a);
-  } else if (o == "--data" && has_value) {
-    a.data = args[++i];
-  } else if (o == "--out" && has_value && worksheet) {
-    a.out = args[++i];
-  } else if (o == "--url" && has_value && worksheet) {
-    a.url = args[++i];
-  } else if (o == "--exam" && worksheet) {
-    a.exam = true;
-  } else if (o == "--per-page" && has_value && worksheet) {
-    const auto n = Small(args[++i]);
-    if (!n || *n < 1 || *n > 12) a.error = "--per-page needs a whole number from 1 to 12";
-    a.per_page = n.value_or(6);
-  } else {
-    return false;
+// The command's own words: one FROM-TO, the logs of summary, none for serve.
+void TakeOperands(const CommandLine& cl, ClassArgs& a) {
+  if (cl.tool == kClassServe) {
+    if (!cl.operands.empty()) a.error = "serve takes no variants but --variants FROM-TO: " + cl.operands[0];
+    return;
   }
-  return true;
+  if (cl.tool == kClassSummary) {
+    a.logs = cl.operands;
+    if (a.logs.empty()) a.error = "summary needs at least one log file";
+    return;
+  }
+  if (cl.operands.empty()) {
+    a.error = a.command + " needs its variants FROM-TO";
+  } else if (cl.operands.size() > 1 || !ParseVariantRange(cl.operands[0], a.from, a.to)) {
+    a.error = "variants are FROM-TO or N, from 0 (the default problem) to " + std::to_string(kVariantMax) +
+              ", FROM not above TO";
+  }
+}
+
+// The usage lines of the tool and each of its commands.
+std::string UsageLines() {
+  std::string usage;
+  bool first = true;
+  for (const ToolDef& t : kTools)
+    if (t.tool & (kClass | kClassCommands)) {
+      usage += UsageLine(t.tool, first);
+      first = false;
+    }
+  return usage;
 }
 
 }  // namespace
 
-bool ParseVariantRange(const std::string& text, int& from, int& to) {
-  const size_t dash = text.find('-');
-  const auto f = Small(std::string_view(text).substr(0, dash));
-  const auto t = dash == std::string::npos ? f : Small(std::string_view(text).substr(dash + 1));
-  if (!f || !t || *f > *t || *t > kVariantMax) return false;
-  from = *f;
-  to = *t;
-  return true;
+std::string ClassUsage() { return UsageLines() + OptionLine(Row(Opt::kLang)); }
+
+std::string ClassHelp() {
+  return "divebomb-class: the teacher's answer key, worksheet, log summary and class server\n" + UsageLines() +
+         OptionLines(Tool(kClass | kClassCommands));
 }
 
 ClassArgs ParseClassArgs(const std::vector<std::string>& args) {
   ClassArgs a;
   if (args.empty()) {
-    a.error = "a command is needed: key, worksheet, summary or serve";
+    a.error = "a command is needed: " + CommandNames();
+    return a;
+  }
+  const bool own = args[0].starts_with("--");  // the tool's own --help or --version
+  const ToolDef* tool = own ? &ToolOf(kClass) : CommandTool(args[0]);
+  if (!tool) {
+    a.error = "unknown command " + args[0] + " (the commands are " + CommandNames() + ")";
+    return a;
+  }
+  const CommandLine cl =
+      ParseCommandLine(tool->tool, std::vector<std::string>(args.begin() + (own ? 0 : 1), args.end()));
+  if (!cl.error.empty()) {
+    a.error = cl.error;
+    a.usage = false;  // one line, naming the option
+    return a;
+  }
+  a.help = cl.Has(Opt::kHelp);
+  a.version = cl.Has(Opt::kVersion);
+  if (own) {
+    if (!a.help && !a.version) a.error = "a command is needed: " + CommandNames();
     return a;
   }
   a.command = args[0];
-  if (a.command != "key" && a.command != "worksheet" && a.command != "summary" &&
-      a.command != "serve") {
-    a.error = "unknown command " + a.command;
-    return a;
+  if (a.help) return a;
+  a.csv = cl.Has(Opt::kCsv);
+  if (cl.Language()) a.lang = Lang{cl.Language()->code};
+  a.lang_given = cl.Has(Opt::kLang);
+  a.data = cl.Maybe(Opt::kData);
+  a.out = cl.Text(Opt::kSheetOut);
+  a.url = cl.Text(Opt::kUrl);
+  if (cl.Has(Opt::kPerPage)) a.per_page = cl.Number(Opt::kPerPage);
+  if (cl.Has(Opt::kPort)) a.port = cl.Number(Opt::kPort);
+  a.host = cl.Text(Opt::kHost);
+  a.db = cl.Text(Opt::kDb);
+  a.web = cl.Text(Opt::kWeb);
+  a.exam = a.exam_given = cl.Has(Opt::kExam);
+  a.variants_given = cl.Has(Opt::kVariants);
+  if (a.variants_given) {
+    a.from = cl.Number(Opt::kVariants);
+    a.to = cl.To(Opt::kVariants);
   }
-  bool have_range = false;
-  for (size_t i = 1; i < args.size() && a.error.empty(); ++i) {
-    if (args[i].rfind("--", 0) == 0) {
-      if (!TakeOption(args, i, a)) a.error = "unknown option or missing value: " + args[i];
-    } else if (a.command == "summary") {
-      a.logs.push_back(args[i]);
-    } else if (a.command == "serve") {
-      a.error = "serve takes no variants but --variants FROM-TO: " + args[i];
-    } else if (have_range || !ParseVariantRange(args[i], a.from, a.to)) {
-      a.error = "variants are FROM-TO or N, from 0 (the default problem) to " +
-                std::to_string(kVariantMax) + ", FROM not above TO";
-    } else {
-      have_range = true;
-    }
-  }
-  if (!a.error.empty()) return a;
-  if (a.command == "summary" && a.logs.empty()) a.error = "summary needs at least one log file";
-  if (a.command != "summary" && a.command != "serve" && !have_range) a.error = a.command + " needs its variants FROM-TO";
-  if (a.command == "worksheet" && a.out.empty()) a.error = "worksheet needs --out DIR";
+  TakeOperands(cl, a);
   if (a.error.empty() && a.command == "worksheet" && a.exam && a.url.empty())
     a.error = "--exam puts the test into the cards' addresses: it needs --url BASE";
-  if (a.error.empty() && !a.url.empty()) {
+  if (a.error.empty() && a.command == "worksheet" && !a.url.empty()) {
     a.error = CardAddressError(a.url, a.exam);
     if (!a.error.empty()) {
       a.error = "--url: " + a.error;

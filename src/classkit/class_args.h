@@ -1,5 +1,6 @@
 // The teacher's tool's command line: a command, its variants FROM-TO and the
-// options each command takes, checked before any work starts.
+// options each command takes, checked against the option table before any
+// work starts.
 #pragma once
 
 #include <optional>
@@ -7,11 +8,12 @@
 #include <vector>
 
 #include "classkit/class_texts.h"
+#include "shell/command_line.h"
 
 namespace divebomb {
 
 struct ClassArgs {
-  std::string command;  // key, worksheet, summary, serve
+  std::string command;  // key, worksheet, summary, serve; empty for the tool's own --help, --version
   int from = 0, to = 0;  // variants, 0 for the default problem
   bool csv = false;
   Lang lang = Lang::Ru;
@@ -28,17 +30,18 @@ struct ClassArgs {
   bool variants_given = false;      // --variants FROM-TO (else the stored or 1-30)
   bool exam = false, exam_given = false;  // --exam: the server's lesson, or the worksheet's cards, a test
   bool lang_given = false;
+  bool help = false;                // --help
+  bool version = false;             // --version
   std::string error;                // non-empty when the line is malformed
-  bool usage = true;                // the usage follows the error
+  bool usage = true;                // the usage follows the error (not after an option's one line)
 };
-
-// "N" or "FROM-TO", variants 0 to 999, FROM not above TO.
-bool ParseVariantRange(const std::string& text, int& from, int& to);
 
 // args without the program's name.
 ClassArgs ParseClassArgs(const std::vector<std::string>& args);
 
-// The usage lines, with their line ends.
+// The usage lines, with their line ends, and the line of --lang (the languages).
 std::string ClassUsage();
+// --help: the usage and every option of the commands.
+std::string ClassHelp();
 
 }  // namespace divebomb

@@ -12,9 +12,8 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-    std::fputs("divebomb-class: the teacher's answer key, worksheet, log summary and class server\n", stdout);
-    std::fputs(divebomb::ClassUsage().c_str(), stdout);
+  if (args.size() == 1 && args[0] == "-h") {
+    std::fputs(divebomb::ClassHelp().c_str(), stdout);
     return 0;
   }
   const divebomb::ClassArgs a = divebomb::ParseClassArgs(args);
@@ -22,6 +21,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "divebomb-class: %s\n%s", a.error.c_str(),
                  a.usage ? divebomb::ClassUsage().c_str() : "");
     return 2;
+  }
+  if (a.help) {
+    std::fputs(divebomb::ClassHelp().c_str(), stdout);
+    return 0;
+  }
+  if (a.version) {
+    std::printf("divebomb-class %s\n", DIVEBOMB_VERSION);
+    return 0;
   }
   const std::string data_dir = pc::ChooseDataFolder(
       {a.data, pc::ExecutableDir(argc > 0 ? argv[0] : nullptr), divebomb::DataFileNames()});

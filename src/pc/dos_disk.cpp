@@ -9,7 +9,7 @@
 
 namespace pc {
 
-// Mended: a data file must be a regular file. The open does not wait (a named pipe
+// A data file must be a regular file. The open does not wait (a named pipe
 // without a writer would block it for good); a pipe, device, folder or socket
 // counts as a file that cannot be read. O_NONBLOCK changes nothing for the
 // reads of a regular file, so it stays set.

@@ -3,6 +3,7 @@
 #include "shell/main_menu.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -30,135 +31,122 @@ using namespace pc;
 
 namespace {
 
-struct EntryText {
-  const char* name;
+// What Enter on an entry does: a screen, or leave the menu.
+enum class Screen { kTitle, kFullStatement, kShortStatement, kDemonstration, kExplanation, kHelp, kSoundSwitch, kLeave };
+
+struct Entry {
+  const char* name;  // its name in the column
+  // Its hint on the bottom row; "%s" stands for the exact answer in whole metres.
   const char* hint;
+  Screen screen;
+  bool graphics = false;     // passes through graphics mode, which loses the alpha glyph
+  bool exam_locked = false;  // a test opens it only after the first hit
+  Locked locked = kLockedDemonstration;  // exam_locked: the notice it shows until then
+  const char* locked_hint = nullptr;     // exam_locked: the hint until then (null: the same)
+  bool sound_switch = false;             // the name shows the sound's state at its right
 };
 
-// The names are set in one column as wide as the longest, and the window grows
-// with it (a name may have up to 70 columns). The hints follow two blanks on
-// the bottom row.
-const EntryText kEntries[8] = {
+// The entries from the top. The names are set in one column as wide as the
+// longest, and the window grows with it (a name may have up to 70 columns).
+// The hints follow two blanks on the bottom row.
+const Entry kEntries[] = {
     // TRANSLATORS: menu entry: the title screen. Room: 70 columns.
-    {N_("Заставка"),
+    {.name = N_("Заставка"),
      // TRANSLATORS: hint of the menu entry "Заставка", on the bottom row. Room: 78 columns.
-     N_("То, что Вы увидели при запуске программы")},
+     .hint = N_("То, что Вы увидели при запуске программы"),
+     .screen = Screen::kTitle,
+     .graphics = true},
     // TRANSLATORS: menu entry: the full statement of the problem. Room: 70 columns.
-    {N_("Полное условие"),
+    {.name = N_("Полное условие"),
      // TRANSLATORS: hint of "Полное условие", on the bottom row. Room: 78 columns.
-     N_("Текстовое условие задачи")},
+     .hint = N_("Текстовое условие задачи"),
+     .screen = Screen::kFullStatement},
     // TRANSLATORS: menu entry: the short statement and the answer. Room: 70 columns.
-    {N_("Краткое условие"),
+    {.name = N_("Краткое условие"),
      // TRANSLATORS: hint of "Краткое условие", on the bottom row. Room: 78 columns.
-     N_("Краткое условие, ввод данных и сброс бомбы (в учебных целях)")},
+     .hint = N_("Краткое условие, ввод данных и сброс бомбы (в учебных целях)"),
+     .screen = Screen::kShortStatement,
+     .graphics = true},
     // TRANSLATORS: menu entry: the demonstration with the exact answer. Room: 70 columns.
-    {N_("Демонстрация"), nullptr},
+    {.name = N_("Демонстрация"),
+     // TRANSLATORS: hint of the demonstration; %s is the exact answer in whole
+     // metres. Room: 78 columns with a four-digit number.
+     .hint = N_("Сброс бомбы точно в цель (s=%s)"),
+     .screen = Screen::kDemonstration,
+     .graphics = true,
+     .exam_locked = true,
+     .locked = kLockedDemonstration,
+     // TRANSLATORS: the demonstration's hint in a test, before the first hit,
+     // without the answer. Room: 78 columns.
+     .locked_hint = N_("Сброс бомбы точно в цель")},
     // TRANSLATORS: menu entry: the picture with the solution. Room: 70 columns.
-    {N_("Физическое объяснение"),
+    {.name = N_("Физическое объяснение"),
      // TRANSLATORS: hint of "Физическое объяснение", on the bottom row. Room: 78 columns.
-     N_("Как решить эту задачу на бумаге")},
+     .hint = N_("Как решить эту задачу на бумаге"),
+     .screen = Screen::kExplanation,
+     .graphics = true,
+     .exam_locked = true,
+     .locked = kLockedExplanation},
     // TRANSLATORS: menu entry: help. Room: 70 columns.
-    {N_("Помощь"),
+    {.name = N_("Помощь"),
      // TRANSLATORS: hint of "Помощь", on the bottom row. Room: 78 columns.
-     N_("Помощь по работе с программой")},
-    {nullptr,
+     .hint = N_("Помощь по работе с программой"),
+     .screen = Screen::kHelp},
+    // TRANSLATORS: menu entry: the sound switch, followed by "Да" or "Нет" at the
+    // right of the column. Room: 70 columns with the longer of the two.
+    {.name = N_("Звук"),
      // TRANSLATORS: hint of the sound switch, on the bottom row. Room: 78 columns.
-     N_("Включает/выключает звук в программе")},
+     .hint = N_("Включает/выключает звук в программе"),
+     .screen = Screen::kSoundSwitch,
+     .sound_switch = true},
     // TRANSLATORS: menu entry: leave the program. Room: 70 columns.
-    {N_("Выход"),
+    {.name = N_("Выход"),
      // TRANSLATORS: hint of "Выход", on the bottom row. Room: 78 columns.
-     N_("Выход в ОС")},
+     .hint = N_("Выход в ОС"),
+     .screen = Screen::kLeave},
 };
-// TRANSLATORS: menu entry: the sound switch, followed by "Да" or "Нет" at the
-// right of the column. Room: 70 columns with the longer of the two.
-constexpr const char* kSound = N_("Звук");
+constexpr int kEntryCount = int(std::size(kEntries));
+
 // TRANSLATORS: the sound switch's state: on. Room: 70 columns with "Звук".
 constexpr const char* kSoundOnWord = N_("Да");
 // TRANSLATORS: the sound switch's state: off. Room: 70 columns with "Звук".
 constexpr const char* kSoundOffWord = N_("Нет");
-// TRANSLATORS: hint of the demonstration; %s is the exact answer in whole
-// metres. Room: 78 columns with a four-digit number.
-constexpr const char* kDemonstrationHint = N_("Сброс бомбы точно в цель (s=%s)");
 // TRANSLATORS: the menu's heading on the top of its frame. Room: 19 columns.
 constexpr const char* kMenuTitle = N_("М Е Н Ю");
+
+// The frame's top left corner; the entries' rows start below its top.
+constexpr int kLeft = 5, kTop = 5;
 
 // The column of names: the longest and a blank after it; the sound switch's
 // state ends one blank before its right edge.
 int ItemWidth() {
-  size_t w = Words(kSound).size() + 2 +
-             std::max(Words(kSoundOnWord).size(), Words(kSoundOffWord).size());
-  for (const EntryText& e : kEntries)
-    if (e.name) w = std::max(w, Words(e.name).size() + 1);
+  size_t w = 0;
+  for (const Entry& e : kEntries)
+    w = std::max(w, e.sound_switch ? Words(e.name).size() + 2 +
+                                         std::max(Words(kSoundOnWord).size(), Words(kSoundOffWord).size())
+                                   : Words(e.name).size() + 1);
   return int(w);
 }
 
-std::string SoundItem(bool on) {
-  const std::string label = Words(kSound), value = Words(on ? kSoundOnWord : kSoundOffWord);
-  return label + std::string(size_t(ItemWidth()) - label.size() - value.size() - 1, ' ') + value + " ";
-}
-
-std::array<std::string, 8> InitialItems() {
-  std::array<std::string, 8> items;
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (!kEntries[i].name) continue;
-    items[i] = Words(kEntries[i].name);
-    items[i].resize(size_t(ItemWidth()), ' ');
+// An entry's name as the column shows it, the sound switch's with its state.
+std::string ItemText(const Entry& e) {
+  std::string item = Words(e.name);
+  if (e.sound_switch) {
+    const std::string value = Words(SoundOn ? kSoundOnWord : kSoundOffWord);
+    return item + std::string(size_t(ItemWidth()) - item.size() - value.size() - 1, ' ') + value + " ";
   }
-  items[6] = SoundItem(true);
-  return items;
+  item.resize(size_t(ItemWidth()), ' ');
+  return item;
 }
 
-std::array<std::string, 8> InitialHints() {
-  std::array<std::string, 8> hints;
-  for (size_t i = 0; i < hints.size(); ++i)
-    if (kEntries[i].hint) hints[i] = "  " + Words(kEntries[i].hint);
-  return hints;
+// The hint of an entry for the lesson posed.
+std::string HintText(const Entry& e, const Lesson& lesson) {
+  if (e.exam_locked && e.locked_hint && !lesson.AnswerShown()) return "  " + Words(e.locked_hint);
+  return "  " + Fill(Words(e.hint), {std::to_string(RoundedAnswer(lesson.problem))});
 }
 
-int Selected = 1;
-
-void WriteItem(int i, uint8_t marker, uint8_t marker_attr, uint8_t item_attr) {
-  gotoxy(6, i + 5);
-  settextattr(marker_attr);
-  write(std::string_view(reinterpret_cast<const char*>(&marker), 1));
-  settextattr(item_attr);
-  write(MenuItems[i - 1]);
-}
-
-void ToggleSound() {
-  SoundOn = !SoundOn;
-  Click();
-  MenuItems[6] = SoundItem(SoundOn);
-}
-
-void RunEntry(int entry, Lesson& lesson) {
-  Machine& m = machine();
-  std::memcpy(ScreenSave.data(), m.text.vram.data(), ScreenSave.size());
-  switch (entry) {
-    case 1: ShowTitle(); break;
-    case 2: ShowFullStatement(); break;
-    case 3: ShowShortStatement(lesson); break;
-    case 4: lesson.AnswerShown() ? Demonstrate(lesson) : ShowLockedNotice(kLockedDemonstration); break;
-    case 5: lesson.AnswerShown() ? ShowExplanation(lesson) : ShowLockedNotice(kLockedExplanation); break;
-    case 6: ShowHelp(); break;
-    case 7: ToggleSound(); break;
-    default: break;
-  }
-  // The screens that pass through graphics mode come back with the standard
-  // font, which has lost the alpha glyph.
-  if (entry == 1 || entry == 3 || entry == 4 || entry == 5) LoadAlphaGlyph();
-  HideCursor();
-  std::memcpy(m.text.vram.data(), ScreenSave.data(), ScreenSave.size());
-  m.Touch();
-}
-
-}  // namespace
-
-std::array<std::string, 8> MenuItems = InitialItems();
-// Mended: the demonstration computes and plays s = 3295; a bomb released at
-// 2900 m would miss, so the hint of entry 4 gives the value the demonstration
-// uses. MainMenu sets it for the problem being posed.
-std::array<std::string, 8> HelpLines = InitialHints();
+// The text screen under an entry's screen, put back when it returns, so that
+// the menu is drawn only once.
 std::array<uint8_t, 8000> ScreenSave{};
 
 void Click() {
@@ -170,79 +158,101 @@ void Click() {
   nosound();
 }
 
+void ToggleSound() {
+  SoundOn = !SoundOn;
+  Click();
+}
+
+// The screen of an entry, by name. Called directly, not through pointers in
+// the table: the web build's Asyncify follows only direct calls to the waits.
+void Show(Screen screen, Lesson& lesson) {
+  switch (screen) {
+    case Screen::kTitle: ShowTitle(); break;
+    case Screen::kFullStatement: ShowFullStatement(); break;
+    case Screen::kShortStatement: ShowShortStatement(lesson); break;
+    case Screen::kDemonstration: Demonstrate(lesson); break;
+    case Screen::kExplanation: ShowExplanation(lesson); break;
+    case Screen::kHelp: ShowHelp(); break;
+    case Screen::kSoundSwitch: ToggleSound(); break;
+    case Screen::kLeave: break;
+  }
+}
+
+void WriteItem(int i, uint8_t marker, uint8_t marker_attr, uint8_t item_attr) {
+  gotoxy(kLeft + 1, int16_t(kTop + 1 + i));
+  settextattr(marker_attr);
+  write(std::string_view(reinterpret_cast<const char*>(&marker), 1));
+  settextattr(item_attr);
+  write(ItemText(kEntries[i]));
+}
+
+void RunEntry(const Entry& e, Lesson& lesson) {
+  Machine& m = machine();
+  std::memcpy(ScreenSave.data(), m.text.vram.data(), ScreenSave.size());
+  if (e.exam_locked && !lesson.AnswerShown())
+    ShowLockedNotice(e.locked);
+  else
+    Show(e.screen, lesson);
+  // The screens that pass through graphics mode come back with the standard
+  // font, which has lost the alpha glyph.
+  if (e.graphics) LoadAlphaGlyph();
+  HideCursor();
+  std::memcpy(m.text.vram.data(), ScreenSave.data(), ScreenSave.size());
+  m.Touch();
+}
+
 void DrawMenu() {
   window(1, 1, 80, 25);
   FillWindow(177, 7);
-  OpenWindow(5, 5, int16_t(5 + ItemWidth() + 2), 14, MAGENTA);
+  OpenWindow(kLeft, kTop, int16_t(kLeft + ItemWidth() + 2), int16_t(kTop + kEntryCount + 1), MAGENTA);
   HideCursor();
   textcolor(WHITE);
   textbackground(MAGENTA);
-  for (int i = 1; i <= 8; ++i) {
-    gotoxy(6, i + 5);
+  for (int i = 0; i < kEntryCount; ++i) {
+    gotoxy(kLeft + 1, int16_t(kTop + 1 + i));
     write(" ");
-    write(MenuItems[i - 1]);
+    write(ItemText(kEntries[i]));
   }
   textcolor(YELLOW);
-  gotoxy(10, 5);
+  gotoxy(kLeft + 5, kTop);
   write(Words(kMenuTitle));
   textcolor(WHITE);
 }
 
-void ShowHint(const Lesson& lesson) {
-  // In a test the demonstration's hint keeps its number until the first hit.
-  // TRANSLATORS: the demonstration's hint in a test, before the first hit,
-  // without the answer. Room: 78 columns.
-  const std::string hint_without_number = "  " + Words(N_("Сброс бомбы точно в цель"));
+// The hint of the selected entry on row 25.
+void ShowHint(const Entry& e, const Lesson& lesson) {
   textcolor(BLACK);
   textbackground(LIGHTGRAY);
   gotoxy(1, 25);
   clreol();
-  write(Selected == 4 && !lesson.AnswerShown() ? hint_without_number : HelpLines[Selected - 1]);
+  write(HintText(e, lesson));
   textcolor(WHITE);
 }
 
+}  // namespace
+
 void MainMenu(Lesson& lesson) {
-  MenuItems = InitialItems();
-  HelpLines = InitialHints();
-  HelpLines[3] = "  " + Fill(Words(kDemonstrationHint), {std::to_string(RoundedAnswer(lesson.problem))});
-  MenuItems[6] = SoundItem(SoundOn);
   restorecrtmode();
   // Direct writes to text memory need no retrace wait on a VGA: nothing to do.
   LoadAlphaGlyph();
   DrawMenu();
-  Selected = 1;
-  bool leave = false;
-  while (!leave) {
-    WriteItem(Selected, 16, 0xAE, 0x2F);
-    ShowHint(lesson);
+  int selected = 0;
+  for (;;) {
+    WriteItem(selected, 16, 0xAE, 0x2F);
+    ShowHint(kEntries[selected], lesson);
     const uint8_t key = readkey();
-    WriteItem(Selected, ' ', 0x5F, 0x5F);
-    switch (key) {
-      case kCharEsc:
-        leave = true;
-        break;
-      case kCharEnter:
-        if (Selected == 8)
-          leave = true;
-        else
-          RunEntry(Selected, lesson);
-        break;
-      case 0: {
-        const uint8_t scan = readkey();
-        if (scan == kScanUp) {
-          --Selected;
-          Click();
-        } else if (scan == kScanDown) {
-          ++Selected;
-          Click();
-        }
-        break;
+    WriteItem(selected, ' ', 0x5F, 0x5F);
+    if (key == kCharEsc) return;
+    if (key == kCharEnter) {
+      if (kEntries[selected].screen == Screen::kLeave) return;
+      RunEntry(kEntries[selected], lesson);
+    } else if (key == 0) {
+      const uint8_t scan = readkey();
+      if (scan == kScanUp || scan == kScanDown) {
+        selected = (selected + (scan == kScanUp ? kEntryCount - 1 : 1)) % kEntryCount;
+        Click();
       }
-      default:
-        break;
     }
-    if (Selected < 1) Selected = 8;
-    if (Selected > 8) Selected = 1;
   }
 }
 

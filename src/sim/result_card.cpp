@@ -84,11 +84,6 @@ int CardWordWidth(std::string_view word) {
 
 int CardLineWidth(std::string_view line) { return 8 * int(line.size()); }
 
-int CardLineRoom(const CardStyle& style) {
-  // Between the stars, a pixel clear of each.
-  return style.star < 0 ? kCardWidth - 6 : kCardWidth - 2 * (kStarLeft + 5 + 1);
-}
-
 void DrawResultCard(int x, int y, const CardStyle& s, std::string_view word, std::string_view line) {
   constexpr int w = kCardWidth, h = kCardHeight;
   Fill(x, y, x + w - 1, y + h - 1, BLACK);

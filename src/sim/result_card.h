@@ -24,6 +24,5 @@ int CardLineWidth(std::string_view line);
 // The room the card gives each: the word and the line without stars use the
 // inside of the frame; a line between stars, the space between them.
 constexpr int kCardWordRoom = kCardWidth - 6;
-int CardLineRoom(const CardStyle& style);
 
 }  // namespace divebomb

@@ -80,8 +80,9 @@ int16_t RoundedAnswer(const Problem& p) { return pc::Narrow<int16_t>(RoundReal(E
 RunHeights HeightsOf(const Problem& p) {
   const Real rise = RoundReal(kDiveRun * TanOf(AngleRadians(p)));
   const Real cruise = std::min(kMaxCruise, p.height + rise);
-  // Mended: a low release pulled out 500 m below it, and the plane's picture
-  // went through the ground and the target (h = 1000 m: 25 px above the ground).
+  // A low release pulls out no lower than kLowestPullOut (and at most one dive
+  // step below the release), so that the plane's picture stays above the
+  // ground and the target (h = 1000 m: 25 px above the ground).
   const Real dive_step = TimeStep * p.speed * std::sin(AngleRadians(p));
   const Real pull_out =
       std::max(p.height - kPullOutDrop, std::min(p.height - dive_step, kLowestPullOut));
@@ -164,7 +165,7 @@ Problem GridProblem(int64_t m) {
 
 namespace {
 
-// Mended: a steep dive from a low height lands its bomb so close that every
+// A steep dive from a low height would land its bomb so close that every
 // admitted answer down to the smallest one hits, and the pupil could not miss
 // short. Such a variant is released higher, by whole 100 m, until it can; its
 // speed and angle stay, its height differs from its neighbours' (which are

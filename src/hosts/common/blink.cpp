@@ -34,10 +34,4 @@ CursorShape CursorOf(const TextState& t) {
   return c;
 }
 
-bool AnyBlinkingCell(const TextState& t) {
-  for (int i = 1; i < kTextCols * kTextRows * 2; i += 2)
-    if (t.vram[size_t(i)] & 0x80) return true;
-  return false;
-}
-
 }  // namespace pc

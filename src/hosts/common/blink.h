@@ -30,7 +30,5 @@ struct CursorShape {
 };
 CursorShape CursorOf(const TextState& t);
 
-// Whether any cell of the visible screen has the blink bit.
-bool AnyBlinkingCell(const TextState& t);
 
 }  // namespace pc

@@ -36,7 +36,7 @@ bool HoldsOneOf(const fs::path& dir, const std::vector<std::string>& files) {
 }  // namespace
 
 std::string ChooseDataFolder(const DataSearch& search) {
-  // Mended: an empty --data once made the paths "/NAME", files of the root folder.
+  // An empty --data is the current folder (not "/NAME", files of the root folder).
   if (search.option) return search.option->empty() ? "." : *search.option;
   if (HoldsOneOf(".", search.files)) return ".";
   if (!search.exe_dir.empty()) {
@@ -45,22 +45,6 @@ std::string ChooseDataFolder(const DataSearch& search) {
     if (HoldsOneOf(search.exe_dir, search.files)) return search.exe_dir.string();
   }
   return ".";
-}
-
-bool TakeDataOption(std::vector<std::string>& args, std::optional<std::string>* dir, std::string* error) {
-  for (size_t i = 0; i < args.size() && args[i] != "--";) {
-    if (args[i] != "--data") {
-      ++i;
-      continue;
-    }
-    if (i + 1 >= args.size()) {
-      *error = "--data needs a folder";
-      return false;
-    }
-    *dir = args[i + 1];
-    args.erase(args.begin() + long(i), args.begin() + long(i) + 2);
-  }
-  return true;
 }
 
 fs::path ExecutableDir(const char* argv0) {

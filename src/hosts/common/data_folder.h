@@ -23,10 +23,6 @@ struct DataSearch {
 // tree), whichever holds one of the files first; 4. else the current folder.
 std::string ChooseDataFolder(const DataSearch& search);
 
-// Takes every "--data DIR" out of args up to a "--" (the last one counts) into
-// *dir; false with *error when DIR is missing. Both executables parse it here.
-bool TakeDataOption(std::vector<std::string>& args, std::optional<std::string>* dir, std::string* error);
-
 // The folder of the running executable: /proc/self/exe, else argv0's folder.
 std::filesystem::path ExecutableDir(const char* argv0);
 

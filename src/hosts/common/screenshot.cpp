@@ -66,9 +66,9 @@ fs::path SaveStampedFile(const fs::path& folder, std::time_t now, std::string_vi
   fs::create_directory(folder, ec);  // one level: PicturesFolder's parent is there
   std::tm local{};
   localtime_r(&now, &local);
-  // Mended: the name was checked and then opened with "wb", so two windows
-  // saving in the same second wrote one file; the file is now created only
-  // where no file of its name exists, and a taken name moves on to the next.
+  // The file is created only where no file of its name exists (two windows
+  // saving in the same second write two files); a taken name moves on to the
+  // next.
   WriteError e;
   const auto path =
       WriteNewFile(folder, [&](int k) { return StampedFileName(local, k, tail); }, 99, data, n, &e);

@@ -18,10 +18,9 @@ struct Cells {
 };
 
 // Box drawing, shades and the menu's pointer triangles say nothing aloud.
-// Mended: a cell is what it shows in the code page the adapter has loaded;
-// read as code page 866 always, the German, French and Spanish screens were
-// spoken with Cyrillic letters for their accented ones ("VorfБhrung"), and
-// code page 850's capitals among the box drawing codes (À, Ê) were dropped.
+// A cell is what it shows in the code page the adapter has loaded (read as
+// code page 866, a German screen would say "VorfБhrung"); code page 850's
+// capitals among the box drawing codes (À, Ê) are letters, not lines.
 bool Silent(uint8_t c) {
   if (c == 0 || c == 16 || c == 17) return true;
   const std::string shown = Utf8Of(c, ActiveCodePage());

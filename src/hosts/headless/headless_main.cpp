@@ -16,6 +16,7 @@
 #include "hosts/headless/headless_options.h"
 #include "hosts/headless/in_file.h"
 #include "pc/code_page.h"
+#include "shell/option_help.h"
 
 namespace pc {
 
@@ -37,17 +38,8 @@ std::string MakeDirs(const std::string& dir) {
 constexpr size_t kMaxKeysFileBytes = size_t(64) << 20;
 
 int Usage(const std::string& msg) {
-  std::fprintf(stderr, "divebomb-headless: %s\n%s", msg.c_str(), kHeadlessUsage);
+  std::fprintf(stderr, "divebomb-headless: %s\n", msg.c_str());
   return 2;
-}
-
-int Help(const char* program_options) {
-  std::fputs("divebomb-headless: runs the program with scripted keys on a virtual clock\n", stdout);
-  std::fputs(kHeadlessUsage, stdout);
-  std::fputs(kHeadlessTokensHelp, stdout);
-  std::fputs(program_options, stdout);
-  std::fputs(kDataSearchHelp, stdout);
-  return 0;
 }
 
 // The key script from --keys or --keys-file; nullopt after a message.
@@ -65,18 +57,45 @@ std::optional<KeyScript> ScriptOf(const HeadlessOptions& o) {
 
 }  // namespace
 
-int HeadlessMain(int argc, char** argv, const ProgramEntry& program,
-                 const std::vector<std::string>& data_files, const char* program_options) {
-  return HeadlessMain(
-      argc, argv, [&](const std::vector<std::string>& args, LabSink&) { return program(args); },
-      data_files, program_options);
+int HeadlessHelp() {
+  std::fputs("divebomb-headless: runs the program with scripted keys on a virtual clock\n", stdout);
+  std::fputs(divebomb::UsageLine(divebomb::kHeadless).c_str(), stdout);
+  std::fputs(divebomb::OptionLines(divebomb::kHeadless).c_str(), stdout);
+  std::fputs(kHeadlessTokensHelp, stdout);
+  std::fputs(kDataSearchHelp, stdout);
+  return 0;
 }
 
-int HeadlessMain(int argc, char** argv, const LabProgramEntry& program,
-                 const std::vector<std::string>& data_files, const char* program_options) {
-  const HeadlessOptions o = ParseHeadlessOptions(argc, argv);
+namespace {
+
+template <class Entry>
+int FromArgv(int argc, char** argv, const Entry& program, const std::vector<std::string>& data_files) {
+  const divebomb::CommandLine cl = divebomb::ParseCommandLine(
+      divebomb::kHeadless, std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  if (!cl.error.empty()) return Usage(cl.error);
+  return HeadlessMain(argc > 0 ? argv[0] : nullptr, cl, program, data_files);
+}
+
+}  // namespace
+
+int HeadlessMain(int argc, char** argv, const LabProgramEntry& program, const std::vector<std::string>& data_files) {
+  return FromArgv(argc, argv, program, data_files);
+}
+
+int HeadlessMain(int argc, char** argv, const ProgramEntry& program, const std::vector<std::string>& data_files) {
+  return FromArgv(argc, argv, program, data_files);
+}
+
+int HeadlessMain(const char* argv0, const divebomb::CommandLine& cl, const ProgramEntry& program,
+                 const std::vector<std::string>& data_files) {
+  return HeadlessMain(
+      argv0, cl, [&](const std::vector<std::string>& args, LabSink&) { return program(args); }, data_files);
+}
+
+int HeadlessMain(const char* argv0, const divebomb::CommandLine& cl, const LabProgramEntry& program,
+                 const std::vector<std::string>& data_files) {
+  const HeadlessOptions o = HeadlessOptionsOf(cl);
   if (!o.error.empty()) return Usage(o.error);
-  if (o.help) return Help(program_options ? program_options : "");
   std::optional<KeyScript> script = ScriptOf(o);
   if (!script) return 2;
   if (!o.out_dir.empty())
@@ -98,14 +117,14 @@ int HeadlessMain(int argc, char** argv, const LabProgramEntry& program,
   host.set_fail_alloc(int(o.fail_alloc));
   host.set_telemetry(o.telemetry);
   Machine m(host);
-  m.data_dir = ChooseDataFolder({o.data_dir, ExecutableDir(argc > 0 ? argv[0] : nullptr), data_files});
+  m.data_dir = ChooseDataFolder({o.data_dir, ExecutableDir(argv0), data_files});
   const int code = RunProgram(m, [&] { return program(o.program_args, host.lab()); });
   const bool described = o.describe_file.empty() || describe.Close();
   if (!described) std::fprintf(stderr, "divebomb-headless: %s\n", describe.error().message.c_str());
   const std::string echoed = ToUtf8(host.echoed(), ActiveCodePage());
   std::fwrite(echoed.data(), 1, echoed.size(), stdout);
-  // Mended: a shot or event log that could not be written was named on
-  // standard error, but the run still ended with the program's code.
+  // A shot or event log that could not be written ends the run with its own
+  // code, whatever the program's.
   return host.output_failed() || !described ? kOutputFailedCode : code;
 }
 

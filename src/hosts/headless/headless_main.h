@@ -1,5 +1,5 @@
-// divebomb-headless [--out DIR] [--data DIR] [--keys "TOKENS" | --keys-file FILE]
-//                   [--events KINDS] [--no-display] [--fail-alloc N] [-- PROGRAM-ARGS...]
+// The headless runner: the program on a headless host as its command line
+// asks (the key script, the out folder, the events), and its --help.
 #pragma once
 
 #include <functional>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "pc/lab_feed.h"
+#include "shell/command_line.h"
 
 namespace pc {
 
@@ -18,14 +19,21 @@ using ProgramEntry = std::function<int(const std::vector<std::string>&)>;
 // The same, also given the host's lab to tell of its flights.
 using LabProgramEntry = std::function<int(const std::vector<std::string>&, LabSink&)>;
 
-// data_files: the names the program reads, for choosing the data folder when
-// --data is not given; program_options: the lines of the options that the
-// program's own main file takes out, for --help.
+// cl: divebomb-headless's command line, read without error; data_files: the
+// names the program reads, for choosing the data folder when --data is not
+// given. Gives the exit code: the program's, 2 for a malformed script or
+// option, kOutputFailedCode.
+int HeadlessMain(const char* argv0, const divebomb::CommandLine& cl, const LabProgramEntry& program,
+                 const std::vector<std::string>& data_files = {});
+int HeadlessMain(const char* argv0, const divebomb::CommandLine& cl, const ProgramEntry& program,
+                 const std::vector<std::string>& data_files = {});
+// The same from argv as main has it: the command line is read first, and a
+// refusal ends with its one line and 2.
 int HeadlessMain(int argc, char** argv, const LabProgramEntry& program,
-                 const std::vector<std::string>& data_files = {},
-                 const char* program_options = "");
+                 const std::vector<std::string>& data_files = {});
 int HeadlessMain(int argc, char** argv, const ProgramEntry& program,
-                 const std::vector<std::string>& data_files = {},
-                 const char* program_options = "");
+                 const std::vector<std::string>& data_files = {});
+// --help: the usage, the options, the key script's tokens and the data folders.
+int HeadlessHelp();
 
 }  // namespace pc

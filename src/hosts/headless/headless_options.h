@@ -1,5 +1,6 @@
-// The headless runner's command line as one struct: the out folder, the data
-// folder, the key script, the events logged and the test options.
+// The headless runner's options as one struct, read from a command line
+// checked against the option table: the out folder, the data folder, the key
+// script, the events logged and the test options.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "hosts/headless/event_log.h"
+#include "shell/command_line.h"
 
 namespace pc {
 
@@ -21,18 +23,17 @@ struct HeadlessOptions {
   std::string describe_file;             // --describe FILE: the screen in words
   uint32_t event_kinds = kAllEventKinds;
   DisplayTest display = DisplayTest::kOpens;
-  uint64_t fail_alloc = 0;  // --fail-alloc N; 0 for never
-  std::string telemetry;    // --telemetry FILE: the last flight's data as CSV
-  bool help = false;
+  int fail_alloc = 0;      // --fail-alloc N; 0 for never
+  std::string telemetry;   // --telemetry FILE: the last flight's data as CSV
   std::vector<std::string> program_args;  // after "--"
-  std::string error;  // non-empty when the command line is malformed
+  std::string error;  // non-empty when the options do not go together
 };
 
-// argv as main has it; the problem's options are taken out already.
-HeadlessOptions ParseHeadlessOptions(int argc, char** argv);
+// The runner's options of a command line read without error (cl.tool:
+// kHeadless); the event kinds are checked here.
+HeadlessOptions HeadlessOptionsOf(const divebomb::CommandLine& cl);
 
-extern const char kHeadlessUsage[];
-// The key script's tokens and --telemetry, for --help.
+// The lines of --help after the options: the key script's tokens.
 extern const char kHeadlessTokensHelp[];
 
 }  // namespace pc

@@ -1,5 +1,5 @@
-// divebomb: the program in an SDL2 window. The lesson's options and the
-// window's own are taken out of the command line; the rest goes to the program.
+// divebomb: the program in an SDL2 window. The command line is read against
+// the option table; the words that are no options go to the program.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -19,43 +19,35 @@
 #include "lang/catalog.h"
 #include "lang/desktop_language.h"
 #include "lang/language.h"
-#include "lang/language_option.h"
 #include "shell/attempt_logger.h"
+#include "shell/command_line.h"
+#include "shell/option_help.h"
 #include "shell/program.h"
 
 int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  const lang::LanguageChoice language = lang::TakeLanguageOption(args);
-  if (!language.error.empty()) {
-    std::fprintf(stderr, "divebomb: %s\n", language.error.c_str());
+  const divebomb::CommandLine cl =
+      divebomb::ParseCommandLine(divebomb::kWindow, std::vector<std::string>(argv + 1, argv + argc));
+  if (!cl.error.empty()) {
+    std::fprintf(stderr, "divebomb: %s\n", cl.error.c_str());
     return 2;
   }
-  // Without --lang the window speaks the desktop's language.
-  lang::SetLanguage(language.language ? *language.language
-                                      : lang::DesktopLanguage([](const char* n) { return std::getenv(n); }));
-  const divebomb::LessonOptions lesson = divebomb::TakeLessonOptions(args, false);
-  if (!lesson.error.empty()) {
-    std::fprintf(stderr, "divebomb: %s\n%s%s", lesson.error.c_str(), pc::kWindowUsage,
-                 divebomb::ProblemUsage().c_str());
-    return 2;
-  }
-  if (!lesson.warning.empty()) std::fprintf(stderr, "divebomb: warning: %s\n", lesson.warning.c_str());
-  const pc::WindowOptions o = pc::ParseWindowOptions(args);
-  if (!o.error.empty()) {
-    std::fprintf(stderr, "divebomb: %s\n", o.error.c_str());
-    return 2;
-  }
-  if (o.help) {
-    std::fputs(pc::kWindowUsage, stdout);
-    std::fputs(divebomb::ProblemUsage().c_str(), stdout);
+  if (cl.Has(divebomb::Opt::kHelp)) {
+    std::fputs(divebomb::UsageLine(divebomb::kWindow).c_str(), stdout);
+    std::fputs(divebomb::OptionLines(divebomb::kWindow).c_str(), stdout);
     std::fputs(pc::kWindowKeysHelp, stdout);
     std::fputs(pc::kDataSearchHelp, stdout);
     return 0;
   }
-  if (o.version) {
+  // Without --lang the window speaks the desktop's language.
+  lang::SetLanguage(cl.Language() ? *cl.Language()
+                                  : lang::DesktopLanguage([](const char* n) { return std::getenv(n); }));
+  if (cl.Has(divebomb::Opt::kVersion)) {
     std::printf("divebomb %s\n%s", DIVEBOMB_VERSION, lang::TranslationCredits().c_str());
     return 0;
   }
+  const divebomb::LessonOptions lesson = divebomb::LessonOptionsOf(cl);
+  if (!lesson.warning.empty()) std::fprintf(stderr, "divebomb: warning: %s\n", lesson.warning.c_str());
+  const pc::WindowOptions o = pc::WindowOptionsOf(cl);
   // Before anything asks the bus: SDL's start-up and the screen reader's switch.
   pc::LeaveOutSilentSessionBus();
   // Before the host, so that it ends after it: the host holds a pointer. The
@@ -80,7 +72,7 @@ int main(int argc, char** argv) {
     pc::Machine m(host);
     m.data_dir = data_dir;
     try {
-      return pc::RunProgram(m, [&] { return divebomb::ProgramMainWith(lesson, listeners, o.program_args); });
+      return pc::RunProgram(m, [&] { return divebomb::ProgramMainWith(lesson, listeners, cl.operands); });
     } catch (const pc::ProgramRestart&) {
     }
   }

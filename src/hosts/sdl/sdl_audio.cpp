@@ -16,8 +16,8 @@ SdlSpeaker::~SdlSpeaker() { Close(); }
 bool SdlSpeaker::Open() {
   if (device_) return true;
   if (!subsystem_) {
-    // Mended: without a sound card ALSA printed eight lines of its own before
-    // the program's one "no sound" line; the program's line says it all.
+    // Without a sound card the program's one "no sound" line says it all;
+    // ALSA's own lines (eight of them) are kept quiet.
     QuietAlsaErrors();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       error_ = SDL_GetError();

@@ -302,9 +302,9 @@ void SdlHost::UpdateTitle() {
 void SdlHost::ToggleFullscreen() {
   const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN;
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  // Mended: with no window manager the X window kept its old size while SDL
-  // laid the picture out for the desktop's, cut off and 32 px low, in full
-  // screen and after going back.
+  // With no window manager the X window is sized here (else it keeps its old
+  // size while SDL lays the picture out for the desktop's: cut off and 32 px
+  // low), in full screen and after going back.
   bare_fullscreen_.Follow(window_, !full);
   pacer_.Force();
 }

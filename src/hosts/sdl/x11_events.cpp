@@ -78,8 +78,8 @@ bool X11Events::Open(SDL_Window* window) {
   if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11 && info.info.x11.display) {
     display_ = info.info.x11.display;
     fd_ = ConnectionNumber(info.info.x11.display);
-    // Mended: a window destroyed by another client ended the program through
-    // Xlib's default handler, with its raw message and the exit code 1.
+    // A window destroyed by another client ends the lesson as a closed window
+    // does, not through Xlib's default handler (its raw message, exit code 1).
     InstallHandlers();
   }
 #else

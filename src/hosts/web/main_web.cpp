@@ -106,7 +106,6 @@ int main(int argc, char** argv) {
   const auto machine = std::make_unique<pc::Machine>(host);
   g_machine = machine.get();
   const std::string query = argc > 1 ? argv[1] : "";
-  auto args = pc::ProgramArgsOfQuery(query);
   // The page's language, which the page chose from ?lang= or the browser's.
   const lang::Language* page_language = lang::FindLanguage(argc > 2 ? argv[2] : "");
   lang::SetLanguage(page_language ? *page_language : lang::Russian());
@@ -114,29 +113,26 @@ int main(int argc, char** argv) {
     page.ShowMessage("lang-" + std::string(lang::CurrentLanguage().code) + ".bin does not fit this index.lzma.bin.");
     return 2;
   }
-  const std::string asked = pc::QueryLanguage(query);
-  if (!asked.empty()) {
-    const lang::Language* l = lang::LanguageOfCode(asked);
-    if (!l) {
-      page.ShowMessage(BadLanguageMessage(asked));
-      return 2;
-    }
-    lang::SetLanguage(*l);
+  // Before the program starts, as the command line's options are checked. The
+  // page names the address's field in its own words, not the option's English
+  // message.
+  const divebomb::CommandLine cl = pc::CommandLineOfQuery(query);
+  if (cl.refusal == divebomb::Refusal::kValue && cl.error_option->id == divebomb::Opt::kLang) {
+    page.ShowMessage(BadLanguageMessage(cl.refused));
+    return 2;
   }
-  const divebomb::LessonOptions o = divebomb::TakeLessonOptions(args, false);
-  if (!o.error.empty()) {
-    // Before the program starts, as the command line's options are checked.
-    // Mended: the page showed the option's own message, in English, inside
-    // its words in the page's language; it names the address's field now.
-    std::string field = pc::QueryFieldOfError(query, o.error);
+  if (cl.Language()) lang::SetLanguage(*cl.Language());
+  if (cl.refusal != divebomb::Refusal::kNone) {
+    std::string field = pc::QueryField(query, cl.error_option ? cl.error_option->id : divebomb::Opt::kCount);
     if (field.empty()) field = query.substr(!query.empty() && query[0] == '?' ? 1 : 0);
     page.ShowMessage(BadAddressMessage(field));
     return 2;
   }
+  const divebomb::LessonOptions o = divebomb::LessonOptionsOf(cl);
   divebomb::LessonListeners listeners;
   listeners.attempt = divebomb::AttemptLogger([](const std::string& line) { page.LogAttempt(line); });
   if (!o.warning.empty()) pc::ErrorLine("divebomb: warning: " + o.warning + "\n");
   divebomb::LabForwarder forwarder(host.lab().lab());
   listeners.flight = &forwarder;
-  return pc::RunProgram(*machine, [&] { return divebomb::ProgramMainWith(o, listeners, args); });
+  return pc::RunProgram(*machine, [&] { return divebomb::ProgramMainWith(o, listeners, cl.operands); });
 }

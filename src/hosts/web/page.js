@@ -97,8 +97,8 @@
       // TRANSLATORS: web page: the key strip's space bar. No room limit (a button).
       ' ': T('ПРОБЕЛ')
     };
-    // Mended: the keys are quoted, since they are the buttons' data-key values
-    // and Closure would rename bare ones.
+    // The keys are quoted: they are the buttons' data-key values, and Closure
+    // would rename bare ones.
     var key = function (k) { return document.querySelector('#keystrip button[data-key="' + k + '"]'); };
     Object.keys(names).forEach(function (k) { if (key(k)) key(k).setAttribute('aria-label', names[k]); });
     Object.keys(labels).forEach(function (k) { if (key(k)) key(k).textContent = labels[k]; });

@@ -1,5 +1,5 @@
-// Splits the query into its fields, percent-decoded, and maps the fields the
-// lesson knows to program parameters.
+// Splits the query into its fields, percent-decoded, and reads the fields
+// the option table gives the page as the options they stand for.
 #include "hosts/web/page_args.h"
 
 #include <optional>
@@ -35,47 +35,38 @@ std::vector<Field> Fields(std::string_view q) {
   return out;
 }
 
-// The page's names for the problem's options; their values are checked where
-// the command line's are.
-constexpr std::pair<std::string_view, std::string_view> kOptions[] = {
-    {"variant", "--variant"}, {"h", "--height"}, {"v", "--speed"}, {"a", "--angle"}};
+// The options that the page takes, by their address fields.
+constexpr auto kPageRows = divebomb::RowsWithoutTexts<divebomb::kPage>();
 
 }  // namespace
 
-std::vector<std::string> ProgramArgsOfQuery(std::string_view query) {
+divebomb::CommandLine CommandLineOfQuery(std::string_view query) {
+  divebomb::CommandLine cl;
+  cl.tool = divebomb::kPage;
   bool blink = false;
-  std::vector<std::string> args;
   for (const Field& f : Fields(query)) {
+    const bool bare = !f.value || f.value->empty();
     // The one parameter of the program: `?b` (or `?b=` as some forms send it).
-    if (f.name == "b" && (!f.value || f.value->empty())) blink = true;
-    // A test (`?exam`): the exact answer shows only after the first hit.
-    if (f.name == "exam" && (!f.value || f.value->empty())) args.emplace_back("--exam");
-    for (const auto& [name, option] : kOptions)
-      if (f.name == name) {
-        args.emplace_back(option);
-        args.push_back(f.value.value_or(""));
-      }
+    if (f.name == "b" && bare) blink = true;
+    for (const divebomb::OptionDef& row : kPageRows) {
+      if (f.name != row.field) continue;
+      if (row.kind == divebomb::ValueKind::kFlag && !bare) continue;
+      const std::string value = f.value.value_or("");
+      if (!divebomb::TakeOption<divebomb::kPage>(cl, row, &value)) return cl;
+    }
   }
-  if (blink) args.push_back("b");
-  return args;
+  if (!divebomb::CheckCombinations(cl, kPageRows)) return cl;
+  if (blink) cl.operands.emplace_back("b");
+  return cl;
 }
 
-std::string QueryFieldOfError(std::string_view query, std::string_view error) {
-  for (const auto& [name, option] : kOptions) {
-    if (error.substr(0, option.size()) != option || error.substr(option.size(), 1) != " ") continue;
-    std::string field;
-    for (const Field& f : Fields(query))
-      if (f.name == name) field = std::string(name) + "=" + f.value.value_or("");
-    return field;
-  }
-  return "";
-}
-
-std::string QueryLanguage(std::string_view query) {
-  std::string code;
-  for (const Field& f : Fields(query))
-    if (f.name == "lang") code = f.value.value_or("");
-  return code;
+std::string QueryField(std::string_view query, divebomb::Opt option) {
+  std::string field;
+  for (const divebomb::OptionDef& row : kPageRows)
+    if (row.id == option)
+      for (const Field& f : Fields(query))
+        if (f.name == row.field) field = std::string(row.field) + "=" + f.value.value_or("");
+  return field;
 }
 
 }  // namespace pc
