@@ -58,15 +58,15 @@ set(DIVEBOMB_WEB_LINK
   "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/lzma_decode.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/packed_wasm.js")
 
 # index.html: the program beside the page, for a web server. It fetches the
-# page's language pack (lang-CODE.bin) before the program starts; its
+# page's language pack (lang-CODE.bin) before the program starts, and the lab
+# panel's script (lab_panel.js, beside it) when the panel opens; its
 # language_pack.cpp stands in for the built-in catalogues and fonts.
 add_executable(divebomb_index ${DIVEBOMB_WEB_DIR}/main_web.cpp
   ${DIVEBOMB_WEB_DIR}/language_pack.cpp ${DIVEBOMB_PACK_IDS})
 set_target_properties(divebomb_index PROPERTIES OUTPUT_NAME index SUFFIX .html)
 target_compile_definitions(divebomb_index PRIVATE DIVEBOMB_LANGUAGE_PACKS)
 target_link_options(divebomb_index PRIVATE ${DIVEBOMB_WEB_LINK}
-  "SHELL:--pre-js ${DIVEBOMB_PAGE_LANGUAGES}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/language_choice.js" "SHELL:--pre-js ${DIVEBOMB_PAGE_PACKS}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/speaker.js"
-  "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/lab_panel.js")
+  "SHELL:--pre-js ${DIVEBOMB_PAGE_LANGUAGES}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/language_choice.js" "SHELL:--pre-js ${DIVEBOMB_PAGE_PACKS}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/speaker.js")
 
 # divebomb.html: one file, for a disk or a mail; browsers fetch no .wasm from
 # disk. Every language is inside. It is linked as divebomb-parts.html with its

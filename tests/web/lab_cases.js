@@ -8,6 +8,8 @@ module.exports = ({ check, openPage, waitKeysRead }) => {
   async function labCase(browser, site) {
     const page = await openPage(browser, site + '/index.html');
     await page.click('#lab-panel summary');
+    // index.html fetches the panel's script when it first opens.
+    await page.waitForFunction(() => window.divebombLab, null, { timeout: 10000 });
     const names = ['Пауза', 'Шаг', 'Медленнее', 'Быстрее', 'Метки и скорости', 'Скачать данные полётов'];
     for (const name of names)
       check(await page.getByRole('button', { name, exact: true }).count() === 1, `lab: a button "${name}"`);
@@ -105,6 +107,7 @@ module.exports = ({ check, openPage, waitKeysRead }) => {
     await Promise.all([page.waitForNavigation(), page.click('#lab-go')]);
     check(new URL(page.url()).search === '?h=2000&v=200&a=40', `lab: "what if" starts ${page.url()}`);
     await page.click('#lab-panel summary');
+    await page.waitForFunction(() => window.divebombLab, null, { timeout: 10000 });
     await page.getByRole('button', { name: 'Быстрее', exact: true }).click();
     await keys(['Space', 'ArrowDown', 'ArrowDown', 'Enter', '1', '0', '0', '0', 'Enter']);
     await page.waitForFunction(() => window.divebombLab.flights.length === 1, null, { timeout: 20000 });
@@ -114,6 +117,7 @@ module.exports = ({ check, openPage, waitKeysRead }) => {
     // In a test the pupil's numbers are the point: no "what if".
     const exam = await openPage(browser, site + '/index.html?exam');
     await exam.click('#lab-panel summary');
+    await exam.waitForFunction(() => window.divebombLab, null, { timeout: 10000 });
     await exam.getByRole('button', { name: 'Быстрее', exact: true }).click();
     for (const k of ['Space', 'ArrowDown', 'ArrowDown', 'Enter', '3', '0', '0', '0', 'Enter']) {
       await exam.keyboard.press(k);

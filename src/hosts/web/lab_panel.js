@@ -1,13 +1,14 @@
-// The page's flight lab panel (emitted after page.js): its buttons call the
-// program's lab, its readouts are text; after each flight a chart in SVG of
-// every flight of this visit against the target and the exact path, a probe
-// of its frames, graphs of the chosen flight, and "what if" for new numbers.
+// The page's flight lab panel: its readouts, and after each flight a chart in
+// SVG of every flight of this visit against the target and the exact path, a
+// probe of its frames, graphs of the chosen flight, and "what if" for new
+// numbers. Inside divebomb.html (after page.js); index.html fetches it when the
+// panel first opens. It reaches the page through window.divebombPage alone, by
+// quoted names, so that it runs the same packed with the page or on its own.
 (function () {
   'use strict';
   var byId = function (id) { return document.getElementById(id); };
   var SVG = 'http://www.w3.org/2000/svg';
   var W = 640, H = 260, PAD = 50;           // the chart's box, in its own units
-  var ACTIONS = { 'lab-overlay': 0, 'lab-slower': 1, 'lab-faster': 2, 'lab-pause': 3, 'lab-step': 4 };
   // One colour a flight, in turn; the exact path is white and dashed.
   var COLORS = ['#5f5', '#f95', '#5cf', '#f5f', '#ff5', '#9cf', '#fc9', '#c9f'];
   // Each flight: its info, its bomb's rows [t, x, y, vx, vy] to the landing,
@@ -15,16 +16,17 @@
   var flights = [];
   var lab = window['divebombLab'] = { 'flights': flights, 'csv': '' };
   var probe = { f: -1, i: 0 };              // the flight and row the probe shows
-  var T = Module.divebomb.T;
+  var page = window['divebombPage'];
+  var T = page['T'];
   // The text with each %s replaced by the next value, in order.
   var fill = function (text) {
     var values = Array.prototype.slice.call(arguments, 1);
     return text.replace(/%s/g, function () { return values.shift(); });
   };
-  var num = function (v, places) { return Module.divebomb.decimal(v.toFixed(places)); };
+  var num = function (v, places) { return page['decimal'](v.toFixed(places)); };
 
   // The panel's words in the page's language (again once its pack has come).
-  Module.divebomb.translateLab = function () {
+  page['translateLab'] = function () {
     var words = {
       // TRANSLATORS: web page: the lab's button that pauses the lesson. No room limit (a button).
       'lab-pause': T('Пауза'),
@@ -48,9 +50,6 @@
       'lab-speed-label': T('Скорость:')
     };
     Object.keys(words).forEach(function (id) { byId(id).textContent = words[id]; });
-    // TRANSLATORS: web page: the flight lab panel's heading (it opens the
-    // panel). No room limit (web page).
-    document.querySelector('#lab-panel summary').textContent = T('Лаборатория полёта: пауза, шаг, скорость, данные, график');
     // TRANSLATORS: web page: the flight lab panel's name for screen readers. No room limit (web page).
     byId('lab').setAttribute('aria-label', T('Лаборатория полёта'));
     var dt = document.querySelectorAll('#lab dt');
@@ -72,17 +71,6 @@
     if (flights.length) drawChart();
   };
 
-  Object.keys(ACTIONS).forEach(function (id) {
-    byId(id).addEventListener('click', function () {
-      this.blur();  // Space and Enter stay the lesson's keys
-      if (Module['_divebomb_lab']) Module['_divebomb_lab'](ACTIONS[id]);
-    });
-  });
-  // Opened or closed, the panel gives the keys back to the lesson.
-  document.querySelector('#lab-panel summary').addEventListener('click', function () {
-    var s = this;
-    setTimeout(function () { s.blur(); }, 0);
-  });
   byId('lab-csv').addEventListener('click', function () {
     this.blur();
     var a = document.createElement('a');
@@ -115,7 +103,7 @@
   }
   function set(id, text) { var e = byId(id); if (e.textContent !== text) e.textContent = text; }
 
-  Module.divebomb.labState = function (json) {
+  page['labState'] = function (json) {
     var s = JSON.parse(json);
     set('lab-speed', s['speed']);
     byId('lab-pause').setAttribute('aria-pressed', String(s['paused']));
@@ -311,9 +299,9 @@
     location.search = q.toString();
   });
 
-  Module.divebomb.translateLab();
+  page['translateLab']();
 
-  Module.divebomb.labFlight = function (json, csv) {
+  page['labFlight'] = function (json, csv) {
     var info = JSON.parse(json), data = parse(csv, flights.length + 1);
     // TRANSLATORS: web page: the lab's result: the flight was cut short. No room limit (web page).
     var words = info['landing'] === undefined ? T('прерван') : gap(info);
@@ -351,4 +339,8 @@
       whatIf.hidden = false;
     }
   };
+
+  // What the program sent before this script came: its flights, then its state.
+  page['flights'].splice(0).forEach(function (f) { page['labFlight'](f[0], f[1]); });
+  if (page['state']) page['labState'](page['state']);
 })();

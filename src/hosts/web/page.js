@@ -66,6 +66,9 @@
     canvas.setAttribute('aria-label', T('Экран урока: загрузка'));
     // TRANSLATORS: web page: the button that saves the answers' log. No room limit.
     byId('download-log').textContent = T('Скачать журнал');
+    // TRANSLATORS: web page: the flight lab panel's heading (it opens the
+    // panel). No room limit (web page).
+    document.querySelector('#lab-panel summary').textContent = T('Лаборатория полёта: пауза, шаг, скорость, данные, график');
     // TRANSLATORS: web page: that button's tooltip. No room limit.
     byId('download-log').title = T('Ответы этого браузера, для учителя');
     // TRANSLATORS: web page: the notice where the system asks for less motion. No room limit.
@@ -106,6 +109,40 @@
   translatePage();
   divebombLanguage.chooser(byId('language'), lang, have);
   // The page as laid out in its language is shown (shell.html hides it until then).
+  // ---- The flight lab panel. Its buttons call the program's lab; its
+  // readouts, chart and data are lab_panel.js's, inside divebomb.html, and
+  // fetched by index.html when the panel first opens (a first visit need not
+  // load them). Until it has come, the page keeps the program's flights and its
+  // latest state for it. Names quoted: lab_panel.js may be a script of its own.
+  var labPage = window['divebombPage'] = {
+    'T': T,
+    'decimal': function (text) { return text.replace('.', languageOf(lang).decimal); },
+    'flights': [],
+    'state': null,
+    'labState': function (json) { labPage['state'] = json; },
+    'labFlight': function (json, csv) { labPage['flights'].push([json, csv]); }
+  };
+  var LAB_ACTIONS = { 'lab-overlay': 0, 'lab-slower': 1, 'lab-faster': 2, 'lab-pause': 3, 'lab-step': 4 };
+  Object.keys(LAB_ACTIONS).forEach(function (id) {
+    byId(id).addEventListener('click', function () {
+      this.blur();  // Space and Enter stay the lesson's keys
+      if (Module['_divebomb_lab']) Module['_divebomb_lab'](LAB_ACTIONS[id]);
+    });
+  });
+  var labPanel = byId('lab-panel');
+  // Opened or closed, the panel gives the keys back to the lesson.
+  labPanel.querySelector('summary').addEventListener('click', function () {
+    var s = this;
+    setTimeout(function () { s.blur(); }, 0);
+  });
+  labPanel.addEventListener('toggle', function () {
+    if (!labPanel.open || labPage['translateLab'] || byId('lab-script')) return;
+    var script = document.createElement('script');
+    script.id = 'lab-script';
+    script.src = 'lab_panel.js';
+    document.body.appendChild(script);
+  });
+
   function reveal() { document.documentElement.classList.add('laid-out'); }
   // index.html's language pack, lang-CODE.bin, LZMA-packed: "DBP1", the length
   // of the page's texts (JSON), those texts, then the program's part, which the
@@ -120,7 +157,7 @@
       TEXTS[lang] = JSON.parse(new TextDecoder().decode(bytes.subarray(8, 8 + n)));
       Module['pack'] = bytes.subarray(8 + n);
       translatePage();
-      if (Module.divebomb.translateLab) Module.divebomb.translateLab();
+      if (labPage['translateLab']) labPage['translateLab']();
       layout();  // the texts in its language may take other room
       reveal();
     });
@@ -325,9 +362,9 @@
   }
 
   Module.divebomb = {
-    // The page's texts and numbers in its language, for the lab panel's script.
-    T: T,
-    decimal: function (text) { return text.replace('.', languageOf(lang).decimal); },
+    // The program's lab, for lab_panel.js (or for the page until it comes).
+    labState: function (json) { labPage['labState'](json); },
+    labFlight: function (json, csv) { labPage['labFlight'](json, csv); },
     present: present,
     waitForKey: function (ms) {
       stats['waiting'] = true;
