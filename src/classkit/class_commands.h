@@ -15,6 +15,6 @@ std::vector<AnswerKeyRow> KeyRows(int from, int to, const std::string& data_dir,
 
 int KeyCommand(const ClassArgs& a, const std::string& data_dir);
 int WorksheetCommand(const ClassArgs& a, const std::string& data_dir);
-int SummaryCommand(const ClassArgs& a);
+int SummaryCommand(const ClassArgs& a, const std::string& data_dir);
 
 }  // namespace divebomb
