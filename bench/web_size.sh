@@ -4,7 +4,9 @@
 # the largest), and divebomb.html, raw and gzipped (gzip -9, as a web server
 # sends them). Targets: all that index.html loads, gzipped, 80 KB or less in
 # every language (the load with the largest pack); divebomb.html, gzipped,
-# 120 KB or less. Exits 1 when a target is missed.
+# 120 KB or less. Exits 1 when a target is missed. WEB_LOAD_LIMIT_KB (default:
+# the 80 KB target) is the largest load that still exits 0: a load over the
+# target but within that limit is reported as over the target.
 #   bash bench/web_size.sh OUT        (OUT: a folder made by scripts/build-web.sh)
 set -euo pipefail
 out=${1:?usage: bash bench/web_size.sh OUT}
@@ -50,10 +52,13 @@ status=0
 # The budget holds for a visit in any language: the load with the largest pack.
 worst_gz=$((total_gz + largest_gz))
 worst="all that index.html loads${largest:+ (with $largest)}"
+limit_kb=${WEB_LOAD_LIMIT_KB:-80}
 if [ "$worst_gz" -le $((80 * 1024)) ]; then
   echo "ok: $worst is $(kb $worst_gz) gzipped (target 80 KB)"
+elif [ "$worst_gz" -le $((limit_kb * 1024)) ]; then
+  echo "OVER TARGET: $worst is $(kb $worst_gz) gzipped (target 80 KB; within the limit of $limit_kb KB)"
 else
-  echo "OVER: $worst is $(kb $worst_gz) gzipped (target 80 KB)"
+  echo "OVER: $worst is $(kb $worst_gz) gzipped (target 80 KB${WEB_LOAD_LIMIT_KB:+, limit $limit_kb KB})"
   status=1
 fi
 if [ "$single_gz" -le $((120 * 1024)) ]; then

@@ -24,6 +24,8 @@ divebomb_room_library(classkit ${DIVEBOMB_CLASSKIT_SOURCES})
 target_link_libraries(divebomb_classkit PRIVATE PkgConfig::QRENCODE)
 if(WIN32)
   target_include_directories(divebomb_classkit SYSTEM PRIVATE ${json_dir})
+  # The attempt record's reader.
+  target_include_directories(divebomb_sim SYSTEM PRIVATE ${json_dir})
 else()
   target_link_libraries(divebomb_classkit PRIVATE PkgConfig::LIBZIP)
 endif()

@@ -21,6 +21,10 @@ function(divebomb_builtin_files target)
   target_sources(${target} PRIVATE ${out})
 endfunction()
 
+include(${CMAKE_SOURCE_DIR}/cmake/nlohmann_json.cmake)
+# The lesson reads the attempt record's lines with it (the page links no reader).
+target_include_directories(divebomb_sim SYSTEM PRIVATE ${json_dir})
+
 divebomb_room_sources(DIVEBOMB_WEB_HOST_SOURCES hosts_web)
 list(FILTER DIVEBOMB_WEB_HOST_SOURCES EXCLUDE REGEX "(main_web|language_pack)\\.cpp$")
 divebomb_room_library(hosts_web ${DIVEBOMB_WEB_HOST_SOURCES})

@@ -28,7 +28,7 @@ target_link_libraries(divebomb_teacher PRIVATE divebomb_classkit_web)
 target_link_options(divebomb_teacher PRIVATE -sMALLOC=emmalloc -sALLOW_MEMORY_GROWTH
   -sENVIRONMENT=web -sMINIFY_HTML=0 -sSINGLE_FILE --no-entry
   -sEXPORTED_FUNCTIONS=_malloc,_free
-  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8,HEAPU8
   "SHELL:--shell-file ${teacher_dir}/teacher.html" "SHELL:--pre-js ${DIVEBOMB_PAGE_LANGUAGES}"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/src/hosts/web/language_choice.js" "SHELL:--pre-js ${DIVEBOMB_TEACHER_TEXTS}"
   "SHELL:--pre-js ${teacher_dir}/teacher_lang.js" "SHELL:--pre-js ${teacher_dir}/teacher.js")

@@ -16,6 +16,7 @@
 #include "hosts/headless/headless_host.h"
 #include "hosts/headless/key_script.h"
 #include "shell/program.h"
+#include "sim/attempt.h"
 #include "sim/variant.h"
 #include "test_support.h"
 
@@ -78,8 +79,9 @@ TEST(AskVariant, TheCardsNumberPosesItsVariant) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     const LessonRun r =
-        RunWith(ask, std::string("shot:ask ") + c.keys + " Space Down Down Enter shot:short Esc Esc");
+        RunWith(ask, std::string("shot:ask ") + c.keys + " shot:name Enter Space Down Down Enter shot:short Esc Esc");
     EXPECT_NE(r.text("ask").find("Номер варианта"), std::string::npos) << r.text("ask");
+    EXPECT_NE(r.text("name").find("фамилия и имя"), std::string::npos) << r.text("name");
     const std::string title = c.variant ? "Вариант " + std::to_string(c.variant) : "Вариант";
     EXPECT_EQ(r.text("short").find(title) != std::string::npos, c.variant != 0) << r.text("short");
     const Problem p = c.variant ? VariantProblem(c.variant) : kDefaultProblem;
@@ -156,6 +158,9 @@ TEST(AttemptLog, SeveralWritersLoseNoLine) {
   std::string line;
   int count = 0;
   while (std::getline(lines, line)) {
+    // A writer that looks at the file's end while another's line is going in
+    // starts its own on a fresh line: a blank line, which readers skip.
+    if (line.empty()) continue;
     ++count;
     int w = -1, i = -1;
     ASSERT_EQ(std::sscanf(line.c_str(), "{\"writer\":%d,\"line\":%d,", &w, &i), 2) << line;
@@ -165,6 +170,71 @@ TEST(AttemptLog, SeveralWritersLoseNoLine) {
                                std::to_string(i).size() + 200 + i % 50) << line;
   }
   EXPECT_EQ(count, kWriters * kLines);
+  unlink(path);
+}
+
+
+
+// A pupil's test: the line names the pupil and carries no exact answer; a bad
+// name is refused before the lesson starts.
+TEST(AttemptLog, APupilsTestLineHasTheNameAndNoExactAnswer) {
+  const std::string bin = testing_support::TestPc::DataDir();
+  char dir[] = "/tmp/attempt_pupil_XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string log = std::string(dir) + "/class.jsonl";
+  const std::string run = bin + "/divebomb-headless --log " + log + " --pupil 'Аня \"Б\"' --exam "
+                          "--keys 'Space Down Down Enter type:3000 Enter wait:15000 Space Esc' "
+                          "--variant 1 > /dev/null";
+  ASSERT_EQ(std::system(run.c_str()), 0);
+  const std::string line = ReadText(log);
+  EXPECT_NE(line.find(",\"pupil\":\"Аня \\\"Б\\\"\",\"exam\":true}\n"), std::string::npos) << line;
+  EXPECT_EQ(line.find("exact"), std::string::npos) << line;
+  EXPECT_EQ(line.find("4823"), std::string::npos) << line;
+  const std::string bad = bin + "/divebomb-headless --pupil '' --keys Esc > /dev/null 2>&1";
+  EXPECT_EQ(WEXITSTATUS(std::system(bad.c_str())), 2);
+  EXPECT_EQ(std::system(("rm -rf " + std::string(dir)).c_str()), 0);
+}
+
+// A link at the log's name is refused, as the other writers refuse one; the
+// file it points to is left alone.
+TEST(AttemptLog, ASymbolicLinkIsRefused) {
+  char dir[] = "/tmp/attempt_link_XXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string target = std::string(dir) + "/other", link = std::string(dir) + "/log";
+  { std::ofstream(target) << "kept\n"; }
+  ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+  testing::internal::CaptureStderr();
+  {
+    pc::AttemptLogFile log(link, "divebomb");
+    EXPECT_FALSE(log.open());
+    log.Append("{}\n");
+  }
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("it is a symbolic link"), std::string::npos) << err;
+  EXPECT_EQ(ReadText(target), "kept\n");
+  EXPECT_EQ(std::system(("rm -rf " + std::string(dir)).c_str()), 0);
+}
+
+// A full disk cuts a line short: the next lesson's line starts on a line of
+// its own, and the summary counts it.
+TEST(AttemptLog, ATornLineDoesNotSwallowTheNext) {
+  char path[] = "/tmp/attempt_torn_XXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  const std::string good = AttemptJson(Attempt{.problem = VariantProblem(1), .s = 3000}, "t") + "\n";
+  testing::internal::CaptureStderr();
+  {
+    testing_support::FileSizeLimit disk(good.size() / 2);
+    pc::AttemptLogFile log(path, "divebomb");
+    log.Append(good);  // cut short
+  }
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("short write"), std::string::npos);
+  pc::AttemptLogFile(path, "divebomb").Append(good);
+  const std::string text = ReadText(path);
+  EXPECT_EQ(text, good.substr(0, good.size() / 2) + "\n" + good);
+  std::string why;
+  EXPECT_TRUE(ParseAttemptJson(text.substr(text.find('\n') + 1, good.size() - 1), why)) << why;
   unlink(path);
 }
 

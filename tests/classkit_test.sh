@@ -27,11 +27,29 @@ if command -v man >/dev/null; then
   [ -z "$err" ] || fail "man divebomb-class.1: $err"
 fi
 
+# The summary reads regular files only: a device that never ends and a pipe
+# that never answers are refused by name.
+mkfifo "$WORK/fifo"
+for log in /dev/zero "$WORK/fifo"; do
+  timeout 10 "$BIN/divebomb-class" summary "$log" >/dev/null 2>"$WORK/err"
+  rc=$?
+  [ $rc = 1 ] && grep -q "cannot read $log: not a regular file" "$WORK/err" ||
+    fail "summary $log: code $rc, $(cat "$WORK/err")"
+done
+# The cards' address: http(s) only, and short enough for a card's QR code.
+long="https://school.example/$(printf 'x%.0s' $(seq 200))"
+for url in "javascript:alert(1)" "data:text/html,x" "$long"; do
+  "$BIN/divebomb-class" worksheet 1 --out "$WORK/bad" --url "$url" >/dev/null 2>"$WORK/err"
+  rc=$?
+  [ $rc = 2 ] && grep -q "http:// or https://\|at most 213 bytes, so this one at most 193" "$WORK/err" &&
+    [ ! -e "$WORK/bad" ] || fail "worksheet --url ${url:0:30}: code $rc, $(cat "$WORK/err")"
+done
+
 for tool in "$CHROMIUM" "$(command -v pdftoppm)" "$(command -v zbarimg)"; do
   [ -x "$tool" ] || { echo "FAIL: ${tool:-pdftoppm or zbarimg} is not installed (scripts/install-deps.sh)"; exit 1; }
 done
 BASE="https://school.example/divebomb/index.html"
-"$BIN/divebomb-class" worksheet 1-3 --out "$WORK/sheet" --url "$BASE" --lang en >/dev/null ||
+"$BIN/divebomb-class" worksheet 1-3 --out "$WORK/sheet" --url "$BASE" --lang en --exam >/dev/null ||
   fail "worksheet"
 ls "$WORK/sheet" | grep -qv '^worksheet.html$' && fail "left files beside the worksheet: $(ls "$WORK/sheet")"
 grep -q 'src=\|href=\|@import\|url(' "$WORK/sheet/worksheet.html" && fail "the worksheet loads something"
@@ -40,7 +58,7 @@ grep -q 'src=\|href=\|@import\|url(' "$WORK/sheet/worksheet.html" && fail "the w
   "file://$WORK/sheet/worksheet.html" >/dev/null 2>&1 || fail "chromium could not print"
 pdftoppm -r 150 -f 1 -l 1 -png "$WORK/sheet.pdf" "$WORK/page" || fail "pdftoppm"
 zbarimg -q --raw "$WORK"/page-1.png 2>/dev/null | sort >"$WORK/codes"
-printf '%s\n' "$BASE?variant=1&lang=en" "$BASE?variant=2&lang=en" "$BASE?variant=3&lang=en" |
+printf '%s\n' "$BASE?variant=1&lang=en&exam" "$BASE?variant=2&lang=en&exam" "$BASE?variant=3&lang=en&exam" |
   sort >"$WORK/want"
 diff "$WORK/want" "$WORK/codes" || fail "the QR codes are not the cards' addresses"
 # Each card's numbers, from the key's own CSV.
@@ -51,4 +69,8 @@ pdftotext -layout "$WORK/sheet.pdf" "$WORK/sheet.txt" || fail "pdftotext"
     grep -q "$number" "$WORK/sheet.txt" || fail "variant $n: $number is not on the sheet"
   done
 done || exit 1
+# Each card gives g and shows its cut mark; the key heads its window column as such.
+[ "$(grep -o 'g = 9.81 m/s²' "$WORK/sheet.txt" | wc -l)" = 3 ] || fail "not every card gives g"
+[ "$(grep -o '✂' "$WORK/sheet.txt" | wc -l)" = 3 ] || fail "the cut marks do not print: $(grep -c '✂' "$WORK/sheet.txt")"
+grep -q "Answer: s = …" "$WORK/sheet.txt" && fail "the key's window column is headed as the answer"
 echo "ok"

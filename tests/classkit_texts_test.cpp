@@ -127,8 +127,10 @@ TEST_P(ToolTexts, WorksheetIsUtf8HtmlInItsLanguage) {
   ASSERT_GT(Characters(html), 0) << "the worksheet is not well-formed UTF-8";
   EXPECT_EQ(html.rfind("<!DOCTYPE html><html lang=\"" + code + "\"><head><meta charset=\"utf-8\">", 0), 0u);
   EXPECT_NE(html.find("<h2>" + std::string(TextsFor(L()).variant) + " 999</h2>"), std::string::npos);
-  EXPECT_EQ(VariantUrl("https://school.example/l.html", 7, L()),
+  EXPECT_EQ(VariantUrl("https://school.example/l.html", 7, L(), false),
             "https://school.example/l.html?variant=7&lang=" + code);
+  EXPECT_EQ(VariantUrl("https://school.example/l.html?x=1", 7, L(), true),
+            "https://school.example/l.html?x=1&variant=7&lang=" + code + "&exam");
   // Nothing Russian is left: no Cyrillic at all in the Latin-script languages,
   // and none of the Russian letters a Cyrillic one lacks.
   if (!IsRussian()) {
@@ -153,9 +155,9 @@ TEST_P(ToolTexts, DecimalsFollowTheLanguageExceptInCsv) {
   EXPECT_NE(WorksheetHtml({row}, {L(), "", 6}).find("<td>" + exact + "</td>"), std::string::npos);
 
   LogSummary sum;
-  AddLog(sum, "log",
-         "{\"variant\":7,\"h_m\":1,\"v_ms\":1,\"alpha_deg\":1,\"s_m\":900,\"outcome\":\"miss\","
-         "\"off_m\":-440.25}\n");
+  const Problem seven = VariantProblem(7);
+  const Attempt miss{.problem = seven, .s = AdmissibleRange(seven).min, .outcome = Outcome::Miss, .off = -440.25};
+  AddLog(sum, "log", AttemptJson(miss, "") + "\n", [&](const Problem&, int) { return miss; });
   EXPECT_NE(SummaryText(sum, false, L()).find(comma ? "| -440,2 |" : "| -440.2 |"), std::string::npos)
       << SummaryText(sum, false, L());
   EXPECT_NE(SummaryText(sum, true, L()).find(",-440.2\n"), std::string::npos);
@@ -174,10 +176,10 @@ TEST_P(ToolTexts, TablesKeepTheirColumns) {
 // A summary of n attempts at one variant, each a hit.
 LogSummary Hits(int n) {
   LogSummary sum;
+  const Problem seven = VariantProblem(7);
+  const Attempt hit{.problem = seven, .s = AdmissibleRange(seven).min, .outcome = Outcome::Hit, .off = 0.5};
   for (int i = 0; i < n; ++i)
-    AddLog(sum, "log",
-           "{\"variant\":7,\"h_m\":1,\"v_ms\":1,\"alpha_deg\":1,\"s_m\":900,\"outcome\":\"hit\","
-           "\"off_m\":0.5}\n");
+    AddLog(sum, "log", AttemptJson(hit, "") + "\n", [&](const Problem&, int) { return hit; });
   return sum;
 }
 

@@ -98,7 +98,7 @@ TEST(CommandLine, TakesWhatTheToolTakesAndRefusesTheRest) {
       {kHeadless, {"--answer-key", "0-1000"}, "0 (the default problem) to 999"},
       {kClassKey, {"1-3", "--csv", "--lang", "uk"}, "", {"1-3"}},
       {kClassKey, {"--out", "x"}, "divebomb-class key takes no --out"},
-      {kClassSummary, {"a.jsonl", "--data", "d"}, "divebomb-class summary takes no --data"},
+      {kClassSummary, {"a.jsonl", "--data", "d"}, "", {"a.jsonl"}},  // its flights need the sprites
       {kClassWorksheet, {"1-3"}, "worksheet needs --out DIR"},
       {kClassWorksheet, {"1-3", "--out", "d", "--per-page", "13"}, "--per-page needs a whole number from 1 to 12"},
       {kClass, {"--version"}, ""},
@@ -217,7 +217,7 @@ TEST(Executables, RefuseWithOneLineAndCode2) {
       {"divebomb", "--keys Esc", "divebomb takes no --keys"},
       {"divebomb-class", "key 1-3 --lang xx", "unknown language 'xx'"},
       {"divebomb-class", "key 1-3 --csv --csv", "--csv is given twice"},
-      {"divebomb-class", "summary x.jsonl --data d", "divebomb-class summary takes no --data"},
+      {"divebomb-class", "summary x.jsonl --url u", "divebomb-class summary takes no --url"},
       {"divebomb-class", "key 1-3 --bogus", "unknown option '--bogus'"},
   };
   for (const auto& c : cases) {

@@ -88,14 +88,14 @@ struct Case {
   const char* name;
   Problem problem;
   int16_t s;
-  GroundOutcome outcome;
+  Outcome outcome;
 };
 
 std::vector<Case> Cases() {
   const Problem v1 = VariantProblem(1);
-  return {{"default, exact", kDefaultProblem, 3295, GroundOutcome::Hit},
-          {"default, short", kDefaultProblem, 2000, GroundOutcome::Miss},
-          {"variant 1, exact", v1, RoundedAnswer(v1), GroundOutcome::Hit}};
+  return {{"default, exact", kDefaultProblem, 3295, Outcome::Hit},
+          {"default, short", kDefaultProblem, 2000, Outcome::Miss},
+          {"variant 1, exact", v1, RoundedAnswer(v1), Outcome::Hit}};
 }
 
 TEST(FlightObserver, AListenerChangesNothing) {
@@ -183,7 +183,7 @@ TEST(FlightObserver, AKeyBeforeTheGroundTestIsItsOutcome) {
   Recorder rec;
   PlayBombingRun({.answer = 3295, .observer = &rec});
   ASSERT_EQ(rec.ground_tests.size(), 1u);
-  EXPECT_EQ(rec.ground_tests[0].outcome, GroundOutcome::KeyEnded);
+  EXPECT_EQ(rec.ground_tests[0].outcome, Outcome::None);
   EXPECT_FALSE(rec.ground_tests[0].landing.has_value());
   EXPECT_EQ(rec.ground_tests[0].frame, rec.frames);  // the frame it did not fly
   EXPECT_GT(rec.frames, 100);
@@ -194,7 +194,7 @@ TEST(FlightObserver, AKeyAfterTheGroundTestAddsNothing) {
   Recorder rec;
   PlayBombingRun({.answer = 3295, .observer = &rec});
   ASSERT_EQ(rec.ground_tests.size(), 1u);
-  EXPECT_EQ(rec.ground_tests[0].outcome, GroundOutcome::Hit);
+  EXPECT_EQ(rec.ground_tests[0].outcome, Outcome::Hit);
 }
 
 TEST(FlightObserver, TheProgramsStartHandsTheListenerToEveryFlight) {
@@ -209,8 +209,8 @@ TEST(FlightObserver, TheProgramsStartHandsTheListenerToEveryFlight) {
   const int code = pc::RunProgram(m, [&] { return ProgramMainFor(Lesson{.observer = &rec}, {}); });
   EXPECT_EQ(code, 0);
   ASSERT_EQ(rec.ground_tests.size(), 2u);
-  EXPECT_EQ(rec.ground_tests[0].outcome, GroundOutcome::Hit);
-  EXPECT_EQ(rec.ground_tests[1].outcome, GroundOutcome::Miss);
+  EXPECT_EQ(rec.ground_tests[0].outcome, Outcome::Hit);
+  EXPECT_EQ(rec.ground_tests[1].outcome, Outcome::Miss);
   EXPECT_EQ(rec.releases.size(), 2u);
   EXPECT_EQ(rec.flights, 2);
 }

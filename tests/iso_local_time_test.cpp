@@ -6,7 +6,7 @@
 #include <ctime>
 #include <string>
 
-#include "hosts/common/attempt_log.h"
+#include "pc/local_time.h"
 
 namespace {
 

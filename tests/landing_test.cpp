@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "classkit/answer_key.h"
+#include "classkit/flight_probe.h"
 #include "classkit/log_summary.h"
 #include "hosts/headless/headless_main.h"
 #include <nlohmann/json.hpp>
@@ -165,7 +166,8 @@ TEST(Landing, TheSummarysClosestAnswerLandsNearestTheTarget) {
   std::string log;
   for (const int s : {1001, 946, 900}) log += FlyTold(p, s).log_line + "\n";
   LogSummary sum;
-  AddLog(sum, "room.jsonl", log);
+  AddLog(sum, "room.jsonl", log,
+         [](const Problem& q, int s) { return FlownAttempt(testing_support::TestPc::DataDir(), q, s); });
   ASSERT_EQ(sum.problems.size(), 1u);
   const ProblemTally& t = sum.problems.begin()->second;
   EXPECT_EQ(t.attempts, 3);

@@ -129,6 +129,34 @@ if start_app; then
     pass "no lines of the audio library's own on standard error"
 fi
 
+# ---- The card's start (the desktop entry's action): its window opens, asks ----
+# ---- for the number and the name, and the lesson flies that variant      ----
+"$HEADLESS" --data "$DATA" --out "$TMP/hl" --ask-variant --keys "shot:ask type:7 Enter shot:askname Esc Space Esc" \
+  >/dev/null || fail "divebomb-headless --ask-variant"
+if start_app --ask-variant --log "$TMP/card.jsonl"; then
+  sleep 0.5
+  # The cursor blinks in its own phase: its cell is left out of the comparison.
+  MARKER="296,208 303,223" shows ask && pass "--ask-variant opens its window with the card's question" ||
+    fail "--ask-variant: the window does not show the question"
+  timeout 5 xdotool type 7
+  timeout 5 xdotool key Return
+  MARKER="160,208 167,223" shows askname && pass "then it asks for the pupil's name" ||
+    fail "--ask-variant: no question for the name"
+  timeout 5 xdotool type Ivan
+  timeout 5 xdotool key Return space Down Down Return
+  sleep 0.3
+  timeout 5 xdotool type 3000
+  timeout 5 xdotool key Return
+  sleep 1
+  timeout 5 xdotool key space  # cuts the flight short: its line is written at once
+  for _ in $(seq 50); do [ -s "$TMP/card.jsonl" ] && break; sleep 0.1; done
+  line=$(cat "$TMP/card.jsonl" 2>/dev/null)
+  [[ "$line" == *'"variant":7,'* && "$line" == *'"s_m":3000,'* && "$line" == *'"pupil":"Ivan"'* ]] &&
+    pass "the typed number and name reach the log: $line" || fail "the card's log line: '$line'"
+  close_window
+  wait_exit 5
+fi
+
 # ---- Alt with a letter is the PC's extended key: Alt+D ends the title ----
 if start_app; then
   sleep 0.5

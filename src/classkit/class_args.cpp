@@ -2,6 +2,8 @@
 // options each command takes, checked before any work starts.
 #include "classkit/class_args.h"
 
+#include "classkit/worksheet.h"
+
 #include <string_view>
 
 #include "lang/language.h"
@@ -134,6 +136,15 @@ ClassArgs ParseClassArgs(const std::vector<std::string>& args) {
     a.to = cl.To(Opt::kVariants);
   }
   TakeOperands(cl, a);
+  if (a.error.empty() && a.command == "worksheet" && a.exam && a.url.empty())
+    a.error = "--exam puts the test into the cards' addresses: it needs --url BASE";
+  if (a.error.empty() && a.command == "worksheet" && !a.url.empty()) {
+    a.error = CardAddressError(a.url, a.exam);
+    if (!a.error.empty()) {
+      a.error = "--url: " + a.error;
+      a.usage = false;  // the line names what is taken
+    }
+  }
   return a;
 }
 

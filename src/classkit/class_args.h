@@ -28,7 +28,7 @@ struct ClassArgs {
   std::string db;                   // --db FILE; "" is today's file in the data folder
   std::string web;                  // --web DIR; "" is the installed web build
   bool variants_given = false;      // --variants FROM-TO (else the stored or 1-30)
-  bool exam = false, exam_given = false;  // --exam
+  bool exam = false, exam_given = false;  // --exam: the server's lesson, or the worksheet's cards, a test
   bool lang_given = false;
   // scorm: the package.
   bool standard_2004 = false;       // --standard 1.2 (default) or 2004

@@ -16,7 +16,7 @@ std::vector<AnswerKeyRow> KeyRows(int from, int to, const std::string& data_dir,
 
 int KeyCommand(const ClassArgs& a, const std::string& data_dir);
 int WorksheetCommand(const ClassArgs& a, const std::string& data_dir);
-int SummaryCommand(const ClassArgs& a);
+int SummaryCommand(const ClassArgs& a, const std::string& data_dir);
 // scorm: the package's files (imsmanifest.xml first) from the web build in web_dir.
 std::vector<ZipEntry> ScormEntries(const ClassArgs& a, const std::string& web_dir);
 // exe_dir finds the installed web build when --web is not given.

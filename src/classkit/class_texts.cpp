@@ -60,12 +60,15 @@ const ClassTexts kSource{
     // TRANSLATORS: teacher's worksheet: the card's given speed; %d is up to
     // three digits. No room limit on the lesson's screens. Card room: 16 characters.
     .given_speed = N_("v = %d м/с"),
+    // TRANSLATORS: teacher's worksheet: the card's free-fall acceleration, with
+    // the language's decimal mark. No room limit on the lesson's screens.
+    // Card room: 16 characters.
+    .given_gravity = N_("g = 9,81 м/с²"),
     // TRANSLATORS: teacher's worksheet: the label above the line for the
     // pupil's name. No room limit on the lesson's screens. Card room: 40 characters.
     .name_field = N_("Фамилия, имя"),
     // TRANSLATORS: teacher's worksheet: the label above the line for the
-    // pupil's answer; also the heading of the key's column of the answers that
-    // hit. No room limit on the lesson's screens. Card room: 40 characters.
+    // pupil's answer. No room limit on the lesson's screens. Card room: 40 characters.
     .answer_field = N_("Ответ: s ="),
     // TRANSLATORS: teacher's worksheet: the page's title and its line above
     // the cards. No room limit.
@@ -75,6 +78,9 @@ const ClassTexts kSource{
     .key_title = N_("Ключ для учителя"),
     // TRANSLATORS: teacher's worksheet: the line below the key's heading. No room limit.
     .key_note = N_("Попадание: бомба падает не дальше 400 м от отметки цели."),
+    // TRANSLATORS: teacher's tool: the summary's column of the pupil's name
+    // (as the pupil typed it). No room limit on the lesson's screens.
+    .pupil_column = N_("ученик"),
     // TRANSLATORS: teacher's tool: the summary's column of a variant's
     // attempts. No room limit on the lesson's screens.
     .attempts_column = N_("попыток"),
@@ -114,9 +120,10 @@ constexpr std::string_view ClassTexts::* kFields[] = {
     &ClassTexts::s_column,        &ClassTexts::admissible_column, &ClassTexts::hit_column,
     &ClassTexts::start_column,    &ClassTexts::variant,          &ClassTexts::statement,
     &ClassTexts::question,        &ClassTexts::admitted,         &ClassTexts::given_height,
-    &ClassTexts::given_speed,     &ClassTexts::name_field,       &ClassTexts::answer_field,
+    &ClassTexts::given_speed,     &ClassTexts::given_gravity,    &ClassTexts::name_field,       &ClassTexts::answer_field,
     &ClassTexts::sheet_title,     &ClassTexts::key_title,        &ClassTexts::key_note,
-    &ClassTexts::attempts_column, &ClassTexts::hits_column,      &ClassTexts::first_hit_column,
+    &ClassTexts::pupil_column,    &ClassTexts::attempts_column,  &ClassTexts::hits_column,
+    &ClassTexts::first_hit_column,
     &ClassTexts::closest_column,  &ClassTexts::off_column,       &ClassTexts::summary_totals,
     &ClassTexts::summary_bad_lines,
 };

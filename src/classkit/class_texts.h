@@ -32,7 +32,7 @@ struct ClassTexts {
   std::string_view statement;
   std::string_view question;
   std::string_view admitted;
-  std::string_view given_height, given_speed;
+  std::string_view given_height, given_speed, given_gravity;
   std::string_view name_field;
   std::string_view answer_field;
   // The worksheet's own headings.
@@ -42,7 +42,7 @@ struct ClassTexts {
   // The summary's columns, its totals (%s: the attempts and the hits as
   // counted below, the variants with a hit and all variants) and the count of
   // malformed lines (%d).
-  std::string_view attempts_column, hits_column, first_hit_column;
+  std::string_view pupil_column, attempts_column, hits_column, first_hit_column;
   std::string_view closest_column, off_column;
   std::string_view summary_totals;
   std::string_view summary_bad_lines;

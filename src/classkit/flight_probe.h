@@ -1,9 +1,11 @@
 // One answer flown through the real bombing run on a fresh machine of its own:
-// its outcome and where the bomb came down, for the answer key's search.
+// its outcome and where the bomb came down, for the answer key's search and
+// for checking a logged attempt.
 #pragma once
 
 #include <string>
 
+#include "sim/attempt.h"
 #include "sim/flight.h"
 #include "state/problem.h"
 #include "state/real.h"
@@ -21,5 +23,8 @@ struct Landing {
 // Flies answer s of problem p on a new machine with the data folder, from the
 // set-up to the frame of the outcome (or to the end of a flight without one).
 Landing FlyOnFreshMachine(const std::string& data_dir, const Problem& p, int s);
+
+// The attempt at answer s of problem p as the lesson would log it, flown so.
+Attempt FlownAttempt(const std::string& data_dir, const Problem& p, int s);
 
 }  // namespace divebomb

@@ -1,10 +1,12 @@
-// The summary of the lessons' attempt logs: per variant the attempts, the hits,
-// the attempt that first hit and the closest answer; then the class's totals.
+// The summary of the lessons' attempt logs: per pupil and variant the attempts,
+// the hits, the attempt that first hit and the closest answer; then the totals.
 #include "classkit/log_summary.h"
 
 #include <cmath>
 #include <cstdio>
-#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "sim/variant.h"
 
 namespace divebomb {
 
@@ -12,106 +14,147 @@ namespace {
 
 constexpr size_t kBadExamples = 5;
 
-struct Attempt {
-  std::optional<int> variant;
-  int height, speed, angle, s;
-  std::string outcome;
-  std::optional<double> off;
-};
-
-bool WholeField(const nlohmann::json& j, const char* name, int& out) {
-  const auto it = j.find(name);
-  if (it == j.end() || !it->is_number_integer()) return false;
-  out = it->get<int>();
-  return true;
-}
-
-// The attempt on one line, or the reason it is none.
-std::optional<Attempt> ParseLine(const std::string& line, std::string& why) {
-  const nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    why = "not a JSON object";
-    return std::nullopt;
+// The attempt as its flight decided it: the logged outcome and landing are
+// the pupil's page's word, which anyone can write.
+Attempt Checked(LogSummary& summary, const Attempt& logged, const FlyAttempt& fly) {
+  if (logged.outcome == Outcome::None) {
+    Attempt a = logged;
+    a.off.reset();
+    return a;
   }
-  Attempt a{};
-  const auto variant = j.find("variant");
-  const auto outcome = j.find("outcome");
-  const auto off = j.find("off_m");
-  if (!WholeField(j, "h_m", a.height) || !WholeField(j, "v_ms", a.speed) ||
-      !WholeField(j, "alpha_deg", a.angle) || !WholeField(j, "s_m", a.s) ||
-      variant == j.end() || !(variant->is_null() || variant->is_number_integer()) ||
-      outcome == j.end() || !outcome->is_string() || off == j.end() ||
-      !(off->is_null() || off->is_number())) {
-    why = "a field is missing or of the wrong type";
-    return std::nullopt;
-  }
-  if (variant->is_number_integer()) a.variant = variant->get<int>();
-  a.outcome = outcome->get<std::string>();
-  if (a.outcome != "hit" && a.outcome != "miss" && a.outcome != "none") {
-    why = "outcome is not hit, miss or none";
-    return std::nullopt;
-  }
-  if (off->is_number()) a.off = off->get<double>();
+  const Problem& p = logged.problem;
+  const auto key = std::make_tuple(p.height, p.speed, p.angle, logged.s);
+  auto it = summary.flown.find(key);
+  if (it == summary.flown.end()) it = summary.flown.emplace(key, fly(p, logged.s)).first;
+  Attempt a = logged;
+  a.outcome = it->second.outcome;
+  a.off = it->second.off;
+  if (a.outcome != logged.outcome) ++summary.corrected;
   return a;
 }
 
 void Tally(LogSummary& summary, const Attempt& a) {
+  const Problem& p = a.problem;
+  const bool numbered = p.variant != 0 || IsDefaultNumbers(p);
   char numbers[48];
-  std::snprintf(numbers, sizeof numbers, "%d/%d/%d", a.height, a.speed, a.angle);
+  std::snprintf(numbers, sizeof numbers, "%d/%d/%d", p.height, p.speed, p.angle);
   // The teacher's numbers sort after every variant.
-  ProblemTally& t = summary.problems[{a.variant.value_or(1 << 30), a.variant ? "" : numbers}];
-  t.variant = a.variant;
-  t.height = a.height;
-  t.speed = a.speed;
-  t.angle = a.angle;
+  ProblemTally& t = summary.problems[{numbered ? p.variant : 1 << 30, numbered ? "" : numbers, a.pupil}];
+  t.pupil = a.pupil;
+  if (numbered) t.variant = p.variant;
+  t.height = p.height;
+  t.speed = p.speed;
+  t.angle = p.angle;
   ++t.attempts;
-  if (a.outcome == "hit" && t.hits++ == 0) t.first_hit = t.attempts;
+  if (a.outcome == Outcome::Hit && t.hits++ == 0) t.first_hit = t.attempts;
   if (a.off && (!t.has_closest || std::abs(*a.off) < std::abs(t.closest_off))) {
     t.has_closest = true;
     t.closest_s = a.s;
     t.closest_off = *a.off;
   }
+  summary.has_pupils = summary.has_pupils || !a.pupil.empty();
+}
+
+void AddLine(LogSummary& summary, const std::string& name, int number, const std::string& line,
+             bool too_long, const FlyAttempt& fly) {
+  if (!too_long && line.find_first_not_of(" \t\r") == std::string::npos) return;
+  std::string why;
+  const std::optional<AttemptLine> a =
+      too_long ? std::nullopt : ParseAttemptJson(line, why);
+  if (a) {
+    Tally(summary, Checked(summary, a->attempt, fly));
+    return;
+  }
+  if (too_long) why = "longer than " + std::to_string(kAttemptLineMax / 1024) + " KB";
+  if (summary.bad_lines++ < int(kBadExamples))
+    summary.bad_examples.push_back(name + ":" + std::to_string(number) + ": " + why);
 }
 
 }  // namespace
 
-void AddLog(LogSummary& summary, const std::string& name, const std::string& text) {
-  size_t at = 0;
-  for (int number = 1; at < text.size(); ++number) {
-    size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(at, end - at);
-    at = end + 1;
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    std::string why;
-    const std::optional<Attempt> a = ParseLine(line, why);
-    if (a) {
-      Tally(summary, *a);
-      continue;
+void AddLog(LogSummary& summary, const std::string& name, std::istream& in, const FlyAttempt& fly) {
+  std::string line;
+  bool too_long = false, pending = false;
+  int number = 1;
+  char buf[4096];
+  while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+    const std::string_view chunk(buf, size_t(in.gcount()));
+    size_t at = 0;
+    while (at < chunk.size()) {
+      const size_t end = chunk.find('\n', at);
+      const std::string_view piece = chunk.substr(at, end == std::string_view::npos ? end : end - at);
+      if (!too_long && line.size() + piece.size() <= kAttemptLineMax) {
+        line.append(piece);
+      } else {
+        too_long = true;  // the rest of the line is skipped, not kept
+        line.clear();
+      }
+      pending = true;
+      if (end == std::string_view::npos) break;
+      AddLine(summary, name, number++, line, too_long, fly);
+      line.clear();
+      too_long = pending = false;
+      at = end + 1;
     }
-    if (summary.bad_lines++ < int(kBadExamples))
-      summary.bad_examples.push_back(name + ":" + std::to_string(number) + ": " + why);
   }
+  if (pending) AddLine(summary, name, number, line, too_long, fly);
+}
+
+void AddLog(LogSummary& summary, const std::string& name, const std::string& text,
+            const FlyAttempt& fly) {
+  std::istringstream in(text);
+  AddLog(summary, name, in, fly);
 }
 
 namespace {
 
+// A pupil's name in a Markdown cell: a bar would end the cell.
+std::string MarkdownCell(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '|' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+// A pupil's name as a CSV field: quoted where it holds a comma, a quote or a
+// line end; a leading = + - @ is kept as text by a quote mark before it, so
+// that no spreadsheet takes the name for a formula.
+std::string CsvField(const std::string& s) {
+  std::string v = s;
+  if (!v.empty() && (v[0] == '=' || v[0] == '+' || v[0] == '-' || v[0] == '@')) v = "'" + v;
+  if (v.find_first_of(",\"\r\n") == std::string::npos) return v;
+  std::string out = "\"";
+  for (char c : v) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
 // The Markdown table's two header lines.
-std::string SummaryColumns(const ClassTexts& t) {
-  std::string h = "|";
+std::string SummaryColumns(const ClassTexts& t, bool pupils) {
+  std::string h = "|", rule = "|";
+  if (pupils) {
+    h += " " + std::string(t.pupil_column) + " |";
+    rule += ":---|";
+  }
   for (std::string_view c : {t.number_column, t.attempts_column, t.hits_column,
                              t.first_hit_column, t.closest_column, t.off_column})
     h += " " + std::string(c) + " |";
-  return h + "\n|---:|---:|---:|---:|---:|---:|\n";
+  return h + "\n" + rule + "---:|---:|---:|---:|---:|---:|\n";
 }
 
 }  // namespace
 
 std::string SummaryText(const LogSummary& summary, bool csv, Lang lang) {
   const ClassTexts& t = TextsFor(lang);
-  std::string out = csv ? "variant,h_m,v_ms,alpha_deg,attempts,hits,first_hit_attempt,"
-                          "closest_s_m,closest_off_m\n"
-                        : SummaryColumns(t);
+  const bool pupils = summary.has_pupils;
+  std::string out = csv ? std::string(pupils ? "pupil," : "") +
+                              "variant,h_m,v_ms,alpha_deg,attempts,hits,first_hit_attempt,"
+                              "closest_s_m,closest_off_m\n"
+                        : SummaryColumns(t, pupils);
   int attempts = 0, hits = 0, solved = 0;
   char buf[256];
   for (const auto& [key, p] : summary.problems) {
@@ -127,6 +170,7 @@ std::string SummaryText(const LogSummary& summary, bool csv, Lang lang) {
     // CSV keeps the point: its fields are separated by commas.
     const std::string off = p.has_closest ? OneDecimal(p.closest_off, csv ? Lang::En : lang)
                                           : (csv ? "" : "—");
+    if (pupils) out += csv ? CsvField(p.pupil) + "," : "| " + MarkdownCell(p.pupil) + " ";
     if (csv)
       std::snprintf(buf, sizeof buf, "%s,%d,%d,%d,%d,%d,%s,%s,%s\n", n.c_str(), p.height, p.speed,
                     p.angle, p.attempts, p.hits, first.c_str(), closest.c_str(), off.c_str());
@@ -136,7 +180,7 @@ std::string SummaryText(const LogSummary& summary, bool csv, Lang lang) {
     out += buf;
   }
   if (csv) {
-    std::snprintf(buf, sizeof buf, "total,,,,%d,%d,,,\n", attempts, hits);
+    std::snprintf(buf, sizeof buf, "total,%s,,,%d,%d,,,\n", pupils ? "," : "", attempts, hits);
     return out + buf;
   }
   const ClassCounts& counts = SourceCounts();

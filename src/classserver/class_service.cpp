@@ -8,7 +8,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "hosts/common/attempt_log.h"
+#include "pc/local_time.h"
 #include "state/problem.h"
 
 namespace divebomb {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace pc {
@@ -25,10 +26,12 @@ struct LabArea {
 };
 
 // The problem flown and the answer: h in m, v in m/s, alpha in degrees below
-// the horizon, g in m/s^2; the target stands at x = s, the exact answer at x = exact_s.
+// the horizon, g in m/s^2; the target stands at x = s, the exact answer at
+// x = exact_s, which a test leaves out until the pupil's first hit.
 struct LabFlightStart {
   double height = 0, speed = 0, angle_deg = 0, gravity = 0;
-  double s = 0, exact_s = 0;
+  double s = 0;
+  std::optional<double> exact_s;
   double frame_s = 0;       // the time step of a frame
   double frame_wait_s = 0;  // the program's wait after each frame, at its own pace
   // Where the picture shows the point x, y of a body: column col0 + px_per_m x,

@@ -30,10 +30,16 @@ int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::pa
 
 // A file that lines are appended to, each at its end in one call (write(2)
 // with O_APPEND; WriteFile with FILE_APPEND_DATA), so that several programs
-// can share it without tearing a line. A named pipe there is not waited on.
+// can share it without tearing a line. A named pipe there is not waited on;
+// a symbolic link at the name is refused (ELOOP), and so is anything but a
+// regular file (kNotRegular).
 using AppendFile = std::intptr_t;
 constexpr AppendFile kNoAppendFile = -1;
+constexpr int kNotRegular = -2;  // the errno of OpenAppend for a folder, pipe or device
 AppendFile OpenAppend(const std::filesystem::path& path);  // kNoAppendFile and errno else
+// Whether the file ends with a line end, or is empty (true where it cannot be
+// read back, as on Windows, whose append handle only writes).
+bool EndsWithLineEnd(AppendFile f);
 // The bytes written, all of data but for a fault; -1 and errno else.
 long Append(AppendFile f, const void* data, size_t n);
 void CloseAppend(AppendFile f);

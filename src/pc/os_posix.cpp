@@ -49,7 +49,27 @@ int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::pa
 }
 
 AppendFile OpenAppend(const std::filesystem::path& path) {
-  return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+  // O_NOFOLLOW: a link at the name never sends the lines to another file.
+  // Read too, for the look at the last byte; write only where reading is not
+  // allowed.
+  const int flags = O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW;
+  int fd = ::open(path.c_str(), O_RDWR | flags, 0666);
+  if (fd < 0 && errno == EACCES) fd = ::open(path.c_str(), O_WRONLY | flags, 0666);
+  if (fd < 0) return kNoAppendFile;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = kNotRegular;
+    return kNoAppendFile;
+  }
+  return fd;
+}
+
+bool EndsWithLineEnd(AppendFile f) {
+  struct stat st {};
+  if (::fstat(int(f), &st) != 0 || st.st_size == 0) return true;
+  char last = '\n';
+  return ::pread(int(f), &last, 1, st.st_size - 1) != 1 || last == '\n';
 }
 
 long Append(AppendFile f, const void* data, size_t n) {

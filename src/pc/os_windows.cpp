@@ -79,6 +79,8 @@ long Append(AppendFile f, const void* data, size_t n) {
   return long(written);
 }
 
+bool EndsWithLineEnd(AppendFile) { return true; }
+
 void CloseAppend(AppendFile f) {
   if (f != kNoAppendFile) ::CloseHandle(HANDLE(f));
 }

@@ -49,12 +49,9 @@ class GroundTestWatch : public RelayObserver {
 
 // A hit opens the test's locked screens; every flight goes to the log.
 void ReportAttempt(Lesson& lesson, int s, const std::optional<GroundTestReport>& report) {
-  Attempt a{lesson.problem, s, Outcome::None, std::nullopt};
-  if (report && report->outcome != GroundOutcome::KeyEnded) {
-    a.outcome = report->outcome == GroundOutcome::Hit ? Outcome::Hit : Outcome::Miss;
-    // The log's sign: positive short of the target.
-    if (report->landing) a.off = -report->landing->miss;
-  }
+  Attempt a = AttemptOf(lesson.problem, s, report);
+  a.pupil = lesson.pupil;
+  a.exam = lesson.mode == LessonMode::Exam;
   if (a.outcome == Outcome::Hit) lesson.first_hit = true;
   if (lesson.on_attempt) lesson.on_attempt(a);
 }

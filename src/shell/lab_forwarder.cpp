@@ -3,6 +3,7 @@
 #include "shell/lab_forwarder.h"
 
 #include <array>
+#include <optional>
 
 #include "sim/body.h"
 #include "sim/landing.h"
@@ -28,14 +29,15 @@ pc::LabBody LabBodyOf(BodyRole role) {
 
 }  // namespace
 
-void LabForwarder::Began(const Problem& problem, Real s) {
+void LabForwarder::Began(const Problem& problem, Real s, bool exact_shown) {
   using namespace layout;
   const RunHeights hs = HeightsOf(problem);
   const Real plane_w = kPlaneExtentW + 1, plane_h = kPlaneExtentH + 1;
   // The scene's X runs from the target away from it: X = s - x.
   sink_.FlightBegan({.height = Real(problem.height), .speed = Real(problem.speed),
                      .angle_deg = Real(problem.angle), .gravity = kGravity, .s = s,
-                     .exact_s = ExactAnswer(problem), .frame_s = TimeStep,
+                     .exact_s = exact_shown ? std::optional<double>(ExactAnswer(problem)) : std::nullopt,
+                     .frame_s = TimeStep,
                      .frame_wait_s = kFrameWaitMs / 1000.0,
                      .col0 = kOriginColumn - kPixelsPerMetre * s, .row0 = Real(kGroundRow),
                      .px_per_m = kPixelsPerMetre, .cruise = hs.cruise, .pull_out = hs.pull_out,
@@ -62,9 +64,9 @@ void LabForwarder::PulledOut(const FlightMoment& m) {
 
 void LabForwarder::GroundTested(const GroundTestReport& r) {
   pc::LabEvent e{pc::LabEventKind::kKeyEnded, r.time, 0, 0};
-  if (r.outcome != GroundOutcome::KeyEnded && r.landing) {
+  if (r.outcome != Outcome::None && r.landing) {
     const LandingPoint& l = *r.landing;
-    e = {r.outcome == GroundOutcome::Hit ? pc::LabEventKind::kHit : pc::LabEventKind::kMiss, l.time,
+    e = {r.outcome == Outcome::Hit ? pc::LabEventKind::kHit : pc::LabEventKind::kMiss, l.time,
          l.position.x, l.position.y, l.velocity.x, l.velocity.y, l.miss, OnTarget(l.miss)};
   }
   sink_.FlightEvent(e);

@@ -11,7 +11,7 @@ class LabForwarder : public FlightObserver {
  public:
   explicit LabForwarder(pc::LabSink& sink) : sink_(sink) {}
 
-  void Began(const Problem& problem, Real s) override;
+  void Began(const Problem& problem, Real s, bool exact_shown) override;
   void Ended() override;
   void Released(const FlightMoment& m) override;
   void PulledOut(const FlightMoment& m) override;

@@ -2,6 +2,7 @@
 // the teacher's numbers can be missed short.
 #include "shell/lesson_options.h"
 
+#include "sim/attempt.h"
 #include "sim/variant.h"
 
 namespace divebomb {
@@ -21,6 +22,13 @@ LessonOptions LessonOptionsOf(const CommandLine& cl) {
   o.exam = cl.Has(Opt::kExam);
   o.ask_variant = cl.Has(Opt::kAskVariant);
   o.log = cl.Text(Opt::kLog);
+  o.pupil = cl.Text(Opt::kPupil);
+  // A name the record does not take (control characters, too long) is none.
+  if (!o.pupil.empty() && !IsPupilName(o.pupil)) {
+    o.warning = "--pupil takes a name of 1 to " + std::to_string(kPupilNameMax) +
+                " characters without control characters: the lines name no pupil";
+    o.pupil.clear();
+  }
   o.answer_key = cl.Has(Opt::kAnswerKey);
   o.key_from = cl.Number(Opt::kAnswerKey);
   o.key_to = cl.To(Opt::kAnswerKey);

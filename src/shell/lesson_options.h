@@ -17,6 +17,7 @@ struct LessonOptions {
   bool exam = false;         // --exam: the exact answer shows after the first hit
   bool ask_variant = false;  // --ask-variant: the card's number is asked first
   std::string log;           // --log FILE: one JSON line per flown answer; empty: none
+  std::string pupil;         // --pupil NAME: the name in the log's lines; empty: none
   // Non-empty when the teacher's numbers leave no answer short of the hit
   // window that misses; the lesson still runs.
   std::string warning;

@@ -58,7 +58,7 @@ const ToolDef& ToolOf(Tool tool);
 
 // The options, in the order of the table below (and of every usage line).
 enum class Opt : uint8_t {
-  kLang, kHeight, kSpeed, kAngle, kVariant, kAskVariant, kExam, kLog,
+  kLang, kHeight, kSpeed, kAngle, kVariant, kAskVariant, kExam, kLog, kPupil,
   kAnswerKey, kCsv, kData,
   kFullscreen, kScale, kSpeak, kNoSpeak,
   kOut, kKeys, kKeysFile, kEvents, kDescribe, kTelemetry, kNoDisplay, kFailAlloc,
@@ -129,9 +129,12 @@ inline constexpr OptionDef kOptions[] = {
     {.id = Opt::kAskVariant, .name = "--ask-variant",
      .help = "ask for the number on the pupil's card before the title", .tools = kWindow | kHeadless},
     {.id = Opt::kExam, .name = "--exam", .help = "a test: the exact answer shows only after the first hit",
-     .tools = kLessonTools | kClassServe, .field = "exam"},
+     .tools = kLessonTools | kClassServe | kClassWorksheet, .field = "exam"},
     {.id = Opt::kLog, .name = "--log", .value = "FILE", .kind = ValueKind::kFilled, .what = "a file name",
      .help = "append one JSON line per flown answer to FILE", .tools = kWindow | kHeadless},
+    {.id = Opt::kPupil, .name = "--pupil", .value = "NAME", .kind = ValueKind::kFilled, .what = "a name",
+     .help = "the pupil's name in the log's lines (else --ask-variant asks for it)",
+     .tools = kWindow | kHeadless},
     {.id = Opt::kAnswerKey, .name = "--answer-key", .value = "FROM-TO", .kind = ValueKind::kVariants,
      .help = "print the answer key of variants FROM to TO (0: the default problem) as a Markdown "
              "table and exit",
@@ -142,7 +145,7 @@ inline constexpr OptionDef kOptions[] = {
      .tools = kHeadless | kClassKey | kClassSummary, .needs = Opt::kAnswerKey},
     {.id = Opt::kData, .name = "--data", .value = "DIR", .kind = ValueKind::kText, .what = "a folder",
      .help = "the folder with the data files (\"\" is the current folder)",
-     .tools = kWindow | kHeadless | kClassKey | kClassWorksheet | kClassServe},
+     .tools = kWindow | kHeadless | kClassKey | kClassWorksheet | kClassSummary | kClassServe},
     {.id = Opt::kFullscreen, .name = "--fullscreen", .help = "start in full screen (Alt+Enter toggles it)",
      .tools = kWindow},
     {.id = Opt::kScale, .name = "--scale", .value = "N", .kind = ValueKind::kWhole, .min = 1, .max = 8,

@@ -1,5 +1,6 @@
-// Start-up and shutdown: the problem to pose (asked for, with --ask-variant), BlinkMode from the command line,
-// graphics initialisation, title, menu, and back to a clean text screen.
+// Start-up and shutdown: BlinkMode from the command line, graphics
+// initialisation, the card's questions (with --ask-variant), title, menu, and
+// back to a clean text screen.
 #include "pictures/title.h"
 #include "pc/console.h"
 #include "pc/graph.h"
@@ -11,26 +12,13 @@
 
 namespace divebomb {
 
-int ProgramMain(const std::vector<std::string>& args) {
-  return ProgramMainFor(kDefaultProblem, args);
-}
+namespace {
 
-int ProgramMainFor(const Problem& problem, const std::vector<std::string>& args) {
-  return ProgramMainFor(Lesson{.problem = problem}, args);
-}
+// Whether the card's number (and, without a name given, the pupil's name) is
+// asked for once the display is open.
+enum class AskCard { No, Yes };
 
-int ProgramMainWith(const LessonOptions& o, const LessonListeners& listeners,
-                    const std::vector<std::string>& args) {
-  ResetGlobals();
-  const Problem problem = o.ask_variant ? AskVariant() : o.problem;
-  return ProgramMainFor(Lesson{.problem = problem,
-                               .observer = listeners.flight,
-                               .mode = o.exam ? LessonMode::Exam : LessonMode::Practice,
-                               .on_attempt = listeners.attempt},
-                        args);
-}
-
-int ProgramMainFor(const Lesson& given, const std::vector<std::string>& args) {
+int RunLesson(const Lesson& given, const std::vector<std::string>& args, AskCard ask) {
   ResetGlobals();
   Lesson lesson = given;  // the menu keeps the pupil's answers in it
   BlinkMode = args.size() == 1 && args[0] == "b";
@@ -44,11 +32,41 @@ int ProgramMainFor(const Lesson& given, const std::vector<std::string>& args) {
     pc::writeln(Words(N_("Невожможно найти графический драйвер 'EGAVGA.BGI'")));
     return 1;
   }
+  if (ask == AskCard::Yes) {
+    // The questions are text screens in the opened display, as the menu is.
+    pc::restorecrtmode();
+    lesson.problem = AskVariant();
+    if (lesson.pupil.empty()) lesson.pupil = AskPupilName();
+  }
   ShowTitle();
   MainMenu(lesson);
   pc::closegraph();
   pc::textmode(3);
   return 0;
+}
+
+}  // namespace
+
+int ProgramMain(const std::vector<std::string>& args) {
+  return ProgramMainFor(kDefaultProblem, args);
+}
+
+int ProgramMainFor(const Problem& problem, const std::vector<std::string>& args) {
+  return ProgramMainFor(Lesson{.problem = problem}, args);
+}
+
+int ProgramMainWith(const LessonOptions& o, const LessonListeners& listeners,
+                    const std::vector<std::string>& args) {
+  return RunLesson(Lesson{.problem = o.problem,
+                          .observer = listeners.flight,
+                          .mode = o.exam ? LessonMode::Exam : LessonMode::Practice,
+                          .on_attempt = listeners.attempt,
+                          .pupil = o.pupil},
+                   args, o.ask_variant ? AskCard::Yes : AskCard::No);
+}
+
+int ProgramMainFor(const Lesson& given, const std::vector<std::string>& args) {
+  return RunLesson(given, args, AskCard::No);
 }
 
 }  // namespace divebomb

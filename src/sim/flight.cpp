@@ -90,7 +90,7 @@ void DecideOutcome(FlightState& f) {
   }
   pc::fillellipse(WorldToScreenX(bomb.X) + kExplosionOffset,
                   WorldToScreenY(bomb.Y) + kExplosionOffset, kExplosionRadius, kExplosionRadius);
-  ReportGroundTest(f, f.Result == Outcome::Hit ? GroundOutcome::Hit : GroundOutcome::Miss);
+  ReportGroundTest(f, f.Result);
 }
 
 // With every sprite off the screen, the roles change by their flags alone.
@@ -136,12 +136,12 @@ void SetUpFlight(FlightState& f, const Lesson& lesson) {
   f.Observer = lesson.observer;
   CreateBodies(f, lesson.problem);
   f.Released = false;
-  ReportBegin(f, lesson.problem);
+  ReportBegin(f, lesson);
 }
 
 bool FlightFrame(FlightState& f) {
   if (pc::keypressed()) {
-    if (f.Result == Outcome::None) ReportGroundTest(f, GroundOutcome::KeyEnded);
+    if (f.Result == Outcome::None) ReportGroundTest(f, Outcome::None);
     return false;
   }
   Body& bomb = Bodies[kBomb];

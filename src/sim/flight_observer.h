@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "sim/outcome.h"
 #include "state/problem.h"
 #include "state/real.h"
 
@@ -48,8 +49,6 @@ struct FlightMoment {
   PhysVec velocity{};
 };
 
-enum class GroundOutcome : uint8_t { Hit, Miss, KeyEnded };
-
 // Where the bomb comes down (sim/landing.h works it out): its path met y = 0.
 struct LandingPoint {
   Real time = 0;       // the flight's clock at that moment, s
@@ -64,7 +63,7 @@ struct LandingPoint {
 struct GroundTestReport {
   int frame = 0;
   Real time = 0;
-  GroundOutcome outcome = GroundOutcome::KeyEnded;
+  Outcome outcome = Outcome::None;  // None: a key ended the flight first
   std::optional<LandingPoint> landing;
 };
 
@@ -74,8 +73,10 @@ class FlightObserver {
  public:
   virtual ~FlightObserver() = default;
   // The scene is drawn and the bodies made, for the problem and the answer s;
-  // before frame 0.
-  virtual void Began(const Problem& /*problem*/, Real /*s*/) {}
+  // before frame 0. exact_shown: whether the lesson may show the exact answer
+  // now (a test hides it until the first hit), so a listener that shows the
+  // pupil anything leaves it out otherwise.
+  virtual void Began(const Problem& /*problem*/, Real /*s*/, bool /*exact_shown*/) {}
   // No frame follows: no body is visible any more, or a key ended the flight.
   virtual void Ended() {}
   virtual void Released(const FlightMoment&) {}
@@ -89,8 +90,8 @@ class FlightObserver {
 class RelayObserver : public FlightObserver {
  public:
   explicit RelayObserver(FlightObserver* next) : next_(next) {}
-  void Began(const Problem& p, Real s) override {
-    if (next_) next_->Began(p, s);
+  void Began(const Problem& p, Real s, bool exact_shown) override {
+    if (next_) next_->Began(p, s, exact_shown);
   }
   void Ended() override {
     if (next_) next_->Ended();

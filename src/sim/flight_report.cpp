@@ -17,8 +17,8 @@ PhysVec VelocityOf(const Body& b) { return {-(b.VX + b.AX * b.T), b.VY + b.AY * 
 
 }  // namespace
 
-void ReportBegin(const FlightState& f, const Problem& problem) {
-  if (f.Observer != nullptr) f.Observer->Began(problem, f.S);
+void ReportBegin(const FlightState& f, const Lesson& lesson) {
+  if (f.Observer != nullptr) f.Observer->Began(lesson.problem, f.S, lesson.AnswerShown());
 }
 
 void ReportEnd(const FlightState& f) {
@@ -53,10 +53,10 @@ void ReportFrame(const FlightState& f, const MovedBodies& moved) {
                      .target = {f.S, 0}});
 }
 
-void ReportGroundTest(const FlightState& f, GroundOutcome outcome) {
+void ReportGroundTest(const FlightState& f, Outcome outcome) {
   if (f.Observer == nullptr) return;
   std::optional<LandingPoint> landing;
-  if (outcome != GroundOutcome::KeyEnded) {
+  if (outcome != Outcome::None) {
     const Body& bomb = Bodies[kBomb];
     landing = LandingFrom(f.Time, PositionOf(f, bomb), VelocityOf(bomb), f.S);
   }

@@ -28,9 +28,9 @@ std::string ReleaseWords(int16_t s, Real height) {
               {std::to_string(std::lround(height)), std::to_string(s)});
 }
 
-std::string OutcomeWords(GroundOutcome outcome, int16_t s, Real miss) {
+std::string OutcomeWords(Outcome outcome, int16_t s, Real miss) {
   const long off = std::lround(std::abs(miss));
-  const bool hit = outcome == GroundOutcome::Hit;
+  const bool hit = outcome == Outcome::Hit;
   const std::string s_text = std::to_string(s), off_text = std::to_string(off);
   // TRANSLATORS: heard at the outcome; %s is s, then how far off the bomb fell,
   // in whole metres. No room limit.

@@ -14,7 +14,7 @@ namespace divebomb {
 // positive beyond the target, negative short of it.
 std::string FlightStartWords(int16_t s);
 std::string ReleaseWords(int16_t s, Real height);
-std::string OutcomeWords(GroundOutcome outcome, int16_t s, Real miss);
+std::string OutcomeWords(Outcome outcome, int16_t s, Real miss);
 
 // Gives the flight's words to the machine as the graphics screen's
 // description, and passes every report on to the lesson's own observer.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "sim/attempt.h"
 #include "sim/flight_observer.h"
@@ -23,6 +24,7 @@ struct Lesson {
   LessonMode mode = LessonMode::Practice;
   bool first_hit = false;  // a flight of the pupil's own answer has hit
   AttemptListener on_attempt{};  // hears each flown answer (the host's log); may be empty
+  std::string pupil{};           // the pupil's name (UTF-8) for the log; empty: none given
 
   // Whether the exact answer may be shown: always outside a test.
   bool AnswerShown() const { return mode == LessonMode::Practice || first_hit; }

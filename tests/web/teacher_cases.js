@@ -65,6 +65,33 @@ module.exports = (t) => {
     check(JSON.stringify(codes) === JSON.stringify(wantCodes),
       `teacher: the worksheet's QR codes decode to the cards' addresses (${codes.join(' ')})`);
 
+    // The exam switch puts the test into every card's address and the key's links.
+    await page.check('#exam');
+    await makeKey(page, 0, 1);
+    await page.waitForFunction(() => / 2\.$/.test(document.getElementById('key-status').textContent),
+      null, { timeout: 60000 });
+    await page.locator('#sheet').screenshot({ path: shot });
+    const examCodes = execFileSync('zbarimg', ['-q', '--raw', shot], { encoding: 'utf8' }).trim().split('\n').sort();
+    const links = await page.$$eval('#key-table a', (as) => as.map((a) => a.getAttribute('href')));
+    check(JSON.stringify(examCodes) === JSON.stringify([0, 1].map((n) => `${site}/index.html?variant=${n}&lang=ru&exam`)) &&
+      links.every((h) => /&exam$/.test(h)), `teacher: with the exam switch the codes and links open a test (${examCodes.join(' ')})`);
+    await page.uncheck('#exam');
+    // Only http: and https: addresses go into the codes and the links: with
+    // another the key and the cards come without them, and the page says why.
+    for (const bad of ['javascript:alert(1)', 'data:text/html,x', 'https://school.example/' + 'x'.repeat(300)]) {
+      await page.fill('#url', bad);
+      await page.evaluate(() => { document.getElementById('key-status').textContent = ''; });
+      await makeKey(page, 0, 1);
+      await page.waitForFunction(() => / 2\.$/.test(document.getElementById('key-status').textContent),
+        null, { timeout: 60000 });
+      const got = await page.evaluate(() => ({ error: document.getElementById('key-error').textContent,
+        links: document.querySelectorAll('#key-table a').length,
+        codes: (document.getElementById('sheet').srcdoc.match(/<svg/g) || []).length }));
+      check(/http:\/\/|QR/.test(got.error) && got.links === 0 && got.codes === 0,
+        `teacher: the address ${bad.slice(0, 24)}… is refused: no codes, no links ("${got.error}")`);
+    }
+    await page.fill('#url', url);
+
     const printed = await page.evaluate(() => {
       const w = document.getElementById('sheet').contentWindow;
       let n = 0;
@@ -138,7 +165,9 @@ module.exports = (t) => {
       /готовы/.test(document.getElementById('key-status').textContent), null, { timeout: 30000 })
       .then(() => true, () => false);
     const rows = await page.$$eval('#key-table tbody tr', (r) => r.length);
-    check(done && rows === 1, `teacher: from file:// the page makes a key (${rows} row)`);
+    const error = await page.textContent('#key-error');
+    check(done && rows === 1 && /http:\/\//.test(error),
+      `teacher: from file:// the page makes a key (${rows} row), its cards without codes ("${error}")`);
     await page.context().close();
   }
 
@@ -199,6 +228,17 @@ module.exports = (t) => {
       const csv = await downloaded(page, '#summary-csv');
       check(csv.text === want, `summary (${way}): the CSV equals divebomb-class summary --csv`);
     }
+    // A log with a run of NUL bytes (power lost while it was written) is read
+    // whole, as the native summary reads it: the lines after the run count.
+    const torn = path.join(workDir, 'torn.jsonl');
+    fs.writeFileSync(torn, log.text + '\0\0\0\n' + log.text);
+    await page.evaluate(() => { document.getElementById('summary-result').hidden = true; });
+    await page.setInputFiles('#logs', torn);
+    await page.waitForFunction(() => !document.getElementById('summary-result').hidden);
+    const tornText = await page.textContent('#summary-table');
+    const tornCsv = await downloaded(page, '#summary-csv');
+    check(/Всего попыток: 4, попаданий: 2/.test(tornText) && tornCsv.text === native('summary', torn, '--csv'),
+      `summary with NUL bytes: all 4 attempts, as divebomb-class counts them ("${tornText.replace(/\s+/g, ' ')}")`);
     const v = await axeViolations(page);
     check(v.length === 0, 'teacher: axe finds no violations with a summary' + (v.length ? ': ' + v.join('; ') : ''));
     await page.context().close();

@@ -24,6 +24,19 @@
 
   const escape = (s) => s.replace(/[&<>"]/g, (c) => ({ '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' })[c]);
 
+  // A table row's cells: a bar inside a cell (a pupil's name) comes as \|, a
+  // backslash as \\.
+  function cellsOf(row) {
+    const cells = [];
+    let cur = '';
+    for (let i = 0; i < row.length; i++) {
+      if (row[i] === '\\' && i + 1 < row.length) cur += row[++i];
+      else if (row[i] === '|') { cells.push(cur); cur = ''; } else cur += row[i];
+    }
+    cells.push(cur);
+    return cells;
+  }
+
   // The tool's Markdown (tables and lines of text) as HTML; `code` spans stay code.
   function markdownHtml(md, caption, cell) {
     let html = '', table = false;
@@ -35,7 +48,7 @@
         continue;
       }
       if (/^\|[-:| ]+\|$/.test(line)) continue;
-      const cells = line.slice(1, -1).split('|').map((c) => cell(escape(c.trim())));
+      const cells = cellsOf(line.slice(1, -1)).map((c) => cell(escape(c.trim())));
       if (!table) {
         html += '<table><caption>' + escape(caption) + '</caption><thead><tr>' +
           cells.map((c) => '<th scope="col">' + c + '</th>').join('') + '</tr></thead><tbody>';
@@ -63,8 +76,17 @@
   async function makeKey(event) {
     event.preventDefault();
     const from = byId('from').value, to = byId('to').value, lang = byId('lang').value;
-    const url = byId('url').value.trim();
+    const exam = byId('exam').checked ? 1 : 0;
+    let url = byId('url').value.trim(), refused = '';
     byId('key-error').textContent = '';
+    // Only an http: or https: address that fits a card's QR code goes into the
+    // codes and the key's links; with another the cards have none.
+    const fault = call('teacher_url_fault', url, exam);
+    if (fault) {
+      refused = fault === 1 ? page.badUrl : page.fill(page.longUrl, call('teacher_url_max', exam));
+      url = '';
+    }
+    byId('key-error').textContent = refused;
     const count = call('teacher_key_begin', from + '-' + to);
     if (count < 0) {
       byId('key-error').textContent = page.badRange;
@@ -84,22 +106,29 @@
     byId('make').disabled = false;
     const faults = text('teacher_key_faults');
     keyCsv = text('teacher_key_text', 1, lang);
-    sheetHtml = text('teacher_worksheet', lang, url, 6);
-    const link = (c) => c.replace(/<code>\?variant=(\d+)<\/code>/, (m, n) =>
-      `<a href="${escape(url + (url.includes('?') ? '&' : '?') + 'variant=' + n + '&lang=' + lang)}">${m}</a>`);
+    sheetHtml = text('teacher_worksheet', lang, url, 6, exam);
+    const link = (c) => !url ? c : c.replace(/<code>\?variant=(\d+)<\/code>/, (m, n) =>
+      `<a href="${escape(url + (url.includes('?') ? '&' : '?') + 'variant=' + n + '&lang=' + lang +
+        (exam ? '&exam' : ''))}">${m}</a>`);
     byId('key-table').innerHTML = markdownHtml(text('teacher_key_text', 0, lang),
       page.keyCaption, (c) => link(c.replace(/`([^`]*)`/g, '<code>$1</code>')));
     byId('sheet').srcdoc = sheetHtml;
     byId('key-result').hidden = false;
     byId('key-status').textContent = page.keyDone(count);
-    if (faults) byId('key-error').textContent = page.keyFaults + '\n' + faults;
+    if (faults) byId('key-error').textContent = (refused ? refused + '\n' : '') + page.keyFaults + '\n' + faults;
   }
 
   async function summarise(files) {
     files = Array.from(files);
     if (!files.length) return;
     call('teacher_summary_clear');
-    for (const f of files) call('teacher_summary_add', f.name, await f.text());
+    // Each file's bytes whole, NUL bytes included, as the native summary reads them.
+    for (const f of files) {
+      const bytes = new Uint8Array(await f.arrayBuffer());
+      const p = Module._malloc(bytes.length || 1);
+      Module.HEAPU8.set(bytes, p);
+      try { call('teacher_summary_add', f.name, p, bytes.length); } finally { Module._free(p); }
+    }
     const lang = byId('lang').value;
     summaryCsv = text('teacher_summary_text', 1, lang);
     byId('summary-table').innerHTML = markdownHtml(text('teacher_summary_text', 0, lang),

@@ -57,6 +57,9 @@ var teacherPage = (function () {
     put('lang-label', T('Язык карточек'));
     // TRANSLATORS: teacher's page: the label of the lesson's web address that the QR codes open. No room limit.
     put('url-label', T('Адрес урока для QR-кодов'));
+    // TRANSLATORS: teacher's page: the switch that makes the cards' QR codes
+    // open the lesson as a test (the exact answer hidden until the first hit). No room limit.
+    put('exam-label', T('Контрольная: точный ответ скрыт до первого попадания'));
     // TRANSLATORS: teacher's page: the button that makes the key and the cards. No room limit.
     put('make', T('Составить ключ и карточки'));
     // TRANSLATORS: teacher's page: the button that prints the cards. No room limit.
@@ -86,6 +89,12 @@ var teacherPage = (function () {
     lang, fill,
     // TRANSLATORS: teacher's page: a range of variants it cannot take. No room limit.
     badRange: T('Варианты — числа от 0 до 999, первый не больше последнего.'),
+    // TRANSLATORS: teacher's page: the lesson's address for the QR codes is
+    // not a web address. No room limit.
+    badUrl: T('Адрес урока должен начинаться с http:// или https://.'),
+    // TRANSLATORS: teacher's page: the lesson's address is too long for a
+    // card's QR code; %s is the most characters it may have. No room limit.
+    longUrl: T('Адрес урока слишком длинный для QR-кода карточки: не больше %s знаков.'),
     // TRANSLATORS: teacher's page: progress; %s are the variants done and all of them. No room limit.
     progress: T('Вариантов готово: %s из %s…'),
     // TRANSLATORS: teacher's page: the key table's caption. No room limit.

@@ -79,11 +79,22 @@ EMSCRIPTEN_KEEPALIVE const char* teacher_key_text(int csv, const char* lang) {
 // The rows' faults, one a line; empty when every row holds.
 EMSCRIPTEN_KEEPALIVE const char* teacher_key_faults() { return Hand(W().faults); }
 
-// The worksheet of the rows found, as divebomb-class worksheet writes it.
+// The worksheet of the rows found, as divebomb-class worksheet writes it; exam:
+// the cards' addresses open a test.
 EMSCRIPTEN_KEEPALIVE const char* teacher_worksheet(const char* lang, const char* url,
-                                                   int per_page) {
-  return Hand(WorksheetHtml(W().rows, {LangOf(lang), url, per_page}));
+                                                   int per_page, int exam) {
+  return Hand(WorksheetHtml(W().rows, {LangOf(lang), url, per_page, exam != 0}));
 }
+
+// Whether the cards can take the address: 0 when they can, 1 when it is not
+// an http: or https: address, 2 when it is too long for their QR codes (the
+// longest they take: teacher_url_max).
+EMSCRIPTEN_KEEPALIVE int teacher_url_fault(const char* url, int exam) {
+  return int(CardAddressFault(url, exam != 0));
+}
+
+// The longest address the cards take, in bytes.
+EMSCRIPTEN_KEEPALIVE int teacher_url_max(int exam) { return int(CardBaseMax(exam != 0)); }
 
 // The languages of the cards and the key, "CODE NAME" a line, the lesson's order.
 EMSCRIPTEN_KEEPALIVE const char* teacher_languages() {
@@ -95,9 +106,11 @@ EMSCRIPTEN_KEEPALIVE const char* teacher_languages() {
 
 EMSCRIPTEN_KEEPALIVE void teacher_summary_clear() { W().summary = LogSummary{}; }
 
-// Adds one log's text (UTF-8) under its file name.
-EMSCRIPTEN_KEEPALIVE void teacher_summary_add(const char* name, const char* text) {
-  AddLog(W().summary, name, text);
+// Adds one log's bytes (size of them at text, NUL bytes and all) under its
+// file name; each flown line counts as its flight on the module's sprites.
+EMSCRIPTEN_KEEPALIVE void teacher_summary_add(const char* name, const char* text, int size) {
+  AddLog(W().summary, name, std::string(text, size_t(size < 0 ? 0 : size)),
+         [](const Problem& p, int s) { return FlownAttempt(kDataDir, p, s); });
 }
 
 // What divebomb-class summary prints for the logs added: Markdown or CSV.

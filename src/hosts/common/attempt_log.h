@@ -1,8 +1,7 @@
-// The attempt log's file: lines appended each in one write at the file's end,
+// The attempt log's file: lines appended with O_APPEND, each in one write(2),
 // so several lessons can share one file without losing or tearing a line.
 #pragma once
 
-#include <ctime>
 #include <string>
 
 #include "pc/os.h"
@@ -11,7 +10,8 @@ namespace pc {
 
 class AttemptLogFile {
  public:
-  // Opens (or creates) path for appending; if it cannot, says so once on
+  // Opens (or creates) path for appending; a symbolic link, a folder, a pipe
+  // or a device at the name is refused. If it cannot, says so once on
   // standard error as "PROGRAM: ..." and every Append does nothing.
   AttemptLogFile(const std::string& path, const char* program);
   ~AttemptLogFile();
@@ -19,8 +19,10 @@ class AttemptLogFile {
   AttemptLogFile& operator=(const AttemptLogFile&) = delete;
 
   bool open() const { return fd_ != os::kNoAppendFile; }
-  // Appends the line (its line end included) in one write; a failed or short
-  // write is reported once.
+  // Appends the line (its line end included) in one write. A file that does
+  // not end with a line end (a write cut short, by this lesson or another, on
+  // a full disk) gets one first, in the same write, so that the torn line
+  // never swallows this one. A failed or short write is reported once.
   void Append(const std::string& line);
 
  private:
@@ -29,8 +31,5 @@ class AttemptLogFile {
   std::string path_;
   const char* program_;
 };
-
-// The local time as ISO 8601 with its zone: 2026-05-01T10:15:02+03:00.
-std::string IsoLocalTime(std::time_t t);
 
 }  // namespace pc

@@ -22,25 +22,6 @@ void AppendSigned(std::string& out, int64_t v) {
 
 }  // namespace
 
-void AppendJsonString(std::string& out, std::string_view text) {
-  static const char kHex[] = "0123456789abcdef";
-  out += '"';
-  for (const char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (u < 0x20) {
-      out += "\\u00";
-      out += kHex[u >> 4];
-      out += kHex[u & 15];
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
-}
-
 void Event::AppendJson(std::string& out) const {
   out += "{\"t\":";
   AppendNumber(out, t);

@@ -9,6 +9,8 @@
 
 #include "hosts/common/file_writer.h"
 
+#include "pc/json_text.h"
+
 namespace pc {
 
 struct Event {
@@ -24,9 +26,6 @@ struct Event {
   std::string Json() const;
   void AppendJson(std::string& out) const;
 };
-
-// A JSON string: quotes, backslashes and control characters escaped.
-void AppendJsonString(std::string& out, std::string_view text);
 
 // The kinds as bits: mode 1, sound 2, nosound 4, palette 8, missing 16, exit 32.
 constexpr uint32_t kAllEventKinds = 63;

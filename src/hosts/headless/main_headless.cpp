@@ -2,7 +2,6 @@
 // command line is read against the option table: the runner's options, the
 // lesson's, the answer key, and the program's parameters after "--".
 #include <cstdio>
-#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,8 +13,8 @@
 #include "lang/language.h"
 #include "shell/command_line.h"
 #include "shell/lab_forwarder.h"
+#include "shell/attempt_logger.h"
 #include "shell/program.h"
-#include "sim/attempt.h"
 
 namespace {
 
@@ -63,9 +62,7 @@ int main(int argc, char** argv) {
   divebomb::LessonListeners listeners;
   if (!o.log.empty()) {
     log.emplace(o.log, "divebomb-headless");
-    listeners.attempt = [&](const divebomb::Attempt& a) {
-      log->Append(divebomb::AttemptJson(a, pc::IsoLocalTime(std::time(nullptr))) + "\n");
-    };
+    listeners.attempt = divebomb::AttemptLogger([&](const std::string& line) { log->Append(line + "\n"); });
   }
   return pc::HeadlessMain(argv0, cl,
                           [&](const std::vector<std::string>& program_args, pc::LabSink& lab) {

@@ -2,7 +2,6 @@
 // the option table; the words that are no options go to the program.
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,10 +19,10 @@
 #include "lang/catalog.h"
 #include "lang/desktop_language.h"
 #include "lang/language.h"
+#include "shell/attempt_logger.h"
 #include "shell/command_line.h"
 #include "shell/option_help.h"
 #include "shell/program.h"
-#include "sim/attempt.h"
 
 int main(int argc, char** argv) {
   const divebomb::CommandLine cl =
@@ -63,9 +62,7 @@ int main(int argc, char** argv) {
   divebomb::LessonListeners listeners;
   if (!lesson.log.empty()) {
     log.emplace(lesson.log, "divebomb");
-    listeners.attempt = [&](const divebomb::Attempt& a) {
-      log->Append(divebomb::AttemptJson(a, pc::IsoLocalTime(std::time(nullptr))) + "\n");
-    };
+    listeners.attempt = divebomb::AttemptLogger([&](const std::string& line) { log->Append(line + "\n"); });
   }
   divebomb::LabForwarder forwarder(host.lab());
   listeners.flight = &forwarder;

@@ -160,8 +160,11 @@
     for (var v = Math.ceil(lo / step) * step; v <= hi; v += step) mark(v, String(Math.round(v)));
   }
   var chart = {};  // the scales of the chart drawn last
+  // A test's flights come without the exact answer until the first hit: the
+  // chart then draws no exact path, and its bounds are the flights' own.
   function drawChart() {
-    var svg = byId('lab-chart'), i = flights[flights.length - 1].info, lo = -i['exact'], hi = 0, top = 0;
+    var svg = byId('lab-chart'), i = flights[flights.length - 1].info, exact = i['exact'] !== undefined;
+    var lo = exact ? -i['exact'] : 0, hi = 0, top = 0;
     flights.forEach(function (f) {
       top = Math.max(top, f.info['h']);
       f.rows.forEach(function (r) { lo = Math.min(lo, r[1] - f.info['s']); hi = Math.max(hi, r[1] - f.info['s']); });
@@ -198,11 +201,13 @@
       svg.appendChild(el('text', { 'class': 'legend', 'fill': color, 'x': W - 250, 'y': 14 + 13 * k }, f.legend));
     });
     // The exact path over the others, on a dark edge so that it shows on any of them.
-    svg.appendChild(el('path', { 'class': 'under', 'd': d(exactPath(i)) }));
-    svg.appendChild(el('path', { 'class': 'exact', 'd': d(exactPath(i)) }));
-    // TRANSLATORS: web page: the lab's chart's legend of the exact path; %s is
-    // the exact answer (metres, with the unit). No room limit (web page).
-    svg.appendChild(el('text', { 'class': 'legend', 'x': W - 250, 'y': 14 + 13 * flights.length }, fill(T('точный ответ: s = %s'), m(i['exact']))));
+    if (exact) {
+      svg.appendChild(el('path', { 'class': 'under', 'd': d(exactPath(i)) }));
+      svg.appendChild(el('path', { 'class': 'exact', 'd': d(exactPath(i)) }));
+      // TRANSLATORS: web page: the lab's chart's legend of the exact path; %s is
+      // the exact answer (metres, with the unit). No room limit (web page).
+      svg.appendChild(el('text', { 'class': 'legend', 'x': W - 250, 'y': 14 + 13 * flights.length }, fill(T('точный ответ: s = %s'), m(i['exact']))));
+    }
     if (probe.f >= 0) showProbe();
   }
 
@@ -321,7 +326,9 @@
     var below = T('; точный ответ %s, ваш меньше на %s.');
     // TRANSLATORS: web page: as above, the pupil's s above the exact answer. No room limit (web page).
     var above = T('; точный ответ %s, ваш больше на %s.');
-    set('lab-result', text + fill(off < 0 ? below : above, m(info['exact']), m(Math.abs(off))));
+    // A test's flight before the first hit comes without the exact answer.
+    set('lab-result', text + (info['exact'] === undefined ? '.'
+      : fill(off < 0 ? below : above, m(info['exact']), m(Math.abs(off)))));
     probe.f = flights.length - 1;
     probe.i = data.rows.length - 1;
     drawChart();

@@ -19,9 +19,8 @@
 #include "shell/lab_forwarder.h"
 #include "pictures/explanation.h"
 #include "shell/lesson_options.h"
+#include "shell/attempt_logger.h"
 #include "shell/program.h"
-#include "hosts/common/attempt_log.h"
-#include "sim/attempt.h"
 #include "state/problem.h"
 
 namespace {
@@ -131,9 +130,7 @@ int main(int argc, char** argv) {
   }
   const divebomb::LessonOptions o = divebomb::LessonOptionsOf(cl);
   divebomb::LessonListeners listeners;
-  listeners.attempt = [&](const divebomb::Attempt& a) {
-    page.LogAttempt(divebomb::AttemptJson(a, pc::IsoLocalTime(std::time(nullptr))));
-  };
+  listeners.attempt = divebomb::AttemptLogger([](const std::string& line) { page.LogAttempt(line); });
   if (!o.warning.empty()) pc::ErrorLine("divebomb: warning: " + o.warning + "\n");
   divebomb::LabForwarder forwarder(host.lab().lab());
   listeners.flight = &forwarder;

@@ -112,7 +112,7 @@ std::string LabFlightJson(const LabFlight& f) {
   Number(j, "a", s.angle_deg);
   Number(j, "g", s.gravity);
   Number(j, "s", s.s);
-  Number(j, "exact", s.exact_s);
+  if (s.exact_s) Number(j, "exact", *s.exact_s);
   j += ",\"outcome\":\"";
   j += OutcomeOf(f);
   j += '"';
