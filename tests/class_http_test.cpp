@@ -34,7 +34,7 @@ class ClassServer : public ::testing::Test {
     dir_ = dir;
     Write(dir_ + "/index.html", "<html><style>b{}</style><body><script>console.log(1)</script>"
                                 "<script src=\"index.js\"></script></body></html>");
-    for (const char* n : {"index.js", "index.lzma.bin", "manifest.webmanifest", "sw.js",
+    for (const char* n : {"index.js", "index.lzma.bin", "lab_panel.js", "manifest.webmanifest", "sw.js",
                           "icon-192.png", "icon-512.png", "lang-de.bin", "teacher.html"})
       Write(dir_ + "/" + n, n);
     db_ = std::make_unique<ClassDb>(dir_ + "/class.sqlite");
@@ -94,6 +94,8 @@ TEST_F(ClassServer, EveryReplyHasThePolicyAndTheKeyIsNotServed) {
   const auto index = client_->Get("/index.html");
   EXPECT_NE(index->body.find("<script src=\"class/pupil.js\"></script>\n</body>"), std::string::npos);
   EXPECT_EQ(client_->Get("/class/class_texts.js")->status, 200);
+  // The lab's script, which the page fetches when the lab opens.
+  EXPECT_EQ(client_->Get("/lab_panel.js")->status, 200);
 }
 
 TEST_F(ClassServer, PostsNeedTheClassCodeAndTheBoardItsToken) {

@@ -248,6 +248,10 @@ TEST(Executables, VersionAndHelp) {
         EXPECT_NE(help.out.find("  " + std::string(o.name) + " "), std::string::npos) << o.name;
       }
   }
+  // A command's --help answers without the options a run needs.
+  if (!Built("divebomb-class")) return;
+  for (const char* command : {"key", "worksheet", "summary", "serve", "scorm"})
+    EXPECT_EQ(Execute(Exe("divebomb-class") + " " + command + " --help").code, 0) << command;
 }
 
 }  // namespace

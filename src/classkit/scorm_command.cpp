@@ -21,7 +21,6 @@ namespace {
 std::vector<ZipEntry> WebEntries(const std::string& dir) {
   std::vector<ZipEntry> entries;
   std::vector<std::string> names = WebBuildNames(dir);
-  names.push_back("lab_panel.js");
   for (const std::string& name : names) {
     std::ifstream in(dir + "/" + name, std::ios::binary);
     if (!in) {

@@ -172,8 +172,10 @@ CommandLine ParseCommandLine(Tool tool, const std::vector<std::string>& args) {
     }
   }
   if (cl.refusal == Refusal::kNone) CheckCombinations(cl, kOptions);
+  // --help and --version answer without the options a run needs.
+  const bool asks_only = cl.Has(Opt::kHelp) || cl.Has(Opt::kVersion);
   for (const OptionDef& row : kOptions)
-    if (cl.refusal == Refusal::kNone && (row.required & tool) && !cl.Has(row.id))
+    if (cl.refusal == Refusal::kNone && !asks_only && (row.required & tool) && !cl.Has(row.id))
       Refuse(cl, Refusal::kRequired, "", &row);
   cl.error = RefusalMessage(cl);
   return cl;
