@@ -14,13 +14,32 @@ foreach(row ${language_rows})
   list(APPEND language_names "${name}")
 endforeach()
 list(LENGTH language_names language_count)
-list(JOIN language_names ", " language_names)
+# Wrapped into lines of at most 72 bytes (a Cyrillic letter is two), since the
+# description's lines must stay under 80 characters.
+set(wrapped "")
+set(line "")
+foreach(name ${language_names})
+  if(line STREQUAL "")
+    set(next "${name}")
+  else()
+    set(next "${line}, ${name}")
+  endif()
+  string(LENGTH "${next}," bytes)
+  if(bytes GREATER 72 AND NOT line STREQUAL "")
+    string(APPEND wrapped "${line},\n")
+    set(line "${name}")
+  else()
+    set(line "${next}")
+  endif()
+endforeach()
+set(language_names "${wrapped}${line}")
 set(CPACK_PACKAGE_DESCRIPTION "An interactive lesson for one school kinematics problem: a bomber dives at
 45 degrees with 250 m/s and releases a bomb at 5000 m; the pupil types the
 horizontal distance to the target, and an animated flight on a 640x480,
 16-colour screen shows the hit or the miss, with a siren. A text menu leads
 to the statement, help, a demonstration and a picture that explains the
-physics. Its texts are in ${language_count} languages: ${language_names}.")
+physics. Its texts are in ${language_count} languages:
+${language_names}.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
