@@ -19,6 +19,8 @@ add_link_options(-Wl,--dynamicbase -Wl,--nxcompat -Wl,--high-entropy-va)
 set(DIVEBOMB_POSIX_ONLY_TESTS variant_screens_test language_choice_test class_lesson_test
   headless_files_test file_writer_test bad_data_file_test sdl_host_keys_test iso_local_time_test
   data_folder_test netpbm_test
+  # It runs the Linux executables through fork and wait.
+  command_line_test
   # The class server is not part of the Windows build (cmake/classserver.cmake).
   class_http_test class_service_test
   # Nor is D-Bus: the session bus's probe is Linux's.
