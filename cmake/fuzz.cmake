@@ -11,8 +11,8 @@ set(DIVEBOMB_FUZZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=
 # PNG writer's (interface targets and aliases carry no code of their own).
 set(fuzz_libraries divebomb_code_pages divebomb_png)
 foreach(entry ${DIVEBOMB_ROOMS})
-  string(REPLACE ":" ";" parts "${entry}")
-  list(GET parts 0 name)
+  string(REPLACE ":" ";" fields "${entry}")
+  list(GET fields 0 name)
   list(APPEND fuzz_libraries divebomb_${name})
 endforeach()
 foreach(lib ${fuzz_libraries})

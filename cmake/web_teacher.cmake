@@ -12,7 +12,8 @@ set(classkit ${CMAKE_SOURCE_DIR}/src/classkit)
 add_library(divebomb_classkit_web STATIC
   ${classkit}/answer_key.cpp ${classkit}/class_args.cpp ${classkit}/class_texts.cpp
   ${classkit}/flight_probe.cpp ${classkit}/key_table.cpp ${classkit}/log_summary.cpp
-  ${classkit}/qr_qrencode.cpp ${classkit}/qr_svg.cpp ${classkit}/worksheet.cpp)
+  ${classkit}/qr_qrencode.cpp ${classkit}/qr_svg.cpp ${classkit}/worksheet.cpp
+  ${classkit}/markup_text.cpp)
 target_include_directories(divebomb_classkit_web SYSTEM PRIVATE ${json_dir})
 target_link_libraries(divebomb_classkit_web PUBLIC divebomb_classkit_headers divebomb_hosts_common divebomb_lesson
   PRIVATE divebomb_qrencode)

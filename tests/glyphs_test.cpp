@@ -40,14 +40,14 @@ const Manifest& Sources() {
         words >> out.dir;
         continue;
       }
-      std::string cp, spec;
+      std::string cp, source_name;
       unsigned rows = 0;
       words >> cp >> rows;
       auto& list = out.sources[{name, rows}];
-      while (words >> spec) {
+      while (words >> source_name) {
         fonts::GlyphSource s;
         std::string error;
-        EXPECT_TRUE(fonts::OpenSource(spec, out.dir, s, error)) << error;
+        EXPECT_TRUE(fonts::OpenSource(source_name, out.dir, s, error)) << error;
         list.push_back(std::move(s));
       }
     }

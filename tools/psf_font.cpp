@@ -65,10 +65,10 @@ int PositionOf(const PsfFont& font, char32_t code_point, int prefer) {
 
 namespace fonts {
 
-bool OpenSource(const std::string& spec, const std::string& dir, GlyphSource& source, std::string& error) {
+bool OpenSource(const std::string& source_name, const std::string& dir, GlyphSource& source, std::string& error) {
   source = GlyphSource{};
-  source.spec = spec;
-  std::string file = spec;
+  source.name = source_name;
+  std::string file = source_name;
   if (const size_t hat = file.find('^'); hat != std::string::npos) {
     const std::string chars = file.substr(hat + 1);
     for (size_t i = 0; i < chars.size();)
@@ -83,7 +83,7 @@ bool OpenSource(const std::string& spec, const std::string& dir, GlyphSource& so
     source.code_page = std::atoi(file.c_str() + at + 1);
     file.resize(at);
     if (!pc::FindCodePage(source.code_page)) {
-      error = spec + ": the program has no code page " + std::to_string(source.code_page);
+      error = source_name + ": the program has no code page " + std::to_string(source.code_page);
       return false;
     }
   }
@@ -94,7 +94,7 @@ bool OpenSource(const std::string& spec, const std::string& dir, GlyphSource& so
     source.font.positions = order.positions;
   }
   if (source.font.positions.empty() && !source.code_page) {
-    error = spec + ": the font has no Unicode table; name one (=MAP) or its code page (@CP)";
+    error = source_name + ": the font has no Unicode table; name one (=MAP) or its code page (@CP)";
     return false;
   }
   return true;

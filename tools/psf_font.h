@@ -36,14 +36,14 @@ namespace fonts {
 // MAP gives) or FILE@CP (in the order of code page CP), each optionally
 // followed by ^CHARS: only for those characters (UTF-8).
 struct GlyphSource {
-  std::string spec;
+  std::string name;  // as given: FILE=MAP or FILE@CP, with any ^CHARS
   PsfFont font;
   int code_page = 0;      // FILE@CP
   std::u32string only;    // ^CHARS; empty: every character
 };
 
 // Opens a source, its files looked for in `dir`.
-bool OpenSource(const std::string& spec, const std::string& dir, GlyphSource& source, std::string& error);
+bool OpenSource(const std::string& source_name, const std::string& dir, GlyphSource& source, std::string& error);
 // The source's glyph of a code point (the one at `prefer` when that shows
 // it), or null.
 const unsigned char* GlyphOf(const GlyphSource& source, char32_t code_point, int prefer);

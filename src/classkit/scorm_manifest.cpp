@@ -1,24 +1,11 @@
 // The imsmanifest.xml of the lesson's SCORM package for 1.2 or 2004 4th
 // Edition: namespaces, schema locations, the item with its passing score.
 #include "classkit/scorm_manifest.h"
+#include "classkit/markup_text.h"
 
 namespace divebomb {
 
 namespace {
-
-std::string Escaped(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 
 constexpr const char* kHead12 =
     "<manifest identifier=\"divebomb-lesson\" version=\"1.0\"\n"
@@ -59,14 +46,14 @@ std::string Normalized(int mastery) {
 
 std::string ScormManifest(const ScormManifestArgs& m) {
   const bool s12 = m.standard == ScormStandard::k12;
-  const std::string title = Escaped(m.title);
+  const std::string title = MarkupEscaped(m.title);
   std::string x = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   x += s12 ? kHead12 : kHead2004;
   x += "  <organizations default=\"divebomb-org\">\n"
        "    <organization identifier=\"divebomb-org\">\n"
        "      <title>" + title + "</title>\n"
        "      <item identifier=\"divebomb-item\" identifierref=\"divebomb-sco\" isvisible=\"true\"";
-  if (!m.parameters.empty()) x += " parameters=\"" + Escaped(m.parameters) + "\"";
+  if (!m.parameters.empty()) x += " parameters=\"" + MarkupEscaped(m.parameters) + "\"";
   x += ">\n        <title>" + title + "</title>\n";
   if (s12) {
     x += "        <adlcp:masteryscore>" + std::to_string(m.mastery) + "</adlcp:masteryscore>\n";
@@ -82,9 +69,9 @@ std::string ScormManifest(const ScormManifestArgs& m) {
   }
   x += "      </item>\n    </organization>\n  </organizations>\n  <resources>\n";
   x += std::string("    <resource identifier=\"divebomb-sco\" type=\"webcontent\" ") +
-       (s12 ? "adlcp:scormtype" : "adlcp:scormType") + "=\"sco\" href=\"" + Escaped(m.launch) +
+       (s12 ? "adlcp:scormtype" : "adlcp:scormType") + "=\"sco\" href=\"" + MarkupEscaped(m.launch) +
        "\">\n";
-  for (const std::string& f : m.files) x += "      <file href=\"" + Escaped(f) + "\"/>\n";
+  for (const std::string& f : m.files) x += "      <file href=\"" + MarkupEscaped(f) + "\"/>\n";
   x += "    </resource>\n  </resources>\n</manifest>\n";
   return x;
 }

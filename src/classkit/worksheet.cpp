@@ -1,6 +1,7 @@
 // The worksheet: a self-contained HTML page of cards to print and cut, one a
 // variant with its numbers and room for the pupil, then the teacher's key.
 #include "classkit/worksheet.h"
+#include "classkit/markup_text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -45,25 +46,12 @@ const char kStyle[] =
     ".key th,.key td{border:0.2mm solid #777;padding:0.6mm 1.5mm;text-align:right}"
     "@media print{.note{display:none}}";
 
-std::string Escape(std::string_view s) {
-  std::string out;
-  for (char c : s) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 
 std::string QrBox(const AnswerKeyRow& r, const WorksheetOptions& o) {
   const std::string url = VariantUrl(o.url, r.n, o.lang, o.exam);
   const auto qr = EncodeQr(url);
   if (!qr) return "";
-  return "<div class=\"qr-box\">" + QrSvg(*qr, 24) + Escape(WebQuery(r.n)) + "</div>";
+  return "<div class=\"qr-box\">" + QrSvg(*qr, 24) + MarkupEscaped(WebQuery(r.n)) + "</div>";
 }
 
 std::string Card(const AnswerKeyRow& r, const WorksheetOptions& o, int height_mm) {
@@ -72,26 +60,26 @@ std::string Card(const AnswerKeyRow& r, const WorksheetOptions& o, int height_mm
   std::string c = "<div class=\"card\" style=\"height:" + std::to_string(height_mm) + "mm\">";
   c += "<span class=\"scissors\">✂</span><div class=\"inside\">";
   if (!o.url.empty()) c += QrBox(r, o);
-  c += "<h2>" + Escape(t.variant) + " " + std::to_string(r.n) + "</h2>";
-  c += "<p>" + Escape(t.statement) + "</p>";
-  c += "<table class=\"given\"><tr><td>" + Escape(FormatNumbers(t.given_height, p.height)) +
-       "</td><td>" + Escape(FormatNumbers(t.given_speed, p.speed)) + "</td></tr><tr><td>α = " +
-       std::to_string(p.angle) + "°</td><td>" + Escape(t.given_gravity) +
+  c += "<h2>" + MarkupEscaped(t.variant) + " " + std::to_string(r.n) + "</h2>";
+  c += "<p>" + MarkupEscaped(t.statement) + "</p>";
+  c += "<table class=\"given\"><tr><td>" + MarkupEscaped(FormatNumbers(t.given_height, p.height)) +
+       "</td><td>" + MarkupEscaped(FormatNumbers(t.given_speed, p.speed)) + "</td></tr><tr><td>α = " +
+       std::to_string(p.angle) + "°</td><td>" + MarkupEscaped(t.given_gravity) +
        "</td></tr><tr><td>s — ?</td></tr></table>";
-  c += "<p>" + Escape(t.question) + " " +
-       Escape(FormatNumbers(t.admitted, r.range_min, r.range_max)) + "</p>";
-  c += "<div class=\"fill\">" + Escape(t.name_field) + "<div class=\"line\"></div>" +
-       Escape(t.answer_field) + "<div class=\"line\"></div></div></div></div>";
+  c += "<p>" + MarkupEscaped(t.question) + " " +
+       MarkupEscaped(FormatNumbers(t.admitted, r.range_min, r.range_max)) + "</p>";
+  c += "<div class=\"fill\">" + MarkupEscaped(t.name_field) + "<div class=\"line\"></div>" +
+       MarkupEscaped(t.answer_field) + "<div class=\"line\"></div></div></div></div>";
   return c;
 }
 
 std::string KeyPages(const std::vector<AnswerKeyRow>& rows, Lang lang) {
   const ClassTexts& t = TextsFor(lang);
-  std::string k = "<div class=\"key\"><h2>" + Escape(t.key_title) + "</h2><p>" +
-                  Escape(t.key_note) + "</p><table><tr>";
+  std::string k = "<div class=\"key\"><h2>" + MarkupEscaped(t.key_title) + "</h2><p>" +
+                  MarkupEscaped(t.key_note) + "</p><table><tr>";
   for (std::string_view c : {t.variant, t.h_column, t.v_column, std::string_view("α, °"), t.s_column})
-    k += "<th>" + Escape(c) + "</th>";
-  k += "<th>" + Escape(t.hit_column) + "</th></tr>";
+    k += "<th>" + MarkupEscaped(c) + "</th>";
+  k += "<th>" + MarkupEscaped(t.hit_column) + "</th></tr>";
   char buf[256];
   for (const AnswerKeyRow& r : rows) {
     std::snprintf(buf, sizeof buf,
@@ -148,7 +136,7 @@ std::string CardAddressError(const std::string& base, bool exam) {
 
 std::string WorksheetHtml(const std::vector<AnswerKeyRow>& rows, const WorksheetOptions& o) {
   const ClassTexts& t = TextsFor(o.lang);
-  const std::string title = Escape(t.sheet_title);
+  const std::string title = MarkupEscaped(t.sheet_title);
   const int per_page = o.per_page < 1 ? 1 : o.per_page;
   const int height_mm = 255 / ((per_page + 1) / 2);
   std::string h = "<!DOCTYPE html><html lang=\"" + std::string(o.lang.code) +

@@ -41,17 +41,17 @@ bool ChangeCodes(CodePage& out, std::string_view changes) {
   return true;
 }
 
-bool CodePageOf(std::string_view spec, CodePage& out) {
-  const size_t comma = spec.find(',');
+bool CodePageOf(std::string_view entry, CodePage& out) {
+  const size_t comma = entry.find(',');
   int number = 0;
-  for (char c : spec.substr(0, comma)) {
+  for (char c : entry.substr(0, comma)) {
     if (c < '0' || c > '9') return false;
     number = number * 10 + (c - '0');
   }
   const CodePage* base = FindCodePage(number);
   if (!base) return false;
   CodePage cp = *base;
-  if (comma != std::string_view::npos && !ChangeCodes(cp, spec.substr(comma + 1))) return false;
+  if (comma != std::string_view::npos && !ChangeCodes(cp, entry.substr(comma + 1))) return false;
   out = cp;
   return true;
 }

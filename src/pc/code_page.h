@@ -26,7 +26,7 @@ const CodePage* FindCodePage(int number);
 bool ChangeCodes(CodePage& cp, std::string_view changes);
 // A code page with its changes, "1125,F0=00B0": false (and nothing changed)
 // for a code page the program lacks or a malformed change.
-bool CodePageOf(std::string_view spec, CodePage& out);
+bool CodePageOf(std::string_view entry, CodePage& out);
 
 // The glyphs of one code page: 256 of 16 rows (text mode) and 256 of 8 rows
 // (graphics text), one byte a row, the most significant bit leftmost.

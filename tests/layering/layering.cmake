@@ -20,10 +20,10 @@ set(DIVEBOMB_LAYERING_CASES
   "hosts_sdl      shell/main_menu.h              yes"
   "hosts_sdl      hosts/headless/key_script.h    no")
 foreach(case ${DIVEBOMB_LAYERING_CASES})
-  string(REGEX REPLACE " +" ";" parts "${case}")
-  list(GET parts 0 room)
-  list(GET parts 1 header)
-  list(GET parts 2 builds)
+  string(REGEX REPLACE " +" ";" fields "${case}")
+  list(GET fields 0 room)
+  list(GET fields 1 header)
+  list(GET fields 2 builds)
   string(MAKE_C_IDENTIFIER "${room}_${header}" id)
   set(dir ${CMAKE_BINARY_DIR}/layering/${id})
   add_test(NAME layering_${id}
