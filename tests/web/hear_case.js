@@ -3,8 +3,9 @@
 // live region, the falling tone measured off the page's output and its mute,
 // and the live regions spoken in the page's language, in Russian and German.
 'use strict';
+const path = require('path');
 
-module.exports = ({ check, openPage, waitKeysRead, axeViolations }) => {
+module.exports = ({ check, openPage, waitKeysRead, axeViolations, webOut }) => {
   const keys = async (page, list) => {
     for (const k of list) { await page.keyboard.press(k); await waitKeysRead(page); }
   };
@@ -56,12 +57,22 @@ module.exports = ({ check, openPage, waitKeysRead, axeViolations }) => {
   async function hearCase(browser, site) {
     await language(browser, site + '/index.html', 'ru', {
       release: 'Сброс: высота 5000 м', pullOut: 'Самолёт выходит из пике', half: 'Бомба на полпути: 2500 м',
-      long: /^Бомба упала: перелёт (\d+) м$/, alert: /упала в (\d+) м за целью/,
+      short: /^Бомба упала: недолёт (\d+) м$/, alert: /^Промах!.*упала в (\d+) м до цели/,
       hit: 'Бомба упала точно в цель', names: ['Описание полёта', 'Тон высоты', 'Читать вслух'] });
     await language(browser, site + '/index.html?lang=de', 'de', {
       release: 'Abwurf: Höhe 5000 m', pullOut: 'Das Flugzeug fängt den Sturzflug ab',
-      half: 'Bombe auf halbem Weg: 2500 m', long: /^Die Bombe fiel: (\d+) m zu weit$/, alert: /(\d+) m hinter/,
+      half: 'Bombe auf halbem Weg: 2500 m', short: /^Die Bombe fiel: (\d+) m zu kurz$/,
+      alert: /^Daneben!.*Bombe (\d+) m vor dem Ziel/,
       hit: 'Die Bombe fiel genau ins Ziel', names: ['Flugbeschreibung', 'Höhenton', 'Vorlesen'] });
+    // divebomb.html from disk has the sounds' script inside: the switch needs no fetch.
+    const page = await openPage(browser, 'file://' + path.resolve(webOut, 'divebomb.html'));
+    await page.click('#hear-describe');
+    const region = await page.waitForFunction(() => document.getElementById('hear-say'), null,
+      { timeout: 5000 }).then(() => true, () => false);
+    const fetched = await page.evaluate(() => performance.getEntriesByType('resource')
+      .filter((e) => /flight_hear/.test(e.name)).length);
+    check(region && fetched === 0, `hear: divebomb.html turns the description on with nothing fetched (${region}, ${fetched})`);
+    await page.context().close();
   }
 
   async function language(browser, url, lang, want) {
@@ -70,9 +81,10 @@ module.exports = ({ check, openPage, waitKeysRead, axeViolations }) => {
       .map((e) => e.name).filter((n) => /flight_hear/.test(n)).length);
     // Off at first: the switches are there, nothing of theirs is fetched or runs.
     await page.waitForTimeout(500);
-    const first = await page.evaluate(() => ({ region: !!document.getElementById('hear-say'),
-      names: ['describe', 'tone', 'speech'].map((k) => document.getElementById('hear-' + k))
-        .map((b) => b.hidden ? '(hidden)' : b.textContent + ':' + b.getAttribute('aria-pressed')) }));
+    const first = await page.evaluate(() => ({
+      region: !!document.getElementById('hear-say') || !!document.getElementById('hear-tone'),
+      names: ['describe', 'speech'].map((k) => document.getElementById('hear-' + k))
+        .map((b) => b.textContent + ':' + b.getAttribute('aria-pressed')) }));
     const cached = await page.evaluate(async () => {
       if (!navigator.serviceWorker) return [];
       await navigator.serviceWorker.ready;
@@ -81,7 +93,7 @@ module.exports = ({ check, openPage, waitKeysRead, axeViolations }) => {
       return names;
     });
     check(!first.region && await fetched() === 0 && !cached.some((n) => /flight_hear/.test(n)) &&
-      first.names.join() === `${want.names[0]}:false,(hidden),${want.names[2]}:false`,
+      first.names.join() === `${want.names[0]}:false,${want.names[2]}:false`,
       `hear ${lang}: off at first, nothing fetched or cached for it (${first.names.join(', ')}; ` +
       `${cached.length} files cached)`);
     let v = await axeViolations(page);
@@ -92,18 +104,19 @@ module.exports = ({ check, openPage, waitKeysRead, axeViolations }) => {
     check(await fetched() === 1 && await pressed(page, 'hear-describe') === 'true' &&
       await pressed(page, 'hear-tone') === 'true' && await page.isVisible('#hear-tone'),
       `hear ${lang}: the switch fetches the sounds' script once and shows the tone's mute, on`);
+    check(await page.textContent('#hear-tone') === want.names[1], `hear ${lang}: the mute is named "${want.names[1]}"`);
     v = await axeViolations(page);
     check(v.length === 0, `hear ${lang}: axe finds no violations with the switches on` + (v.length ? ': ' + v.join('; ') : ''));
     await page.evaluate(record);
     await page.focus('#screen');
 
-    // A miss past the target: the four descriptions, the landing's distance
-    // that of the lesson's own outcome words; the tone falls and stops.
-    const miss = await fly(page, 3000, true, 1);
-    const long = want.long.exec(miss.said[3] || '');
+    // A miss short of the target: the four descriptions, the landing's
+    // distance that of the lesson's own outcome words; the tone falls and stops.
+    const miss = await fly(page, 4500, true, 1);
+    const short = want.short.exec(miss.said[3] || '');
     const alertOff = want.alert.exec(miss.alert);
     check(miss.said.length === 4 && miss.said[0] === want.release && miss.said[1] === want.pullOut &&
-      miss.said[2] === want.half && long && alertOff && long[1] === alertOff[1],
+      miss.said[2] === want.half && short && alertOff && short[1] === alertOff[1],
       `hear ${lang}: a miss is described once each in order (${miss.said.join(' | ')}; the lesson: "${miss.alert}")`);
     const fall = falling(miss.tone);
     check(fall.ok, `hear ${lang}: the tone falls with the bomb and stops at the landing (${fall.text})`);
@@ -127,7 +140,7 @@ module.exports = ({ check, openPage, waitKeysRead, axeViolations }) => {
     await page.click('#hear-describe');
     await page.click('#hear-speech');
     const kept = await page.evaluate(() => window.localStorage.getItem('divebomb-hear'));
-    check(kept === '{"describe":false,"tone":false,"speech":false}', `hear ${lang}: the switches are kept (${kept})`);
+    check(kept === '{"describe":false,"speech":false,"mute":true}', `hear ${lang}: the switches are kept (${kept})`);
     await page.context().close();
   }
 

@@ -365,7 +365,7 @@ function serve(dir) {
     const exam = require('./exam_case')({ check, openPage, waitKeysRead });
     const { chooserCase } = require('./chooser_case')({ check, openPage });
     const { hearCase } = require('./hear_case')({ check, openPage, waitKeysRead,
-      axeViolations: reachCases.axeViolations });
+      axeViolations: reachCases.axeViolations, webOut });
     const teacher = require('./teacher_cases')({ check, openPage, waitKeysRead, workDir, webOut,
       axeViolations: reachCases.axeViolations,
       classTool: path.join(path.dirname(headless), 'divebomb-class') });

@@ -1,9 +1,10 @@
-// The flight one can hear and speech in the page, behind the switches of
-// hear_switch.js: short words at the release, the pull-out, halfway and the
-// landing in a polite live region; the bomb's height as a falling tone; and
-// the live regions' words spoken (speechSynthesis) in the page's language.
-// Inside divebomb.html (before hear_switch.js); index.html fetches it when a
-// switch is first turned on. It reaches the page through window.divebombPage.
+// The flight one can hear and speech in the page, behind hear_switch.js's
+// switches: short words at the release, the pull-out, halfway and the landing
+// in a polite live region; the bomb's height as a falling tone, with a mute
+// switch of its own; the live regions' words spoken (speechSynthesis) in the
+// page's language. Inside divebomb.html (before hear_switch.js); index.html
+// fetches it when a switch is first turned on. It reaches the page through
+// window.divebombPage.
 (function () {
   'use strict';
   var page = window['divebombPage'], T = page['T'];
@@ -29,7 +30,7 @@
 
   // ---- The tone, on an audio context of its own, made at a key or tap.
   function startAudio() {
-    if (audio || !on['describe'] || !on['tone']) {
+    if (audio || !on['describe'] || on['mute']) {
       if (audio && audio.state === 'suspended') audio.resume();
       return;
     }
@@ -47,15 +48,13 @@
     analyser.connect(audio.destination);
     osc.start();
   }
-  window.addEventListener('keydown', startAudio, true);
-  window.addEventListener('pointerdown', startAudio, true);
   function level(v) {
     if (gain) gain.gain.setTargetAtTime(v, audio.currentTime, GLIDE_S / 3);
   }
   // A tone that starts sounds at its pitch at once; one that sounds glides.
   var sounding = false;
   function tone(height) {
-    if (!audio || !on['tone']) return;
+    if (!audio || on['mute']) return;
     var share = Math.max(0, Math.min(1, height / flight.height));
     var hz = LOW_HZ * Math.pow(TOP_HZ / LOW_HZ, share), now = audio.currentTime;
     osc.frequency.cancelScheduledValues(now);
@@ -148,9 +147,33 @@
     });
   }
 
+  // The tone's mute, a switch beside the description's while that is on
+  // (made at the first call: divebomb.html runs this before the switches).
+  var mute = null;
+  function makeMute() {
+    mute = document.createElement('button');
+    mute.type = 'button';
+    mute.id = 'hear-tone';
+    mute.onclick = function () { page['hearSet']('mute', !on['mute']); };
+    var describe = document.getElementById('hear-describe');
+    describe.parentNode.insertBefore(mute, describe.nextSibling);
+    var translate = page['translateHear'];
+    page['translateHear'] = function () {
+      translate();
+      // TRANSLATORS: web page: the switch of the flight's falling tone alone
+      // (pressed: it sounds). No room limit (a button).
+      mute.textContent = T('Тон высоты');
+    };
+    page['translateHear']();
+  }
+
   // The switches changed (or this script has come): region, tone and speech follow.
   page['hear'] = function (state) {
     on = state;
+    if (!mute && !on['describe'] && !on['speech']) return;  // all off, as at first
+    if (!mute) makeMute();
+    mute.hidden = !on['describe'];
+    mute.setAttribute('aria-pressed', !on['mute']);
     if (!region && (on['describe'] || on['speech'])) {
       stats['heardSaid'] = [];
       region = document.createElement('div');
@@ -163,7 +186,13 @@
     }
     if (region && on['speech']) listen();
     if (!on['speech'] && window.speechSynthesis && spoken) window.speechSynthesis.cancel();
-    if (!on['describe'] || !on['tone']) silence();
-    else if (!audio) startAudio();  // the switch's click is a gesture of the user
+    if (!on['describe'] || on['mute']) return silence();
+    if (!audio) {
+      // The switch's click is a gesture of the user; a key or a tap later is
+      // one too, where the context was made without (the switch kept on).
+      startAudio();
+      window.addEventListener('keydown', startAudio, true);
+      window.addEventListener('pointerdown', startAudio, true);
+    }
   };
 })();

@@ -23,7 +23,11 @@ EM_JS(void, js_message, (const char* utf8), { Module.divebomb.message(UTF8ToStri
 EM_JS(void, js_lab_state, (const char* json), { Module.divebomb.labState(UTF8ToString(json)); });
 EM_JS(void, js_lab_flight, (const char* json, const char* csv),
       { Module.divebomb.labFlight(UTF8ToString(json), UTF8ToString(csv)); });
-EM_JS(void, js_flight_heard, (int event, double value), { Module.divebomb.heard(event, value); });
+// Straight to flight_hear.js, which listens once a switch has fetched it.
+EM_JS(void, js_flight_heard, (int event, double value), {
+  var heard = window['divebombPage']['heard'];
+  if (heard) heard(event, value);
+});
 EM_JS(int, js_test_fail_alloc, (), { return Module.divebomb.testFailAlloc(); });
 
 }  // namespace
