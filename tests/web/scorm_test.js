@@ -8,9 +8,10 @@
 //   node scorm_test.js CLASS_TOOL DATA_DIR WEB_OUT WORK_DIR
 'use strict';
 const { chromium } = require('playwright-core');
-const { spawn, execFileSync } = require('child_process');
+const { execFileSync } = require('child_process');
 const fs = require('fs');
 const path = require('path');
+const { serve } = require('./static_server');
 
 const [classTool, dataDir, webOut, workDir] = process.argv.slice(2);
 const CHROMIUM = process.env.DIVEBOMB_CHROMIUM || '/usr/bin/chromium';
@@ -34,18 +35,6 @@ function makePackage(name, options) {
   execFileSync(classTool, ['scorm', '--out', zip, '--web', webOut, ...options]);
   execFileSync('python3', ['-c', 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])',
     zip, path.join(workDir, name)]);
-}
-
-function serve(dir) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('bash', [path.join(__dirname, '..', '..', 'scripts', 'serve_folder.sh'), dir],
-      { stdio: ['ignore', 'pipe', 'ignore'] });
-    server.stdout.on('data', (d) => {
-      const m = /port (\d+)/.exec(String(d));
-      if (m) resolve({ server, url: `http://127.0.0.1:${m[1]}` });
-    });
-    server.on('exit', (code) => reject(new Error('http.server ended: ' + code)));
-  });
 }
 
 // The platform's page with the run-time of std and the learner's data cmi,
