@@ -60,6 +60,7 @@
     reload = JSON.parse(window.sessionStorage.getItem(RELOAD_KEY));
     window.sessionStorage.removeItem(RELOAD_KEY);
   } catch (e) { /* no storage: every reload is a new session */ }
+  if (!reload || typeof reload.started !== 'number' || typeof reload.lastAnswer !== 'number') reload = null;
   var errorOf = function () { return String(api[s12 ? 'LMSGetLastError' : 'GetLastError']()); };
   if (String(api[CALLS.init]('')) === 'true') {
     reload = null;  // a new session
