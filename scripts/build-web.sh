@@ -61,8 +61,10 @@ for p in "$native"/generated/packs/lang-*.bin; do
   cmake -DXZ=xz -DIN="$p" -DOUT="$out/$(basename "$p")" -DLC=1 -P "$root"/cmake/lzma_pack.cmake
 done
 # Only the page beside its files is installable and cached for offline use:
-# divebomb.html, opened from disk, needs neither.
-sed 's|<!--divebomb:manifest-->|<link rel="manifest" href="manifest.webmanifest">|' \
+# divebomb.html, opened from disk, needs neither. Its script and the packed
+# program are asked for at once with the page (preload), not the program only
+# once the script has come and run.
+sed 's|<!--divebomb:manifest-->|<link rel="manifest" href="manifest.webmanifest"><link rel="preload" href="index.js" as="script"><link rel="preload" href="index.lzma.bin" as="fetch" crossorigin>|' \
   "$wasm"/bin/index.html >"$out"/index.html
 # The worker's cache is named by the build: a new build's files replace the old.
 # Its list of files, written here once (bench/web_size.sh reads it from sw.js):
