@@ -3,7 +3,7 @@
 // sends them) from a local server, under Chrome DevTools' "Slow 4G" figures
 // (562.5 ms latency, 1.44 Mbit/s down, 675 kbit/s up) with the CPU slowed 4x.
 // Prints each run's milliseconds from navigation to the first present.
-//   node bench/web_load.js WEB_DIR [RUNS]      (NODE_PATH: playwright-core's)
+//   node bench/web_load.js WEB_DIR [RUNS]      (bench/web_load.sh runs it)
 'use strict';
 const http = require('http');
 const fs = require('fs');
