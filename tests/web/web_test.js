@@ -352,6 +352,7 @@ async function singleFileCase(browser) {
     const lab = require('./lab_cases')({ check, openPage, waitKeysRead });
     const exam = require('./exam_case')({ check, openPage, waitKeysRead });
     const { chooserCase } = require('./chooser_case')({ check, openPage });
+    const { updateCase } = require('./update_case')({ check, serve, webOut });
     const { hearCase } = require('./hear_case')({ check, openPage, waitKeysRead,
       axeViolations: reachCases.axeViolations, webOut });
     const teacher = require('./teacher_cases')({ check, openPage, waitKeysRead, workDir, webOut,
@@ -360,7 +361,7 @@ async function singleFileCase(browser) {
     const cases = [menuCase, speakerCase, shortCase, explanationCase, options.variantCase,
       options.blinkModeCase, options.touchCase, options.allocationCase, options.languageCase, chooserCase,
       lab.labCase, lab.labLanguageCase, exam.examCase, hearCase,
-      fromDiskCase, singleFileCase, reach.wordsCase, reach.phoneCase, reach.steadyCase, reach.offlineCase,
+      fromDiskCase, singleFileCase, reach.wordsCase, reach.phoneCase, reach.steadyCase, reach.offlineCase, updateCase,
       reach.motionCase, teacher.teacherKeyCase, teacher.teacherLanguageCase,
       teacher.teacherFromDiskCase, teacher.attemptLogCase];
     for (const c of cases) {
