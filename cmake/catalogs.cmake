@@ -51,6 +51,17 @@ set(DIVEBOMB_PAGE_TEXTS ${CMAKE_BINARY_DIR}/generated/page_texts.js)
 set(page_scripts ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js ${CMAKE_SOURCE_DIR}/src/hosts/web/lab_panel.js
   ${CMAKE_SOURCE_DIR}/src/hosts/web/hear_switch.js ${CMAKE_SOURCE_DIR}/src/hosts/web/flight_hear.js)
 string(JOIN "," page_scripts_arg ${page_scripts})
+# The packs carry the texts a first visit may show: flight_hear.js, which the
+# index page fetches when its switch is first turned on, brings its own.
+set(pack_scripts ${page_scripts})
+list(REMOVE_ITEM pack_scripts ${CMAKE_SOURCE_DIR}/src/hosts/web/flight_hear.js)
+string(JOIN "," pack_scripts_arg ${pack_scripts})
+set(DIVEBOMB_HEAR_TEXTS ${CMAKE_BINARY_DIR}/generated/flight_hear_texts.js)
+add_custom_command(
+  OUTPUT ${DIVEBOMB_HEAR_TEXTS}
+  COMMAND mogen --js ${DIVEBOMB_HEAR_TEXTS} ${CMAKE_SOURCE_DIR}/src/hosts/web/flight_hear.js ${mo_args}
+  DEPENDS mogen ${mo_files} ${CMAKE_SOURCE_DIR}/src/hosts/web/flight_hear.js
+  COMMENT "Generating the flight sounds' texts")
 add_custom_command(
   OUTPUT ${DIVEBOMB_PAGE_TEXTS}
   COMMAND mogen --page-js ${DIVEBOMB_PAGE_TEXTS} ${page_scripts_arg} ${mo_args}
@@ -72,7 +83,7 @@ foreach(l ${DIVEBOMB_LINGUAS})
   add_custom_command(OUTPUT ${pack}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${pack_dir}
     COMMAND fontpack ${pack_dir}/fonts-${l}.bin ${l} ${CMAKE_BINARY_DIR}/po/${l}.mo
-    COMMAND mogen --pack ${pack} ${page_scripts_arg} ${pack_dir}/fonts-${l}.bin
+    COMMAND mogen --pack ${pack} ${pack_scripts_arg} ${pack_dir}/fonts-${l}.bin
       ${l}:${CMAKE_BINARY_DIR}/po/${l}-web.mo ${l}:${CMAKE_BINARY_DIR}/po/${l}.mo ${web_mo_args}
     DEPENDS mogen fontpack ${mo_files} ${page_scripts}
     COMMENT "Making the ${l} language pack")
@@ -97,4 +108,4 @@ add_custom_command(
 add_custom_target(divebomb_catalogs
   DEPENDS ${DIVEBOMB_CATALOG_SOURCES} ${DIVEBOMB_PAGE_TEXTS} ${DIVEBOMB_WEB_CATALOG_SOURCES}
   ${DIVEBOMB_TEACHER_CATALOG_SOURCES}
-  ${DIVEBOMB_PACK_IDS} ${packs} ${DIVEBOMB_TEACHER_TEXTS})
+  ${DIVEBOMB_PACK_IDS} ${packs} ${DIVEBOMB_TEACHER_TEXTS} ${DIVEBOMB_HEAR_TEXTS})
