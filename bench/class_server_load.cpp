@@ -123,8 +123,7 @@ void Pupil(const Server& s, int n, int answers, PupilResult& r) {
     const int ans = range.min + (range.max - range.min) * k / std::max(1, answers - 1);
     const auto a = timed("/api/attempts", {{"class", s.code}, {"secret", me["secret"]}, {"seq", k + 1},
                                            {"variant", v}, {"h_m", p.height}, {"v_ms", p.speed},
-                                           {"alpha_deg", p.angle}, {"s_m", ans}, {"outcome", "none"},
-                                           {"off_m", nullptr}});
+                                           {"alpha_deg", p.angle}, {"s_m", ans}, {"outcome", "none"}});
     if (a.is_null()) continue;
     ++r.acknowledged;
     if (a["outcome"] == "hit") ++r.hits;

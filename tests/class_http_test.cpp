@@ -109,7 +109,7 @@ TEST_F(ClassServer, PostsNeedTheClassCodeAndTheBoardItsToken) {
   EXPECT_EQ(PostJson("/api/join", {{"class", "ABC123"}, {"name", "Боря"}, {"card", "x"}})->status, 400);
   const nlohmann::json post = {{"class", "ABC123"}, {"secret", me["secret"]}, {"seq", 1},
                                {"variant", 1}, {"h_m", 5400}, {"v_ms", 290}, {"alpha_deg", 35},
-                               {"s_m", 4824}, {"outcome", "hit"}, {"off_m", 0.3}};
+                               {"s_m", 4824}, {"outcome", "hit"}};
   auto wrong_code = post;
   wrong_code["class"] = "ZZZ999";
   const auto refused = PostJson("/api/attempts", wrong_code);
@@ -176,14 +176,17 @@ TEST_F(ClassServerManyPosts, APostIsReadAsALogsLineIs) {
     ASSERT_EQ(r->status, 200) << line << "\n" << r->body;
     EXPECT_EQ(nlohmann::json::parse(r->body)["outcome"], "hit");
   }
+  // As a page of an earlier version posts it: no landing, no pupil, no exam.
+  const auto older = post(pupils[0], {{"variant", 1}, {"h_m", 5400}, {"v_ms", 290}, {"alpha_deg", 35},
+                                      {"s_m", 3000}, {"outcome", "miss"}});
+  EXPECT_EQ(older->status, 200) << older->body;
   const struct {
     const char* field;
-    nlohmann::json value;  // null: the field left out
+    nlohmann::json value;
     int status;
     const char* error;
   } cases[] = {
       {"outcome", "HIT", 400, "outcome is not hit, miss or none"},
-      {"off_m", nullptr, 400, "off_m is missing"},
       {"off_m", 1e308, 400, "off_m is missing or not null or a number of at most"},
       {"pupil", "a\u0007b", 400, "pupil is not null or a name"},
       {"exam", "no", 400, "exam is not true or false"},
@@ -194,10 +197,7 @@ TEST_F(ClassServerManyPosts, APostIsReadAsALogsLineIs) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " " + c.value.dump());
     nlohmann::json line = nlohmann::json::parse(desktop);
-    if (c.value.is_null())
-      line.erase(c.field);
-    else
-      line[c.field] = c.value;
+    line[c.field] = c.value;
     const auto r = post(pupils[0], line);
     EXPECT_EQ(r->status, c.status) << r->body;
     EXPECT_NE(nlohmann::json::parse(r->body)["error"].get<std::string>().find(c.error), std::string::npos)
@@ -218,7 +218,7 @@ TEST_F(ClassServer, BodiesAndRatesAreLimited) {
     statuses.push_back(PostJson("/api/attempts", {{"class", "ABC123"}, {"secret", me["secret"]},
                                                   {"seq", seq}, {"variant", 1}, {"h_m", 5400},
                                                   {"v_ms", 290}, {"alpha_deg", 35}, {"s_m", 3000},
-                                                  {"outcome", "miss"}, {"off_m", nullptr}})->status);
+                                                  {"outcome", "miss"}})->status);
   EXPECT_EQ(statuses, (std::vector<int>{200, 200, 200, 429}));
   // Joins of one address: six, then a wait.
   int joined = 1;

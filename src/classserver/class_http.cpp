@@ -240,9 +240,13 @@ void ClassHttp::Routes() {
     if (!sm) return;
     const AttemptPost post{int(*variant), int(*h), int(*v), int(*a), int(*sm)};
     // The post is the attempt record's line with the class's fields added: it
-    // is read as the class's tools read a log, by the one reader.
+    // is read as the class's tools read a log, by the one reader. The pages
+    // of earlier versions (still open, or their queues kept in the browser)
+    // send no landing: the server flies its own, so none is taken as null.
+    Json record = *j;
+    if (!record.contains("off_m")) record["off_m"] = nullptr;
     std::string unread;
-    const std::optional<AttemptLine> line = ParseAttemptJson(req.body, unread);
+    const std::optional<AttemptLine> line = ParseAttemptJson(record.dump(), unread);
     const std::string claimed = line ? OutcomeName(line->attempt.outcome) : "none";
     const ServiceReply r = service_.Record(secret, *seq, post, claimed, line ? "" : unread);
     if (r.status != 200) return Refuse(res, r.status, r.error, r.reason);

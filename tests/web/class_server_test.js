@@ -188,7 +188,7 @@ function csvRows(text) {
     // Forged posts of a pupil who joined: each refused, or recorded as flown.
     const p = pupils[0];
     const post = (fields) => api(site.url, '/api/attempts', { class: site.code, secret: p.secret,
-      variant: p.variant, h_m: 0, v_ms: 0, alpha_deg: 0, outcome: 'hit', off_m: null, ...fields });
+      variant: p.variant, h_m: 0, v_ms: 0, alpha_deg: 0, outcome: 'hit', ...fields });
     const k = { 1: [5400, 290, 35], 2: [2300, 160, 55], 3: [4200, 250, 30] }[p.variant];
     const numbers = { h_m: k[0], v_ms: k[1], alpha_deg: k[2] };
     const wrongS = await post({ seq: 3, ...numbers, s_m: p.miss });
