@@ -206,10 +206,10 @@
     canvas.style.width = fw + 'px';
     canvas.style.height = (fw * 3 / 4) + 'px';
   }
-  window.addEventListener('resize', layout);
-  // The stage's room changes with the key strip, full screen, the lab panel
-  // and the header's texts as well.
+  // The stage's room changes with the window, the key strip, full screen, the
+  // lab panel and the header's texts.
   if (window.ResizeObserver) new ResizeObserver(layout).observe(stage);
+  else window.addEventListener('resize', layout);
 
   // ---- Keys, from the keyboard and from the key strip alike.
   var keyBuffer = 0;

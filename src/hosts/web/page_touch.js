@@ -19,7 +19,7 @@ var divebombTouch = function (sendKey) {
     }
     var req = root.requestFullscreen || root.webkitRequestFullscreen;
     if (!req) return;
-    var r = req.call(root, { 'navigationUI': 'hide' });
+    var r = req.call(root);
     // Esc belongs to the lesson (it leaves its screens): where the browser
     // allows, full screen then ends on holding Esc down instead.
     var lock = function () {
@@ -35,7 +35,6 @@ var divebombTouch = function (sendKey) {
   }
   d.addEventListener('fullscreenchange', changed);
   d.addEventListener('webkitfullscreenchange', changed);
-  changed();
   // A browser without full screen for a page (a phone's Safari) gets no button
   // that does nothing.
   if (!(d.fullscreenEnabled || d.webkitFullscreenEnabled)) button.hidden = true;
