@@ -24,19 +24,6 @@
     return text.replace(/%s/g, function () { return values.shift(); });
   };
   var num = function (v, places) { return page['decimal'](v.toFixed(places)); };
-  // The looks of the chart's and the graphs' drawing, which the page needs only
-  // once this script draws them.
-  var looks = document.createElement('style');
-  looks.textContent = '#lab-chart path{fill:none;stroke-width:1.5}' +
-    '#lab-chart text{fill:#ccc;font-size:11px}#lab-chart .axis{stroke:#777}' +
-    '#lab-chart .exact{stroke:#fff;stroke-width:2;stroke-dasharray:6 4}' +
-    '#lab-chart .under{stroke:#012;stroke-width:4}' +
-    '#lab-chart .target{stroke:#f55;stroke-width:3}' +
-    '#lab-graphs{display:flex;flex-wrap:wrap;gap:6px}' +
-    '#lab-graphs svg{width:150px;height:96px;background:#012}' +
-    '#lab-graphs path{fill:none;stroke:#5cf;stroke-width:1.5}' +
-    '#lab-graphs text{fill:#ccc;font-size:10px}';
-  document.head.appendChild(looks);
 
   // The panel's words in the page's language (again once its pack has come).
   page['translateLab'] = function () {
