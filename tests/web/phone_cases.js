@@ -84,6 +84,11 @@ module.exports = (t) => {
   // the strip's taps alone play to a hit there, and the button leaves.
   async function sidewaysCase(browser, site) {
     const page = await openPage(browser, site + '/index.html', {}, { ...PHONE, viewport: SIDEWAYS });
+    // A log of earlier answers: the header has its button too, the most it holds.
+    await page.evaluate(() => window.localStorage.setItem('divebomb-log', '{}\n'));
+    await page.reload();
+    await page.waitForFunction(() => window.divebombStats && window.divebombStats.presents > 0 &&
+      !document.getElementById('download-log').hidden, null, { timeout: 15000 });
     checkSideways(await page.evaluate(boxes), 'in the page');
     await axeOn(page, 'in the page');
     await tap(page, '#fullscreen');
@@ -104,7 +109,7 @@ module.exports = (t) => {
     check(left, 'sideways: the button leaves full screen');
     checkSideways(await page.evaluate(boxes), 'out of full screen again');
     const small = await page.evaluate(smallTargets, FINGER_PX);
-    check(small.length === 0, `sideways: with the log's button in the header, every tap target at least ` +
+    check(small.length === 0, `sideways: every tap target at least ` +
       `${FINGER_PX}x${FINGER_PX}` + (small.length ? ` (${small.join(', ')})` : ''));
     await page.context().close();
   }
