@@ -48,9 +48,13 @@ add_custom_command(
   COMMENT "Generating the catalogue tables")
 # The web page's own texts in every language, a script the page loads first.
 set(DIVEBOMB_PAGE_TEXTS ${CMAKE_BINARY_DIR}/generated/page_texts.js)
-set(page_js ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js)
+# The language packs carry the texts of the page's scripts but the lab
+# panel's, which lab_panel.js carries itself.
+set(pack_scripts ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js ${CMAKE_SOURCE_DIR}/src/hosts/web/hear_switch.js
+  ${CMAKE_SOURCE_DIR}/src/hosts/web/flight_hear.js)
+string(JOIN "," pack_scripts_arg ${pack_scripts})
 set(lab_panel_js ${CMAKE_SOURCE_DIR}/src/hosts/web/lab_panel.js)
-set(page_scripts ${page_js} ${lab_panel_js})
+set(page_scripts ${pack_scripts} ${lab_panel_js})
 string(JOIN "," page_scripts_arg ${page_scripts})
 add_custom_command(
   OUTPUT ${DIVEBOMB_PAGE_TEXTS}
@@ -82,9 +86,9 @@ foreach(l ${DIVEBOMB_LINGUAS})
   add_custom_command(OUTPUT ${pack}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${pack_dir}
     COMMAND fontpack ${pack_dir}/fonts-${l}.bin ${l} ${CMAKE_BINARY_DIR}/po/${l}.mo
-    COMMAND mogen --pack ${pack} ${page_js} ${pack_dir}/fonts-${l}.bin
+    COMMAND mogen --pack ${pack} ${pack_scripts_arg} ${pack_dir}/fonts-${l}.bin
       ${l}:${CMAKE_BINARY_DIR}/po/${l}-web.mo ${l}:${CMAKE_BINARY_DIR}/po/${l}.mo ${web_mo_args}
-    DEPENDS mogen fontpack ${mo_files} ${page_js}
+    DEPENDS mogen fontpack ${mo_files} ${pack_scripts}
     COMMENT "Making the ${l} language pack")
   list(APPEND packs ${pack})
   list(APPEND pack_codes "\"${l}\"")
