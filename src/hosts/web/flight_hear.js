@@ -7,13 +7,10 @@
 // window.divebombPage.
 (function () {
   'use strict';
-  var page = window['divebombPage'], own = window['divebombHearTexts'];
-  // The words in the page's language: index.html's copy of this script brings
-  // them (the language packs leave them out); divebomb.html's are the page's.
-  var T = function (text) {
-    var texts = own && own[document.documentElement.lang];
-    return (texts && texts[text]) || page['T'](text);
-  };
+  var page = window['divebombPage'], T = page['T'];
+  // Fetched by index.html, the script begins with its texts in every language
+  // (the language packs carry only the page's).
+  if (window['divebombHearTexts']) page['addTexts'](window['divebombHearTexts']);
   var stats = window['divebombStats'];
   // The program's events (HeardEvent, heard_flight.h).
   var HEIGHT = 0, RELEASE = 1, PULL_OUT = 2, LANDED = 3, ON_TARGET = 4, CUT = 5;
