@@ -4,10 +4,10 @@
 //   node web_test.js WEB_OUT HEADLESS DATA_DIR WORK_DIR
 'use strict';
 const { chromium } = require('playwright-core');
-const { spawn } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const shots = require('./shots');
+const { serve } = require('./static_server');
 const { TIMER_HZ, expected, tonesOf } = shots;
 
 const [webOut, headless, dataDir, workDir] = process.argv.slice(2);
@@ -326,18 +326,6 @@ async function singleFileCase(browser) {
 }
 
 // ---- Main ----
-
-function serve(dir) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('bash', [path.join(__dirname, '..', '..', 'scripts', 'serve_folder.sh'), dir],
-      { stdio: ['ignore', 'pipe', 'ignore'] });
-    server.stdout.on('data', (d) => {
-      const m = /port (\d+)/.exec(String(d));
-      if (m) resolve({ server, url: `http://127.0.0.1:${m[1]}` });
-    });
-    server.on('exit', (code) => reject(new Error('http.server ended: ' + code)));
-  });
-}
 
 (async () => {
   fs.mkdirSync(workDir, { recursive: true });
