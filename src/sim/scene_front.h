@@ -24,11 +24,12 @@ constexpr SceneFront kPlaneFront{layout::kGroundRow, true};
 // grass in the frame before the ground test, never through it into the soil.
 constexpr SceneFront kBombFront{layout::kSoilTop, false};
 
-// Whether the point (x, y) of the screen is in front.
-bool IsInFront(const SceneFront& front, int x, int y);
+// Whether the point (x, y) of the screen, whose scene has the colour under,
+// is in front.
+bool IsInFront(const SceneFront& front, int x, int y, int under);
 
-// As SpriteShow, but the points in front keep their colour. A sprite whose
-// area reaches no point in front is drawn as SpriteShow draws it.
+// As SpriteShow, but the points in front keep the scene's colour. A sprite
+// whose area reaches no point in front is drawn as SpriteShow draws it.
 void ShowBehind(Sprite& s, const SceneFront& front);
 
 }  // namespace divebomb

@@ -32,17 +32,12 @@ void SpriteInit(Sprite& s, uint16_t image, int16_t left, int16_t top, int16_t cl
 
 void SpriteShow(Sprite& s) {
   if (s.Shown || !IsSpriteMask(s.Image)) return;
-  SpriteShowWith(s, SpriteBlock(s.Image), SpriteBlock(s.Image + 1));
-}
-
-void SpriteShowWith(Sprite& s, std::span<const uint8_t> mask, std::span<const uint8_t> image) {
-  if (s.Shown || !IsSpriteMask(s.Image)) return;
   const SpriteSize& area = SpriteSizes[s.Image];
   // getimage refuses an area whose block would not fit, so Background is
   // never written past its end; a sprite whose area was not saved is not drawn.
   if (!pc::getimage(s.Left, s.Top, s.Left + area.W, s.Top + area.H, s.Background)) return;
-  pc::putimage(s.Left, s.Top, mask, pc::AND_PUT);
-  pc::putimage(s.Left, s.Top, image, pc::XOR_PUT);
+  pc::putimage(s.Left, s.Top, SpriteBlock(s.Image), pc::AND_PUT);
+  pc::putimage(s.Left, s.Top, SpriteBlock(s.Image + 1), pc::XOR_PUT);
   s.Shown = true;
 }
 

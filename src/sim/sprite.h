@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 
 namespace divebomb {
 
@@ -26,9 +25,6 @@ struct Sprite {
 void SpriteInit(Sprite& s, uint16_t image, int16_t left, int16_t top, int16_t clip_width);
 // Saves the area under the sprite and draws it; nothing if already shown.
 void SpriteShow(Sprite& s);
-// As SpriteShow, through the given mask and image in place of the entry's
-// (the area saved is still the entry's).
-void SpriteShowWith(Sprite& s, std::span<const uint8_t> mask, std::span<const uint8_t> image);
 // Puts the saved area back; nothing if not shown.
 void SpriteHide(Sprite& s);
 // Moves the corner back into columns 0..639 - ClipWidth and rows 0..476;
