@@ -150,14 +150,17 @@ TEST(SceneFront, EntryRangesFlyClearOfTheTargetAndTheGround) {
       }
 }
 
-// The lowest variants release within a few hundred metres of the target: every
-// answer from the smallest admitted to well past the target's picture.
+// Low releases within a few hundred metres of the target: the lowest variants
+// and numbers off the round grid, every answer from the smallest admitted to
+// well past the target's picture.
 TEST(SceneFront, LowReleasesAtEveryShortAnswer) {
-  for (int n : {46, 138, 209, 832}) {
-    const Problem p = VariantProblem(n);
+  std::vector<Problem> low;
+  for (int n : {46, 138, 209, 832}) low.push_back(VariantProblem(n));
+  for (const Problem& p : {Problem{1000, 300, 70, 0}, Problem{1001, 299, 69, 0}, Problem{1037, 263, 67, 0},
+                           Problem{1399, 101, 31, 0}})
+    low.push_back(p);
+  for (const Problem& p : low)
     for (int s = AdmissibleRange(p).min; s <= 2000; s += 50) ExpectClear(p, s);
-  }
-  for (int s = 100; s <= 2000; s += 50) ExpectClear(Problem{1000, 300, 70, 0}, s);
 }
 
 }  // namespace
