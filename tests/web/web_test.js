@@ -352,13 +352,14 @@ async function singleFileCase(browser) {
     const lab = require('./lab_cases')({ check, openPage, waitKeysRead });
     const exam = require('./exam_case')({ check, openPage, waitKeysRead });
     const { chooserCase } = require('./chooser_case')({ check, openPage });
+    const { updateCase } = require('./update_case')({ check, serve, webOut });
     const teacher = require('./teacher_cases')({ check, openPage, waitKeysRead, workDir, webOut,
       axeViolations: reachCases.axeViolations,
       classTool: path.join(path.dirname(headless), 'divebomb-class') });
     const cases = [menuCase, speakerCase, shortCase, explanationCase, options.variantCase,
       options.blinkModeCase, options.touchCase, options.allocationCase, options.languageCase, chooserCase,
       lab.labCase, lab.labLanguageCase, exam.examCase,
-      fromDiskCase, singleFileCase, reach.wordsCase, reach.phoneCase, reach.steadyCase, reach.offlineCase,
+      fromDiskCase, singleFileCase, reach.wordsCase, reach.phoneCase, reach.steadyCase, reach.offlineCase, updateCase,
       reach.motionCase, teacher.teacherKeyCase, teacher.teacherLanguageCase,
       teacher.teacherFromDiskCase, teacher.attemptLogCase];
     for (const c of cases) {
