@@ -5,7 +5,8 @@
 // and the page's reloads between them change neither); a relaunch from
 // the saved suspend_data resumes the variant; the learner's preferred language
 // is followed; a test keeps the exact answer from the learner and the platform
-// until the hit; opened outside a platform the page is as it always is.
+// until the hit; the API is found from a window of its own and two frames
+// down; opened outside a platform the page is as it always is.
 //   node scorm_test.js CLASS_TOOL DATA_DIR WEB_OUT WORK_DIR
 'use strict';
 const { chromium } = require('playwright-core');
@@ -266,6 +267,27 @@ const refused = (calls) => calls.filter((c) => /SetValue$/.test(c.name) && c.res
       check(lang === 'de' && !/[а-яё]/i.test(title + words) && hidden,
         `1.2: the learner's preference de gives the German lesson, its chooser hidden ("${title}"; ${words.slice(0, 60)})`);
       await page.context().close();
+    }
+
+    // ---- As platforms open it: in a window of its own (the API is the
+    // opener's) and in a frame of a frame (the API two parents up).
+    for (const open of ['popup', 'nested']) {
+      const id = 'pupil-' + open, v = variantOf(id, 1, 30);
+      const context = await browser.newContext({ locale: 'ru-RU' });
+      const page = await context.newPage();
+      const popup = open === 'popup' ? context.waitForEvent('page') : null;
+      await page.goto(`${url}/scorm_lms.html?std=2004&pkg=p2004&open=${open}&cmi=` +
+        encodeURIComponent(JSON.stringify({ learner_id: id })));
+      const lesson = popup ? (await popup).mainFrame()
+        : await (await (await page.waitForSelector('iframe')).contentFrame().then((f) => f.waitForSelector('iframe')))
+          .contentFrame();
+      await lesson.waitForFunction(() => window.divebombStats && window.divebombStats.presents > 0, null,
+        { timeout: 15000 });
+      const search = await lesson.evaluate(() => location.search);
+      const inits = await page.evaluate(() => window.calls.filter((c) => c.name === 'Initialize').map((c) => c.result));
+      check(inits.join() === 'true' && new URLSearchParams(search).get('variant') === String(v),
+        `2004 ${open}: the package finds the platform's API and starts variant ${v} (${search})`);
+      await context.close();
     }
 
     // ---- Outside a platform: the page as it is (no variant, the chooser there).
