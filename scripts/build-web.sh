@@ -51,6 +51,8 @@ cp "$wasm"/bin/index.js "$wasm"/bin/index.lzma.bin "$wasm"/bin/divebomb.html "$w
 # The lab panel's script, fetched when the panel opens, without its comments
 # and indentation (divebomb.html has it inside, packed with the page's).
 sed '/^ *\/\//d; /^$/d; s/^ *//' "$root"/src/hosts/web/lab_panel.js >"$out"/lab_panel.js
+# The xAPI statements' script, fetched on an xAPI launch (?endpoint=) alone.
+sed '/^ *\/\//d; /^$/d; s/^ *//' "$root"/src/hosts/web/lms_xapi.js >"$out"/lms_xapi.js
 # The manifest and the worker travel without their spaces and comments.
 python3 -c 'import json, sys; json.dump(json.load(open(sys.argv[1], encoding="utf-8")), sys.stdout, ensure_ascii=False, separators=(",", ":"))' \
   "$root"/src/hosts/web/manifest.webmanifest >"$out"/manifest.webmanifest
@@ -66,7 +68,7 @@ packs=$(cd "$out" && for p in lang-*.bin; do printf ", '%s'" "$p"; done)
 sed 's|<!--divebomb:manifest-->|<link rel="manifest" href="manifest.webmanifest">|' \
   "$wasm"/bin/index.html >"$out"/index.html
 # The worker's cache is named by the build: a new build's files replace the old.
-version=$(cd "$out" && cat index.html index.js index.lzma.bin lab_panel.js manifest.webmanifest lang-*.bin \
+version=$(cd "$out" && cat index.html index.js index.lzma.bin lab_panel.js lms_xapi.js manifest.webmanifest lang-*.bin \
   "$root"/src/hosts/web/sw.js | sha256sum | cut -c1-16)
 sed "s/@VERSION@/$version/; s/@PACKS@/$packs/; /^ *\/\//d; /^\$/d; s/^ *//" "$root"/src/hosts/web/sw.js >"$out"/sw.js
 echo "web build in $out: index.html (with index.js, index.lzma.bin, its language packs, sw.js, the manifest and icons), divebomb.html and teacher.html for the teacher"

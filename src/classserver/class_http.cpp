@@ -188,7 +188,7 @@ void ClassHttp::Routes() {
   };
   s.Get("/", file("/class/join.html"));
   s.Get("/teacher", file("/class/board.html"));
-  s.Get(R"(/(index\.html|index\.js|index\.lzma\.bin|lab_panel\.js|manifest\.webmanifest|sw\.js|icon-\d+\.png|lang-[a-z]+\.bin))",
+  s.Get(R"(/(index\.html|index\.js|index\.lzma\.bin|lab_panel\.js|lms_xapi\.js|manifest\.webmanifest|sw\.js|icon-\d+\.png|lang-[a-z]+\.bin))",
         [this](const Request& req, Response& res) {
           const ServedFile* f = files_.Find(req.path);
           if (!f) return Refuse(res, 404, "no such page");
@@ -245,6 +245,8 @@ void ClassHttp::Routes() {
     Reply(res, 200, {{"seq", r.attempt.seq}, {"outcome", r.attempt.hit ? "hit" : "miss"},
                      {"off_m", std::round(r.attempt.off * 10) / 10}, {"again", r.again}});
   });
+
+  XapiRoutes();
 
   // ---- The board's API, behind its token.
   const auto allowed = [this](const Request& req, Response& res) {

@@ -363,6 +363,7 @@ function serve(dir) {
       waitForShot });
     const lab = require('./lab_cases')({ check, openPage, waitKeysRead });
     const exam = require('./exam_case')({ check, openPage, waitKeysRead });
+    const xapi = require('./xapi_cases')({ check, openPage, waitKeysRead });
     const { chooserCase } = require('./chooser_case')({ check, openPage });
     const teacher = require('./teacher_cases')({ check, openPage, waitKeysRead, workDir, webOut,
       axeViolations: reachCases.axeViolations,
@@ -372,7 +373,7 @@ function serve(dir) {
       lab.labCase, lab.labLanguageCase, exam.examCase,
       fromDiskCase, singleFileCase, reach.wordsCase, reach.phoneCase, reach.steadyCase, reach.offlineCase,
       reach.motionCase, teacher.teacherKeyCase, teacher.teacherLanguageCase,
-      teacher.teacherFromDiskCase, teacher.attemptLogCase];
+      teacher.teacherFromDiskCase, teacher.attemptLogCase, xapi.xapiLessonCase, xapi.xapiFlakyCase];
     for (const c of cases) {
       if (only.length && !only.includes(c.name.replace(/Case$/, ''))) continue;
       console.log('case: ' + c.name.replace(/Case$/, ''));

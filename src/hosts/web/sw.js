@@ -22,13 +22,14 @@ self.addEventListener('activate', function (e) {
 
 // The lesson's own files from the cache (its address's query, ?b or
 // ?variant=N, does not change the file); anything else from the network. The
-// lab panel's script, fetched when the panel first opens, is kept then.
+// lab panel's script, fetched when the panel first opens, and the xAPI
+// statements' script, fetched on an xAPI launch, are kept then.
 self.addEventListener('fetch', function (e) {
   if (e.request.method !== 'GET' || new URL(e.request.url).origin !== location.origin) return;
   e.respondWith(caches.open(CACHE).then(function (c) {
     return c.match(e.request, { ignoreSearch: true }).then(function (hit) {
       return hit || fetch(e.request).then(function (r) {
-        if (r.ok && /\/lab_panel\.js$/.test(new URL(e.request.url).pathname)) c.put(e.request, r.clone());
+        if (r.ok && /\/(lab_panel|lms_xapi)\.js$/.test(new URL(e.request.url).pathname)) c.put(e.request, r.clone());
         return r;
       });
     });
