@@ -225,6 +225,9 @@ TEST_F(ClassServer, AnsweredStatementsAreTheActorsAttempts) {
     EXPECT_EQ(send(nlohmann::json::array({Statement("initialized", "Аня"), bad}))->status, 400);
   }
   EXPECT_EQ(send(nlohmann::json::array())->status, 400);
+  const auto large = client_->Post("/xapi/statements", h, std::string(5000, ' '), "application/json");
+  EXPECT_EQ(large->status, 413);
+  EXPECT_EQ(large->get_header_value("Access-Control-Allow-Origin"), "*");
   EXPECT_EQ(client_->Post("/xapi/statements", h, "{\"actor\"", "application/json")->status, 400);
 
   // A new actor joins the roll with the statement's variant; its answers are

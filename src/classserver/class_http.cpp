@@ -167,7 +167,9 @@ void ClassHttp::Routes() {
     res.set_header("Cross-Origin-Opener-Policy", "same-origin");
     if (!res.has_header("Cache-Control")) res.set_header("Cache-Control", "no-store");
   });
-  s.set_error_handler([](const Request&, Response& res) {
+  s.set_error_handler([](const Request& req, Response& res) {
+    // A refused statement (too large) reaches the LRS client of another origin.
+    if (req.path.rfind("/xapi/", 0) == 0) res.set_header("Access-Control-Allow-Origin", "*");
     if (res.body.empty()) {
       const char* why = res.status == 413 ? "the request is too large"
                         : res.status == 404 ? "no such page"

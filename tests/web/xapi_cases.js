@@ -104,6 +104,10 @@ module.exports = ({ check, openPage, waitKeysRead }) => {
     await fly(page, ['Space', 'ArrowDown', 'ArrowDown', 'Enter'], 1000, '^Промах!');
     await fly(page, ['Enter'], 3295, '^Попадание!');
     await stored(lrs, 4);
+    // Left while its offline worker controls it (which a browser may let
+    // lose a request that outlives the page).
+    const controlled = await page.waitForFunction(() => !!navigator.serviceWorker.controller, null,
+      { timeout: 10000 }).then(() => true, () => false);
     await page.goto('about:blank');  // pagehide: "terminated"
     const all = await stored(lrs, 5);
     await page.context().close();
@@ -123,8 +127,8 @@ module.exports = ({ check, openPage, waitKeysRead }) => {
     check(lrs.posts.every((p) => p.path === '/xapi/statements' && p.headers.authorization === AUTH &&
       p.headers['x-experience-api-version'] === '1.0.3'),
     'xapi: each post goes to the statements resource with the launch\'s auth and version 1.0.3');
-    check(lrs.posts.some((p) => p.alternate === '?method=PUT' && /terminated/.test(p.body)),
-      'xapi: "terminated" goes as the page is left, in the alternate request syntax');
+    check(controlled && lrs.posts.some((p) => p.alternate === '?method=PUT' && /terminated/.test(p.body)),
+      'xapi: "terminated" goes as the page (under its offline worker) is left, in the alternate request syntax');
     const [miss, hit] = all.filter((s) => verbOf(s) === 'answered');
     const ext = (s, k) => s.result.extensions[ACTIVITY + '/' + k];
     check(miss.result.response === '1000' && miss.result.success === false &&

@@ -9,6 +9,7 @@
 // "terminated" when the page is left. A statement goes once the one before it
 // has gone; one the LRS cannot take now (no network, 5xx, 429) waits in
 // localStorage and goes again after a pause that doubles, or on the next load.
+// 413 and 400 (a statement the LRS will never take) drop it.
 (function () {
   'use strict';
   var query = new URLSearchParams(location.search);
@@ -132,7 +133,7 @@
       if (r.ok || r.status === 409) {
         drop(s);
         stats['sent']++;
-      } else if (r.status === 400) {
+      } else if (r.status === 400 || r.status === 413) {
         // A statement the LRS will never take: it would hold up the rest.
         console.warn('xAPI: the LRS refused a statement (' + r.status + ')');
         drop(s);
@@ -190,22 +191,24 @@
     }
   });
   // Left: "terminated" joins the queue, and the queue goes out with requests
-  // that outlive the page (keepalive). Whatever the page cannot hear answered
-  // stays queued for the next load; the LRS knows a statement sent twice by its id.
-  // Such a request may not ask first whether it may carry the xAPI headers
-  // (the browser sends none that need a preflight): the statement goes in
+  // that outlive the page. Their answers the page never hears: all stays
+  // queued for the next load, and the LRS knows a statement sent twice by its id.
+  // A request that outlives the page (sendBeacon) cannot ask first whether
+  // it may carry the xAPI headers (a CORS preflight): the statement goes in
   // xAPI's alternate request syntax, a form with the headers among its fields.
   function putForm(s) {
-    var e = encodeURIComponent;
-    var form = 'statementId=' + e(s['id']) + '&content=' + e(JSON.stringify(s)) +
-      '&Content-Type=application%2Fjson&X-Experience-API-Version=1.0.3' + (auth ? '&Authorization=' + e(auth) : '');
-    return fetch(endpoint + 'statements?method=PUT', { method: 'POST', keepalive: true, credentials: 'omit',
-      headers: { 'Content-Type': 'application/x-www-form-urlencoded' }, body: form });
+    var form = new URLSearchParams();
+    form.append('statementId', s['id']);
+    form.append('content', JSON.stringify(s));
+    form.append('Content-Type', 'application/json');
+    form.append('X-Experience-API-Version', '1.0.3');
+    if (auth) form.append('Authorization', auth);
+    // false: over the browser's quota for such requests; kept for the next load.
+    return navigator.sendBeacon(endpoint + 'statements?method=PUT', form);
   }
   window.addEventListener('pagehide', function () {
     queue.push(statement('terminated', lessonObject, { 'duration': duration(Date.now() - started) }));
     save();
-    if (refused) return;
-    queue.forEach(function (s) { try { putForm(s).catch(function () {}); } catch (e) { /* over the browser's quota */ } });
+    if (!refused && navigator.sendBeacon) queue.forEach(putForm);
   });
 })();

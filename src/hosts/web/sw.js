@@ -8,7 +8,12 @@ var FILES = ['./', 'index.html', 'index.js', 'index.lzma.bin',
   'manifest.webmanifest', 'icon-192.png', 'icon-512.png'@PACKS@];
 
 self.addEventListener('install', function (e) {
-  e.waitUntil(caches.open(CACHE).then(function (c) { return c.addAll(FILES); })
+  // Posts go to the network without the worker: a browser that sends them
+  // through it loses a request that outlives its page (an xAPI statement sent
+  // as the page is left).
+  var routes = e.addRoutes ? e.addRoutes({ condition: { not: { requestMethod: 'GET' } }, source: 'network' })
+    .catch(function () {}) : null;
+  e.waitUntil(Promise.all([routes, caches.open(CACHE).then(function (c) { return c.addAll(FILES); })])
     .then(function () { return self.skipWaiting(); }));
 });
 
