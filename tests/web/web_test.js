@@ -354,12 +354,14 @@ async function singleFileCase(browser) {
     const xapi = require('./xapi_cases')({ check, openPage, waitKeysRead });
     const { chooserCase } = require('./chooser_case')({ check, openPage });
     const { updateCase } = require('./update_case')({ check, serve, webOut });
+    const { hearCase } = require('./hear_case')({ check, openPage, waitKeysRead,
+      axeViolations: reachCases.axeViolations, webOut });
     const teacher = require('./teacher_cases')({ check, openPage, waitKeysRead, workDir, webOut,
       axeViolations: reachCases.axeViolations,
       classTool: path.join(path.dirname(headless), 'divebomb-class') });
     const cases = [menuCase, speakerCase, shortCase, explanationCase, options.variantCase,
       options.blinkModeCase, options.touchCase, options.allocationCase, options.languageCase, chooserCase,
-      lab.labCase, lab.labLanguageCase, exam.examCase,
+      lab.labCase, lab.labLanguageCase, exam.examCase, hearCase,
       fromDiskCase, singleFileCase, reach.wordsCase, reach.phoneCase, reach.steadyCase, reach.offlineCase, updateCase,
       reach.motionCase, teacher.teacherKeyCase, teacher.teacherLanguageCase,
       teacher.teacherFromDiskCase, teacher.attemptLogCase, xapi.xapiLessonCase, xapi.xapiFlakyCase];
