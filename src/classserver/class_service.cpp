@@ -138,8 +138,8 @@ ServiceReply ClassService::Join(const std::string& name, std::optional<int> card
 }
 
 ServiceReply ClassService::Record(const std::string& secret, int64_t seq, const AttemptPost& post,
-                                  const std::string& claimed) {
-  return RecordOf(secret, seq, kMaxSeq, post, claimed);
+                                  const std::string& claimed, const std::string& unread) {
+  return RecordOf(secret, seq, kMaxSeq, post, claimed, unread);
 }
 
 ServiceReply ClassService::RecordAs(const std::string& name, std::optional<int> card, int64_t seq,
@@ -154,15 +154,16 @@ ServiceReply ClassService::RecordAs(const std::string& name, std::optional<int> 
         secret = pupils_.at(it->second).secret;
       if (card && *card >= settings_.from && *card <= settings_.to) in_range = card;
     }
-    if (!secret.empty()) return RecordOf(secret, seq, INT64_MAX, post, claimed);
+    if (!secret.empty()) return RecordOf(secret, seq, INT64_MAX, post, claimed, "");
     const ServiceReply joined = Join(name, in_range, "");
-    if (joined.status == 200) return RecordOf(joined.pupil.secret, seq, INT64_MAX, post, claimed);
+    if (joined.status == 200) return RecordOf(joined.pupil.secret, seq, INT64_MAX, post, claimed, "");
     if (joined.reason != "name-taken" || tries > 0) return joined;
   }
 }
 
 ServiceReply ClassService::RecordOf(const std::string& secret, int64_t seq, int64_t max_seq,
-                                    const AttemptPost& post, const std::string& claimed) {
+                                    const AttemptPost& post, const std::string& claimed,
+                                    const std::string& unread) {
   ServiceReply r;
   int variant = 0;
   {
@@ -192,6 +193,13 @@ ServiceReply ClassService::RecordOf(const std::string& secret, int64_t seq, int6
       return r;
     }
     variant = p.variant;
+  }
+  if (const std::string refusal = FlightJudge::Refusal(post, variant); refusal.empty() && !unread.empty()) {
+    std::lock_guard lock(mutex_);
+    in_flight_.erase({r.pupil.id, seq});
+    r.status = 400;
+    r.error = "not an attempt record: " + unread;
+    return r;
   }
   const Verdict v = judge_.Judge(post, variant);
   std::future<bool> stored;

@@ -53,9 +53,11 @@ class ClassService {
   // which must lie in the lesson's range, or the next variant in turn.
   ServiceReply Join(const std::string& name, std::optional<int> card, const std::string& secret);
   // Judges and stores attempt seq of the pupil with the secret; returns once
-  // it is on disk. The same seq again gets the stored attempt back.
+  // it is on disk. The same seq again gets the stored attempt back. unread:
+  // why the attempt record's reader refused the post ("" when it took it),
+  // answered with 400 after the judge's own refusals (422).
   ServiceReply Record(const std::string& secret, int64_t seq, const AttemptPost& post,
-                      const std::string& claimed);
+                      const std::string& claimed, const std::string& unread = "");
   // The same for the pupil of that name (an xAPI statement's actor), who
   // joins first when the roll has no such name (the card's variant, when in
   // the lesson's range, else the next in turn). seq may be from
@@ -87,7 +89,8 @@ class ClassService {
     std::promise<bool> stored;
   };
   ServiceReply RecordOf(const std::string& secret, int64_t seq, int64_t max_seq,
-                        const AttemptPost& post, const std::string& claimed);
+                        const AttemptPost& post, const std::string& claimed,
+                        const std::string& unread);
   void WriterLoop();
   void Store(std::vector<Job>& jobs);
   void Tell(const std::string& event, const std::string& data);
