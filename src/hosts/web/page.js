@@ -116,6 +116,10 @@
   // latest state for it. Names quoted: lab_panel.js may be a script of its own.
   var labPage = window['divebombPage'] = {
     'T': T,
+    // The panel's own texts, which index.html's lab_panel.js carries.
+    'addTexts': function (all) {
+      Object.keys(all).forEach(function (code) { TEXTS[code] = Object.assign(TEXTS[code] || {}, all[code]); });
+    },
     'decimal': function (text) { return text.replace('.', languageOf(lang).decimal); },
     'flights': [],
     'state': null,
@@ -154,7 +158,8 @@
     }).then(function (b) {
       b = lzmaDecode(new Uint8Array(b)).buffer;
       var bytes = new Uint8Array(b), n = new DataView(b).getUint32(4, true);
-      TEXTS[lang] = JSON.parse(new TextDecoder().decode(bytes.subarray(8, 8 + n)));
+      TEXTS[lang] = Object.assign(JSON.parse(new TextDecoder().decode(bytes.subarray(8, 8 + n))),
+        TEXTS[lang]);
       Module['pack'] = bytes.subarray(8 + n);
       translatePage();
       if (labPage['translateLab']) labPage['translateLab']();
