@@ -62,23 +62,22 @@ add_custom_command(
   COMMAND mogen --page-js ${DIVEBOMB_PAGE_TEXTS} ${page_scripts_arg} ${mo_args}
   DEPENDS mogen ${mo_files} ${page_scripts}
   COMMENT "Generating the web page's texts")
-# The lab panel's texts in every language, which index.html's lab_panel.js
-# carries (scripts/build-web.sh): the language packs carry the page's alone,
-# as a first visit need not load the panel.
+# The lab panel's and the flight sounds' texts in every language, which
+# index.html's lab_panel.js and flight_hear.js carry (scripts/build-web.sh):
+# the language packs carry the page's alone, as a first visit needs neither.
 set(DIVEBOMB_LAB_TEXTS ${CMAKE_BINARY_DIR}/generated/lab_texts.js)
-add_custom_command(
-  OUTPUT ${DIVEBOMB_LAB_TEXTS}
-  COMMAND mogen --page-js ${DIVEBOMB_LAB_TEXTS} ${lab_panel_js} ${mo_args}
-  DEPENDS mogen ${mo_files} ${lab_panel_js}
-  COMMENT "Generating the lab panel's texts")
-# The flight sounds' likewise, which index.html's flight_hear.js carries: a
-# first visit need not load them.
 set(DIVEBOMB_HEAR_TEXTS ${CMAKE_BINARY_DIR}/generated/flight_hear_texts.js)
-add_custom_command(
-  OUTPUT ${DIVEBOMB_HEAR_TEXTS}
-  COMMAND mogen --page-js ${DIVEBOMB_HEAR_TEXTS} ${flight_hear_js} ${mo_args}
-  DEPENDS mogen ${mo_files} ${flight_hear_js}
-  COMMENT "Generating the flight sounds' texts")
+foreach(texts_and_script "${DIVEBOMB_LAB_TEXTS}|${lab_panel_js}" "${DIVEBOMB_HEAR_TEXTS}|${flight_hear_js}")
+  string(REPLACE "|" ";" texts_and_script "${texts_and_script}")
+  list(GET texts_and_script 0 texts)
+  list(GET texts_and_script 1 script)
+  get_filename_component(script_name ${script} NAME)
+  add_custom_command(
+    OUTPUT ${texts}
+    COMMAND mogen --page-js ${texts} ${script} ${mo_args}
+    DEPENDS mogen ${mo_files} ${script}
+    COMMENT "Generating the texts of ${script_name}")
+endforeach()
 # The index page's language packs (lang-CODE.bin: its page texts, its
 # translations of the web table's texts, its code page's fonts when not 866),
 # the table of those texts that the index page's program keeps, and the list
