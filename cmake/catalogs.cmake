@@ -23,7 +23,8 @@ foreach(l ${DIVEBOMB_LINGUAS})
   set(teacher_po ${CMAKE_BINARY_DIR}/po/${l}-teacher.po)
   set(teacher_mo ${CMAKE_BINARY_DIR}/po/${l}-teacher.mo)
   set(web_refs -N "src/shell/*" -N "src/screens/*" -N "src/sim/*" -N "src/pictures/*"
-    -N "src/textui/*" -N "src/hosts/web/*.cpp" -N "src/hosts/common/lab_overlay.cpp")
+    -N "src/textui/*" -N "src/hosts/web/*.cpp" -N "src/hosts/common/lab_overlay.cpp"
+    -N "src/hosts/common/screen_words.cpp")
   add_custom_command(OUTPUT ${mo} ${web_mo} ${teacher_mo}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/po
     COMMAND ${MSGFMT} --check -o ${mo} ${po}
@@ -48,7 +49,8 @@ add_custom_command(
   COMMENT "Generating the catalogue tables")
 # The web page's own texts in every language, a script the page loads first.
 set(DIVEBOMB_PAGE_TEXTS ${CMAKE_BINARY_DIR}/generated/page_texts.js)
-set(page_scripts ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js ${CMAKE_SOURCE_DIR}/src/hosts/web/lab_panel.js)
+set(page_scripts ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js ${CMAKE_SOURCE_DIR}/src/hosts/web/page_keys.js
+  ${CMAKE_SOURCE_DIR}/src/hosts/web/lab_panel.js)
 string(JOIN "," page_scripts_arg ${page_scripts})
 add_custom_command(
   OUTPUT ${DIVEBOMB_PAGE_TEXTS}

@@ -364,6 +364,7 @@ function serve(dir) {
     const lab = require('./lab_cases')({ check, openPage, waitKeysRead });
     const exam = require('./exam_case')({ check, openPage, waitKeysRead });
     const { chooserCase } = require('./chooser_case')({ check, openPage });
+    const keys = require('./keys_case')({ check, openPage, waitKeysRead, axeViolations: reachCases.axeViolations });
     const teacher = require('./teacher_cases')({ check, openPage, waitKeysRead, workDir, webOut,
       axeViolations: reachCases.axeViolations,
       classTool: path.join(path.dirname(headless), 'divebomb-class') });
@@ -371,7 +372,8 @@ function serve(dir) {
       options.blinkModeCase, options.touchCase, options.allocationCase, options.languageCase, chooserCase,
       lab.labCase, lab.labLanguageCase, exam.examCase,
       fromDiskCase, singleFileCase, reach.wordsCase, reach.phoneCase, reach.steadyCase, reach.offlineCase,
-      reach.motionCase, teacher.teacherKeyCase, teacher.teacherLanguageCase,
+      reach.motionCase, keys.tabCase, keys.keyHelpCase, keys.screenReaderCase, keys.variantWordsCase,
+      keys.addressCase, keys.endLanguageCase, teacher.teacherKeyCase, teacher.teacherLanguageCase,
       teacher.teacherFromDiskCase, teacher.attemptLogCase];
     for (const c of cases) {
       if (only.length && !only.includes(c.name.replace(/Case$/, ''))) continue;
