@@ -123,6 +123,21 @@ TEST(ScreenWords, AWindowReadsAsAParagraphAndAMenuLeadsWithItsChoice) {
   ASSERT_TRUE(d.Update(pc.m));
   EXPECT_EQ(d.words().whole, "от точки сброса до цели.");
 
+  // Lines set in each its own way (a list of keys, a centred version) and a
+  // sentence's end keep their breaks; wrapped lines join.
+  pc.m.SetTextMode();
+  Frame(pc.m, 10, 3, 70, 10);
+  Put(pc.m, 16, 4, "[↑], [↓] - Перемещение по меню");
+  Put(pc.m, 18, 5, "[ENTER] - Выбор пункта меню");
+  Put(pc.m, 12, 6, " Бомба падает под углом 45° и");
+  Put(pc.m, 12, 7, "летит к цели.");
+  Put(pc.m, 12, 8, "Её путь - парабола.");
+  Put(pc.m, 30, 9, "Версия 2.1");
+  ASSERT_TRUE(d.Update(pc.m));
+  EXPECT_EQ(d.words().whole,
+            "[↑], [↓] - Перемещение по меню\n[ENTER] - Выбор пункта меню\n"
+            "Бомба падает под углом 45° и летит к цели.\nЕё путь - парабола.\nВерсия 2.1");
+
   pc.m.SetTextMode();
   Frame(pc.m, 4, 4, 28, 7, "М Е Н Ю");
   Put(pc.m, 5, 5, "Заставка");
@@ -169,35 +184,6 @@ TEST(ScreenWords, AMenuSaysItsChoiceOnceAndWhereItIsOnDemand) {
   EXPECT_EQ(d.words().news, "Помощь\nПодсказка");
 }
 
-TEST(ScreenWords, ABackspaceSaysWhatItRemoved) {
-  TestPc pc;
-  pc::ScreenDescriber d;
-  Put(pc.m, 1, 2, "Введите s: 125", 0x07);
-  ASSERT_TRUE(d.Update(pc.m));
-  Put(pc.m, 1, 2, "Введите s: 12 ", 0x07);
-  ASSERT_TRUE(d.Update(pc.m));
-  EXPECT_EQ(d.words().news, "Стёрто: 5");
-  EXPECT_EQ(d.words().whole, "Введите s: 12");
-}
-
-// A window's wrapped lines are one paragraph; lines set in each its own way
-// (a list of keys, a centred version) and a sentence's end keep their breaks.
-TEST(ScreenWords, AWindowsLinesBreakWhereItsTextDoes) {
-  TestPc pc;
-  pc::ScreenDescriber d;
-  Frame(pc.m, 10, 3, 70, 10);
-  Put(pc.m, 16, 4, "[↑], [↓] - Перемещение по меню");
-  Put(pc.m, 18, 5, "[ENTER] - Выбор пункта меню");
-  Put(pc.m, 12, 6, " Бомба падает под углом 45° и");
-  Put(pc.m, 12, 7, "летит к цели.");
-  Put(pc.m, 12, 8, "Её путь - парабола.");
-  Put(pc.m, 30, 9, "Версия 2.1");
-  ASSERT_TRUE(d.Update(pc.m));
-  EXPECT_EQ(d.words().whole,
-            "[↑], [↓] - Перемещение по меню\n[ENTER] - Выбор пункта меню\n"
-            "Бомба падает под углом 45° и летит к цели.\nЕё путь - парабола.\nВерсия 2.1");
-}
-
 // On a screen without windows, a label flush with the right edge is read
 // before its row's values, and never inside one.
 TEST(ScreenWords, ALabelInTheCornerIsReadBeforeItsRow) {
@@ -210,13 +196,18 @@ TEST(ScreenWords, ALabelInTheCornerIsReadBeforeItsRow) {
   EXPECT_EQ(d.words().whole, "Вариант 6\nh = 4900 м\nv = 290 м/с");
 }
 
-// What the program notes on a text screen (a refused answer: the screen stays
-// as it was) is said once, at once, and is no part of the screen's words.
-TEST(ScreenWords, ATextScreensNoteIsSaidOnceAndUrgently) {
+// The answer field: a Backspace says what it erased; the program's note of a
+// refused answer (the screen stays as it was) is said once, at once, and is
+// no part of the screen's words.
+TEST(ScreenWords, TheAnswerFieldsBackspaceAndRefusalAreEachSaidOnce) {
   TestPc pc;
   pc::ScreenDescriber d;
-  Put(pc.m, 1, 2, "Введите s: 9999", 0x07);
+  Put(pc.m, 1, 2, "Введите s: 99995", 0x07);
   ASSERT_TRUE(d.Update(pc.m));
+  Put(pc.m, 1, 2, "Введите s: 9999 ", 0x07);
+  ASSERT_TRUE(d.Update(pc.m));
+  EXPECT_EQ(d.words().news, "Стёрто: 5");
+  EXPECT_EQ(d.words().whole, "Введите s: 9999");
   pc::AddToDescription("Не принято.", true);
   ASSERT_TRUE(d.Update(pc.m));
   EXPECT_EQ(d.words().news, "Не принято.");

@@ -109,16 +109,17 @@ module.exports = ({ check, openPage, waitKeysRead, axeViolations }) => {
     await listen(page);
     await press(page, 'Space');
     await hear(page, 'say', /МЕНЮ/);
-    heard(page);
+    await heard(page);
     await press(page, 'ArrowDown');
     await press(page, 'ArrowDown');
     await hear(page, 'say', /^Краткое условие\. Краткое/);
-    heard(page);
+    await heard(page);
     await press(page, 'Enter');
     await hear(page, 'say', /h = 5000 м/);
     const afterEnter = await heard(page);
     check(afterEnter.length === 1 && /^h = 5000 м\./.test(afterEnter[0][1]),
-      `reader: Enter in the menu says the new screen only (${JSON.stringify(afterEnter)})`);
+      `reader: Enter in the menu says the new screen only (${JSON.stringify(afterEnter)}; the page was told ` +
+      JSON.stringify(await page.evaluate(() => window.divebombStats.said.slice(-4))) + ')');
     for (const k of ['9', '9', '9', '9', 'Enter']) await press(page, k);
     const refused = await hear(page, 'alert', /^Не принято: нужно число от 700 до 6500\.$/, 5000);
     await press(page, 'Backspace');
@@ -127,7 +128,7 @@ module.exports = ({ check, openPage, waitKeysRead, axeViolations }) => {
     for (const k of ['Backspace', 'Backspace', 'Backspace', '1', '0', '0', '0', 'Enter']) await press(page, k);
     check(await hear(page, 'alert', /^Промах! При s = 1000 м/), 'reader: the miss is said');
     await hear(page, 'say', /Нажмите \[ПРОБЕЛ\]/, 10000);
-    heard(page);
+    await heard(page);
     await press(page, 'Space');
     await hear(page, 'say', /^Краткое условие\./, 10000);
     await page.waitForTimeout(300);

@@ -123,8 +123,9 @@ void ScreenDescriber::ReadText(const Machine& m) {
       parts.push_back(entries);
       // TRANSLATORS: for screen readers: the place of the chosen menu entry
       // among the entries ("2 из 8"), said after its name. No room limit.
+      const char* place = N_("%s из %s");
       where = selected + ", " +
-              lang::Fill(lang::Tr(N_("%s из %s")), {std::to_string(w.selected + 1), std::to_string(w.lines.size())});
+              lang::Fill(lang::Tr(place), {std::to_string(w.selected + 1), std::to_string(w.lines.size())});
     } else if (w.framed) {
       parts.push_back(Titled(w.title, Paragraph(w)));
     } else {

@@ -17,8 +17,9 @@
         ['↑ ↓', T('выбор пункта меню')],
         // TRANSLATORS: web page: key help: what Enter does. No room limit.
         ['Enter', T('выполнить пункт меню; принять ответ')],
-        // TRANSLATORS: web page: key help: what Space does. No room limit.
-        [T('Пробел'), T('дальше')],
+        [T('Пробел'),
+          // TRANSLATORS: web page: key help: what Space does. No room limit.
+          T('дальше')],
         // TRANSLATORS: web page: key help: what the digits and Backspace do. No room limit.
         ['0–9, Backspace', T('ввести и исправить расстояние s')],
         // TRANSLATORS: web page: key help: what Esc does in the lesson. No room limit.
