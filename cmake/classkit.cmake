@@ -16,7 +16,7 @@ endif()
 divebomb_room_sources(DIVEBOMB_CLASSKIT_SOURCES classkit)
 list(FILTER DIVEBOMB_CLASSKIT_SOURCES EXCLUDE REGEX "class_main\\.cpp$")
 if(WIN32)
-  list(FILTER DIVEBOMB_CLASSKIT_SOURCES EXCLUDE REGEX "(scorm_command|zip_archive)\\.cpp$")
+  list(FILTER DIVEBOMB_CLASSKIT_SOURCES EXCLUDE REGEX "(scorm_command|scorm_adapter|zip_archive)\\.cpp$")
 else()
   list(FILTER DIVEBOMB_CLASSKIT_SOURCES EXCLUDE REGEX "scorm_command_windows\\.cpp$")
 endif()
@@ -28,6 +28,13 @@ if(WIN32)
   target_include_directories(divebomb_sim SYSTEM PRIVATE ${json_dir})
 else()
   target_link_libraries(divebomb_classkit PRIVATE PkgConfig::LIBZIP)
+  # The packages' adapter script, built into the tool.
+  set(lms_js ${CMAKE_SOURCE_DIR}/src/hosts/web/lms_scorm.js)
+  set(lms_cpp ${CMAKE_BINARY_DIR}/generated/lms_scorm_js.cpp)
+  add_custom_command(OUTPUT ${lms_cpp}
+    COMMAND ${CMAKE_COMMAND} -DIN=${lms_js} -DOUT=${lms_cpp} -P ${CMAKE_SOURCE_DIR}/cmake/embed_lms_adapter.cmake
+    DEPENDS ${lms_js} ${CMAKE_SOURCE_DIR}/cmake/embed_lms_adapter.cmake VERBATIM)
+  target_sources(divebomb_classkit PRIVATE ${lms_cpp})
 endif()
 
 add_executable(divebomb-class src/classkit/class_main.cpp)

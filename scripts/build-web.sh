@@ -60,13 +60,18 @@ rm -f "$out"/lang-*.bin
 for p in "$native"/generated/packs/lang-*.bin; do
   cmake -DXZ=xz -DIN="$p" -DOUT="$out/$(basename "$p")" -DLC=1 -P "$root"/cmake/lzma_pack.cmake
 done
-packs=$(cd "$out" && for p in lang-*.bin; do printf ", '%s'" "$p"; done)
 # Only the page beside its files is installable and cached for offline use:
-# divebomb.html, opened from disk, needs neither.
-sed 's|<!--divebomb:manifest-->|<link rel="manifest" href="manifest.webmanifest">|' \
+# divebomb.html, opened from disk, needs neither. Its script and the packed
+# program are asked for at once with the page (preload), not the program only
+# once the script has come and run.
+sed 's|<!--divebomb:manifest-->|<link rel="manifest" href="manifest.webmanifest"><link rel="preload" href="index.js" as="script"><link rel="preload" href="index.lzma.bin" as="fetch" crossorigin>|' \
   "$wasm"/bin/index.html >"$out"/index.html
 # The worker's cache is named by the build: a new build's files replace the old.
+# Its list of files, written here once (bench/web_size.sh reads it from sw.js):
+# those the page loads beside itself; the page keeps its language pack, and
+# the lab panel's script when the panel opens.
+files="'index.js', 'index.lzma.bin', 'manifest.webmanifest'"
 version=$(cd "$out" && cat index.html index.js index.lzma.bin lab_panel.js manifest.webmanifest lang-*.bin \
   "$root"/src/hosts/web/sw.js | sha256sum | cut -c1-16)
-sed "s/@VERSION@/$version/; s/@PACKS@/$packs/; /^ *\/\//d; /^\$/d; s/^ *//" "$root"/src/hosts/web/sw.js >"$out"/sw.js
+sed "s/@VERSION@/$version/; s/@FILES@/$files/; /^ *\/\//d; /^\$/d; s/^ *//" "$root"/src/hosts/web/sw.js >"$out"/sw.js
 echo "web build in $out: index.html (with index.js, index.lzma.bin, its language packs, sw.js, the manifest and icons), divebomb.html and teacher.html for the teacher"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # divebomb-class scorm from its command line: for SCORM 1.2 and 2004 the zip
 # holds an imsmanifest.xml of that standard whose every href is a file of the
-# zip, the web build's files unchanged; refused options and a missing web
+# zip, the web build's files unchanged but for index.html's tag of the adapter,
+# whose settings are the command line's; refused options and a missing web
 # build or an unwritable output leave no package behind.
 # usage: scorm_package_test.sh BIN_DIR [WEB_DIR]
 # WEB_DIR: a real web build (scripts/build-web.sh), packed and measured too;
@@ -23,10 +24,11 @@ if [ -z "$WEB" ]; then
   printf 'teacher' >"$WEB/teacher.html"  # not the pupil's: stays out
 fi
 
-# check.py ZIP STANDARD MASTERY WEB: the manifest's form and every href.
+# check.py ZIP STANDARD MASTERY WEB SETTINGS: the manifest's form and every
+# href; the adapter's settings (its first line) hold SETTINGS, a regex.
 cat >"$WORK/check.py" <<'PY'
-import os, sys, zipfile, xml.etree.ElementTree as ET
-path, standard, mastery, web = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
+import os, re, sys, zipfile, xml.etree.ElementTree as ET
+path, standard, mastery, web, settings = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4], sys.argv[5]
 z = zipfile.ZipFile(path)
 assert z.testzip() is None, "a damaged member"
 names = z.namelist()
@@ -56,24 +58,44 @@ else:
     ss = "http://www.imsglobal.org/xsd/imsss"
     m = item.find(".//{%s}primaryObjective/{%s}minNormalizedMeasure" % (ss, ss)).text
     assert abs(float(m) - mastery / 100) < 1e-9, m
+tag = b'<script src="lms_scorm.js"></script>\n'
+page = z.read("index.html")
+assert page.count(tag) == 1 and page.index(tag) < page.index(b'src="index.js"'), "no adapter before index.js"
+assert page.replace(tag, b"") == open(os.path.join(web, "index.html"), "rb").read(), "index.html changed otherwise"
+adapter = z.read("lms_scorm.js").decode()
+first = adapter.split("\n", 1)[0]
+assert first.startswith("var DIVEBOMB_LMS = {standard: '%s'" % standard) and "mastery: %d}" % mastery in first, first
+assert re.search(settings, first), "%s has not %s" % (first, settings)
+assert "API_1484_11" in adapter, "the adapter's source is missing"
 for n in names[1:]:
+    if n in ("index.html", "lms_scorm.js"):
+        continue
     assert z.read(n) == open(os.path.join(web, n), "rb").read(), "changed: " + n
 assert "teacher.html" not in names and "divebomb.html" not in names, names
 PY
 
-# STANDARD MASTERY, "-" for the default (1.2, 60).
-for case in "- -" "2004 -" "2004 75" "1.2 100" "2004 0"; do
-  set -- $case
+# STANDARD MASTERY, "-" for the default (1.2, 60); the options that follow
+# them; what the adapter's settings then hold.
+while read -r standard_ mastery_ settings extra; do
   args=(scorm --out "$WORK/p.zip" --web "$WEB")
-  [ "$1" = - ] || args+=(--standard "$1")
-  [ "$2" = - ] || args+=(--mastery "$2")
-  standard=${1/-/1.2} mastery=${2/-/60}
+  [ "$standard_" = - ] || args+=(--standard "$standard_")
+  [ "$mastery_" = - ] || args+=(--mastery "$mastery_")
+  # shellcheck disable=SC2206
+  args+=($extra)
+  standard=${standard_/-/1.2} mastery=${mastery_/-/60}
+  case="$standard_ $mastery_ $extra"
   "$BIN/divebomb-class" "${args[@]}" >"$WORK/out" || fail "scorm $case"
   [ "$(cat "$WORK/out")" = "$WORK/p.zip" ] || fail "scorm $case printed $(cat "$WORK/out")"
-  python3 "$WORK/check.py" "$WORK/p.zip" "$standard" "$mastery" "$WEB" || fail "package $case"
-  [ "$WEB" != "$WORK/web" ] && [ "$2" = - ] &&
+  python3 "$WORK/check.py" "$WORK/p.zip" "$standard" "$mastery" "$WEB" "$settings" || fail "package $case"
+  [ "$WEB" != "$WORK/web" ] && [ "$mastery_" = - ] && [ -z "$extra" ] &&
     echo "scorm $standard package of $WEB: $(stat -c %s "$WORK/p.zip") bytes"
-done
+done <<'CASES'
+- - from:.null,.to:.null,.exam:.false,.lang:.null,.languages:.\['ru'.*'en'.*\]
+2004 - from:.null.*exam:.false
+2004 75 from:.1,.to:.30,.exam:.true --variants 1-30 --exam
+1.2 100 from:.7,.to:.7,.exam:.false,.lang:.'de' --variants 7 --lang de
+2004 0 from:.0,.to:.999 --variants 0-999
+CASES
 
 # --lang goes to the launch as the page's lang= field.
 "$BIN/divebomb-class" scorm --out "$WORK/l.zip" --web "$WEB" --lang en >/dev/null || fail "scorm --lang en"
@@ -85,7 +107,8 @@ assert item.get("parameters") == "?lang=en", item.get("parameters")
 PY
 
 # Refused lines exit 2 and write nothing.
-for bad in "--standard 1.3" "--mastery 101" "--mastery x" "--lang xx" "extra" ""; do
+for bad in "--standard 1.3" "--mastery 101" "--mastery x" "--lang xx" "--variants 5-2" "--variants 1000" \
+  "--variants" "--exam=1" "extra" ""; do
   rm -f "$WORK/b.zip"
   # shellcheck disable=SC2086
   "$BIN/divebomb-class" scorm $bad $( [ -n "$bad" ] && echo --out "$WORK/b.zip" ) --web "$WEB" \
@@ -97,9 +120,12 @@ done
 
 # No web build, a web build without its program, an unwritable output: exit 1,
 # a message, no file.
-mkdir -p "$WORK/empty" "$WORK/half"
+mkdir -p "$WORK/empty" "$WORK/half" "$WORK/other"
 cp "$WEB/index.html" "$WORK/half/"
-for web in "$WORK/empty" "$WORK/half"; do
+# A page that loads another program: no place for the adapter.
+cp "$WEB/index.js" "$WEB/index.lzma.bin" "$WORK/other/"
+printf '<!doctype html><script src="main.js"></script>\n' >"$WORK/other/index.html"
+for web in "$WORK/empty" "$WORK/half" "$WORK/other"; do
   "$BIN/divebomb-class" scorm --out "$WORK/n.zip" --web "$web" >/dev/null 2>"$WORK/err"
   [ $? = 1 ] || fail "scorm from $web did not exit 1"
   [ -e "$WORK/n.zip" ] && fail "scorm from $web wrote a package"

@@ -59,6 +59,11 @@ endif()
 add_test(NAME class_server_web_test
   COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/class_server_test.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
 set_tests_properties(class_server_web_test PROPERTIES LABELS integration TIMEOUT 300 DEPENDS web_test)
+# The SCORM packages of that web build in a frame of a page with scorm-again's
+# run-time, in Chromium.
+add_test(NAME scorm_web_test
+  COMMAND bash ${CMAKE_SOURCE_DIR}/tests/web/class_server_test.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR} scorm_test.js)
+set_tests_properties(scorm_web_test PROPERTIES LABELS integration TIMEOUT 300 DEPENDS web_test)
 
 # The teacher's tool's command line and its worksheet printed by Chromium.
 add_test(NAME classkit_test COMMAND bash ${CMAKE_SOURCE_DIR}/tests/classkit_test.sh ${CMAKE_BINARY_DIR}/bin)

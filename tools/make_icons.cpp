@@ -190,11 +190,11 @@ int main(int argc, char** argv) {
   for (int n : kSizes) {
     const fs::path dir = out / "icons/hicolor" / (std::to_string(n) + "x" + std::to_string(n)) / "apps";
     fs::create_directories(dir, ec);
-    ok &= pc::WritePngRgba((dir / (name + ".png")).string(), Scale(art, n).data(), n, n);
+    ok &= pc::WritePngIndexed((dir / (name + ".png")).string(), Scale(art, n).data(), n, n);
   }
   fs::create_directories(out / "web", ec);
   for (int n : {192, 512})
-    ok &= pc::WritePngRgba((out / "web" / ("icon-" + std::to_string(n) + ".png")).string(), Scale(art, n).data(), n, n);
+    ok &= pc::WritePngIndexed((out / "web" / ("icon-" + std::to_string(n) + ".png")).string(), Scale(art, n).data(), n, n);
   const fs::path scalable = out / "icons/hicolor/scalable/apps";
   fs::create_directories(scalable, ec);
   ok &= WriteText(scalable / (name + ".svg"), Svg(art));

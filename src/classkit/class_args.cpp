@@ -130,10 +130,11 @@ ClassArgs ParseClassArgs(const std::vector<std::string>& args) {
   a.db = cl.Text(Opt::kDb);
   a.web = cl.Text(Opt::kWeb);
   a.exam = a.exam_given = cl.Has(Opt::kExam);
-  a.variants_given = cl.Has(Opt::kVariants);
+  const Opt variants = cl.tool == kClassScorm ? Opt::kPackageVariants : Opt::kVariants;
+  a.variants_given = cl.Has(variants);
   if (a.variants_given) {
-    a.from = cl.Number(Opt::kVariants);
-    a.to = cl.To(Opt::kVariants);
+    a.from = cl.Number(variants);
+    a.to = cl.To(variants);
   }
   TakeOperands(cl, a);
   if (a.error.empty() && a.command == "worksheet" && a.exam && a.url.empty())

@@ -27,8 +27,8 @@ struct ClassArgs {
   std::string host;                 // --host ADDR; "" is every address
   std::string db;                   // --db FILE; "" is today's file in the data folder
   std::string web;                  // --web DIR; "" is the installed web build
-  bool variants_given = false;      // --variants FROM-TO (else the stored or 1-30)
-  bool exam = false, exam_given = false;  // --exam: the server's lesson, or the worksheet's cards, a test
+  bool variants_given = false;      // --variants FROM-TO (serve: else the stored or 1-30; scorm: else none)
+  bool exam = false, exam_given = false;  // --exam: the server's lesson, the worksheet's cards or the package, a test
   bool lang_given = false;
   // scorm: the package.
   bool standard_2004 = false;       // --standard 1.2 (default) or 2004

@@ -1,11 +1,12 @@
-// divebomb-class scorm: the pupil's web page and its imsmanifest.xml as one
-// SCORM package (a zip), written through the hosts' file writer.
+// divebomb-class scorm: the pupil's web page with the platform's adapter and
+// its imsmanifest.xml as one SCORM package (a zip), written through the hosts' file writer.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "classkit/class_commands.h"
+#include "classkit/scorm_adapter.h"
 #include "classkit/scorm_manifest.h"
 #include "classkit/web_build.h"
 #include "classkit/zip_archive.h"
@@ -40,8 +41,23 @@ std::vector<ZipEntry> WebEntries(const std::string& dir) {
 
 std::vector<ZipEntry> ScormEntries(const ClassArgs& a, const std::string& web_dir) {
   std::vector<ZipEntry> entries = WebEntries(web_dir);
+  ScormAdapterArgs adapter;
+  adapter.standard = a.standard_2004 ? ScormStandard::k2004 : ScormStandard::k12;
+  adapter.variants = a.variants_given;
+  adapter.from = a.from;
+  adapter.to = a.to;
+  adapter.exam = a.exam;
+  if (a.lang_given) adapter.lang = std::string(a.lang.code);
+  adapter.mastery = a.mastery;
+  std::vector<std::string> names;
+  for (ZipEntry& e : entries) {
+    names.push_back(e.name);
+    if (e.name == "index.html") e.data = WithAdapter(e.data);
+  }
+  adapter.languages = PageLanguages(names);
+  entries.push_back({"lms_scorm.js", ScormAdapterScript(adapter)});
   ScormManifestArgs m;
-  m.standard = a.standard_2004 ? ScormStandard::k2004 : ScormStandard::k12;
+  m.standard = adapter.standard;
   m.title = "divebomb";
   if (a.lang_given) m.parameters = "?lang=" + std::string(a.lang.code);
   m.mastery = a.mastery;

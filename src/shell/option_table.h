@@ -64,7 +64,7 @@ enum class Opt : uint8_t {
   kOut, kKeys, kKeysFile, kEvents, kDescribe, kTelemetry, kNoDisplay, kFailAlloc,
   kSheetOut, kUrl, kPerPage,
   kPort, kDb, kVariants, kWeb, kHost,
-  kPackageOut, kStandard, kMastery,
+  kPackageOut, kStandard, kMastery, kPackageVariants,
   kHelp, kVersion,
   kCount
 };
@@ -129,7 +129,7 @@ inline constexpr OptionDef kOptions[] = {
     {.id = Opt::kAskVariant, .name = "--ask-variant",
      .help = "ask for the number on the pupil's card before the title", .tools = kWindow | kHeadless},
     {.id = Opt::kExam, .name = "--exam", .help = "a test: the exact answer shows only after the first hit",
-     .tools = kLessonTools | kClassServe | kClassWorksheet, .field = "exam"},
+     .tools = kLessonTools | kClassServe | kClassWorksheet | kClassScorm, .field = "exam"},
     {.id = Opt::kLog, .name = "--log", .value = "FILE", .kind = ValueKind::kFilled, .what = "a file name",
      .help = "append one JSON line per flown answer to FILE", .tools = kWindow | kHeadless},
     {.id = Opt::kPupil, .name = "--pupil", .value = "NAME", .kind = ValueKind::kFilled, .what = "a name",
@@ -202,6 +202,10 @@ inline constexpr OptionDef kOptions[] = {
      .what = "1.2 or 2004", .help = "SCORM 1.2 (default) or SCORM 2004 4th Edition", .tools = kClassScorm},
     {.id = Opt::kMastery, .name = "--mastery", .value = "N", .kind = ValueKind::kWhole, .min = 0, .max = 100,
      .what = "a whole number", .help = "the passing score ({range}; default 60)", .tools = kClassScorm},
+    {.id = Opt::kPackageVariants, .name = "--variants", .value = "FROM-TO", .kind = ValueKind::kVariants,
+     .help = "each learner gets one of these variants, chosen by the platform's learner id "
+             "(default: the default problem)",
+     .tools = kClassScorm},
     {.id = Opt::kHelp, .name = "--help", .help = "print this help and exit",
      .tools = kWindow | kHeadless | kClass | kClassCommands},
     {.id = Opt::kVersion, .name = "--version", .help = "print the version and exit",

@@ -4,10 +4,10 @@
 //   node web_test.js WEB_OUT HEADLESS DATA_DIR WORK_DIR
 'use strict';
 const { chromium } = require('playwright-core');
-const { spawn } = require('child_process');
 const fs = require('fs');
 const path = require('path');
 const shots = require('./shots');
+const { serve } = require('./static_server');
 const { TIMER_HZ, expected, tonesOf } = shots;
 
 const [webOut, headless, dataDir, workDir] = process.argv.slice(2);
@@ -327,18 +327,6 @@ async function singleFileCase(browser) {
 
 // ---- Main ----
 
-function serve(dir) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('bash', [path.join(__dirname, '..', '..', 'scripts', 'serve_folder.sh'), dir],
-      { stdio: ['ignore', 'pipe', 'ignore'] });
-    server.stdout.on('data', (d) => {
-      const m = /port (\d+)/.exec(String(d));
-      if (m) resolve({ server, url: `http://127.0.0.1:${m[1]}` });
-    });
-    server.on('exit', (code) => reject(new Error('http.server ended: ' + code)));
-  });
-}
-
 (async () => {
   fs.mkdirSync(workDir, { recursive: true });
   const { server, url } = await serve(webOut);
@@ -365,13 +353,14 @@ function serve(dir) {
     const exam = require('./exam_case')({ check, openPage, waitKeysRead });
     const { chooserCase } = require('./chooser_case')({ check, openPage });
     const keys = require('./keys_case')({ check, openPage, waitKeysRead, axeViolations: reachCases.axeViolations });
+    const { updateCase } = require('./update_case')({ check, serve, webOut });
     const teacher = require('./teacher_cases')({ check, openPage, waitKeysRead, workDir, webOut,
       axeViolations: reachCases.axeViolations,
       classTool: path.join(path.dirname(headless), 'divebomb-class') });
     const cases = [menuCase, speakerCase, shortCase, explanationCase, options.variantCase,
       options.blinkModeCase, options.touchCase, options.allocationCase, options.languageCase, chooserCase,
       lab.labCase, lab.labLanguageCase, exam.examCase,
-      fromDiskCase, singleFileCase, reach.wordsCase, reach.phoneCase, reach.steadyCase, reach.offlineCase,
+      fromDiskCase, singleFileCase, reach.wordsCase, reach.phoneCase, reach.steadyCase, reach.offlineCase, updateCase,
       reach.motionCase, keys.tabCase, keys.keyHelpCase, keys.screenReaderCase, keys.variantWordsCase,
       keys.addressCase, keys.endLanguageCase, teacher.teacherKeyCase, teacher.teacherLanguageCase,
       teacher.teacherFromDiskCase, teacher.attemptLogCase];

@@ -1,5 +1,5 @@
 // Writes 0xFFRRGGBB pixels as an 8-bit RGB PNG file, or 0xAARRGGBB pixels
-// with their alpha as an RGBA one.
+// with their alpha as an RGBA one, or as a palette PNG when they have few colours.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,9 @@
 
 namespace pc {
 
-enum class PngChannels { kRgb, kRgba };
+// kIndexed: a palette (with alpha) of the pixels' colours when there are at
+// most 256 of them, packed at 1, 2, 4 or 8 bits; else as kRgba.
+enum class PngChannels { kRgb, kRgba, kIndexed };
 
 // The whole PNG file in memory; empty when libpng fails.
 std::vector<unsigned char> PngBytes(const uint32_t* pixels, int width, int height,
@@ -22,5 +24,7 @@ bool WritePng(const std::string& path, const uint32_t* pixels, int width, int he
               WriteError* error = nullptr);
 bool WritePngRgba(const std::string& path, const uint32_t* pixels, int width, int height,
                   WriteError* error = nullptr);
+bool WritePngIndexed(const std::string& path, const uint32_t* pixels, int width, int height,
+                     WriteError* error = nullptr);
 
 }  // namespace pc

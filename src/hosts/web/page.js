@@ -1,7 +1,7 @@
 // The page's side of the web host (emitted before the program's own script):
 // canvas frames, the 4:3 layout, keys, full screen, the screen's words for
 // screen readers, the on-screen key strip, the notice at the program's end and
-// the offline cache's worker. The speaker is speaker.js's.
+// the offline cache's worker (offline.js's). The speaker is speaker.js's.
 (function () {
   'use strict';
   var byId = function (id) { return document.getElementById(id); };
@@ -452,17 +452,20 @@
     byId('loading').hidden = true;
     layout();
     lesson.focus();  // the lesson's keys go to the lesson
+    // ---- Offline (offline.js): beside its files (not as the single file from
+    // disk) the page has a worker that keeps them for the next visit without a
+    // network; registered now, its first fetches find the page's own in the
+    // browser's cache.
+    if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol) &&
+        document.querySelector('link[rel="manifest"]')) {
+      divebombOffline(PACKS && lang !== 'ru' ? 'lang-' + lang + '.bin' : null,
+        // TRANSLATORS: web page: one line when a new version of the lesson has
+        // been installed; the page shows it from its next load. No room limit.
+        T('Установлена новая версия урока: она откроется при следующей загрузке страницы.'), stats);
+    }
   };
   layout();
   if (!(PACKS && lang !== 'ru')) reveal();
-
-  // ---- Offline: beside its files (not as the single file from disk) the page
-  // has a worker that keeps them for the next visit without a network.
-  if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol) &&
-      document.querySelector('link[rel="manifest"]')) {
-    navigator.serviceWorker.register('sw.js').then(function (r) { stats['worker'] = !!r; },
-      function (e) { console.warn('offline cache: ' + e); });
-  }
   // The program could not load or stopped on an error. Opened from disk,
   // index.html cannot fetch its .wasm: divebomb.html can be opened.
   function failed() {
