@@ -9,6 +9,7 @@ module.exports = ({ check, openPage, waitKeysRead }) => {
   async function examCase(browser, site) {
     const page = await openPage(browser, site + '/index.html?exam');
     await page.click('#lab-panel summary');
+    await page.focus('#lesson');  // the keys go to the lesson, not to the panel's heading
     const press = async (k) => { await page.keyboard.press(k); await waitKeysRead(page); };
     const flights = (n) => page.waitForFunction((k) => window.divebombLab.flights.length === k, n,
       { timeout: 40000 });
