@@ -50,7 +50,8 @@ add_custom_command(
 # The web page's own texts in every language, a script the page loads first.
 set(DIVEBOMB_PAGE_TEXTS ${CMAKE_BINARY_DIR}/generated/page_texts.js)
 set(page_scripts ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js ${CMAKE_SOURCE_DIR}/src/hosts/web/page_keys.js
-  ${CMAKE_SOURCE_DIR}/src/hosts/web/lab_panel.js)
+  ${CMAKE_SOURCE_DIR}/src/hosts/web/lab_panel.js
+  ${CMAKE_SOURCE_DIR}/src/hosts/web/hear_switch.js ${CMAKE_SOURCE_DIR}/src/hosts/web/flight_hear.js)
 string(JOIN "," page_scripts_arg ${page_scripts})
 add_custom_command(
   OUTPUT ${DIVEBOMB_PAGE_TEXTS}

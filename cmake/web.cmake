@@ -59,7 +59,8 @@ set(DIVEBOMB_WEB_LINK
 
 # index.html: the program beside the page, for a web server. It fetches the
 # page's language pack (lang-CODE.bin) before the program starts, and the lab
-# panel's script (lab_panel.js, beside it) when the panel opens; its
+# panel's script (lab_panel.js, beside it) when the panel opens, and the
+# flight sounds' (flight_hear.js) when their switch is first turned on; its
 # language_pack.cpp stands in for the built-in catalogues and fonts.
 add_executable(divebomb_index ${DIVEBOMB_WEB_DIR}/main_web.cpp
   ${DIVEBOMB_WEB_DIR}/language_pack.cpp ${DIVEBOMB_PACK_IDS})
@@ -67,7 +68,7 @@ set_target_properties(divebomb_index PROPERTIES OUTPUT_NAME index SUFFIX .html)
 target_compile_definitions(divebomb_index PRIVATE DIVEBOMB_LANGUAGE_PACKS)
 target_link_options(divebomb_index PRIVATE ${DIVEBOMB_WEB_LINK}
   "SHELL:--pre-js ${DIVEBOMB_PAGE_LANGUAGES}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/language_choice.js" "SHELL:--pre-js ${DIVEBOMB_PAGE_PACKS}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page_keys.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/speaker.js"
-  "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/offline.js")
+  "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/offline.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/hear_switch.js")
 
 # divebomb.html: one file, for a disk or a mail; browsers fetch no .wasm from
 # disk. Every language is inside. It is linked as divebomb-parts.html with its
@@ -76,7 +77,8 @@ add_executable(divebomb_single ${DIVEBOMB_WEB_DIR}/main_web.cpp)
 set_target_properties(divebomb_single PROPERTIES OUTPUT_NAME divebomb-parts SUFFIX .html)
 target_link_options(divebomb_single PRIVATE ${DIVEBOMB_WEB_LINK}
   "SHELL:--pre-js ${DIVEBOMB_PAGE_LANGUAGES}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/language_choice.js" "SHELL:--pre-js ${DIVEBOMB_PAGE_TEXTS}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page_keys.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/speaker.js"
-  "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/offline.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/lab_panel.js")
+  "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/offline.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/lab_panel.js"
+  "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/flight_hear.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/hear_switch.js")
 
 # After the link: wasm-opt's -Oz once more, over and over until it gains
 # nothing (about 0.5 KB gzipped on emcc's one pass), then the LZMA packing:
@@ -110,7 +112,7 @@ foreach(t divebomb_index divebomb_single)
   divebomb_builtin_files(${t} ${DIVEBOMB_WEB_DATA_FILES})
   set_property(TARGET ${t} APPEND PROPERTY LINK_DEPENDS
     ${DIVEBOMB_WEB_DIR}/shell.html ${DIVEBOMB_WEB_DIR}/page.js ${DIVEBOMB_WEB_DIR}/page_keys.js ${DIVEBOMB_WEB_DIR}/speaker.js ${DIVEBOMB_WEB_DIR}/lab_panel.js
-    ${DIVEBOMB_WEB_DIR}/offline.js
+    ${DIVEBOMB_WEB_DIR}/offline.js ${DIVEBOMB_WEB_DIR}/hear_switch.js ${DIVEBOMB_WEB_DIR}/flight_hear.js
     ${DIVEBOMB_WEB_DIR}/lzma_decode.js ${DIVEBOMB_WEB_DIR}/packed_wasm.js
     ${DIVEBOMB_PAGE_TEXTS} ${DIVEBOMB_PAGE_PACKS} ${DIVEBOMB_PAGE_LANGUAGES} ${DIVEBOMB_WEB_DIR}/language_choice.js)
 endforeach()

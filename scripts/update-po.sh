@@ -20,7 +20,10 @@ fi
 pot=$out/divebomb.pot
 new=$(mktemp)
 trap 'rm -f "$new"' EXIT
-bugs="https://divebomb.github.io/#translators"
+# The project has no public address for reports yet, so the header's
+# Report-Msgid-Bugs-To stays empty, as gettext allows; xgettext warns unless it
+# is given one, so it gets this stand-in, emptied below.
+bugs="none"
 # The files of po/POTFILES: C++ sources, the pages' scripts, then the
 # desktop entry and the metainfo (xgettext knows those two by their names).
 mapfile -t files < <(grep -v '^#' po/POTFILES | grep .)
@@ -44,6 +47,7 @@ xgettext --from-code=UTF-8 --add-comments=TRANSLATORS: --sort-by-file --no-wrap 
   --msgid-bugs-address="$bugs" -o "$new" "${packaging[@]}"
 # The header names the package (xgettext leaves a placeholder there).
 sed -i 's/^"Project-Id-Version: PACKAGE VERSION\\n"$/"Project-Id-Version: divebomb 2.1\\n"/' "$new"
+sed -i 's/^"Report-Msgid-Bugs-To: none\\n"$/"Report-Msgid-Bugs-To: \\n"/' "$new"
 python3 scripts/po_flags.py "$new"
 # The template keeps its date while its texts stay the same, so that a run
 # that changes nothing leaves every file as it was.

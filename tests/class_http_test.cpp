@@ -18,6 +18,7 @@
 
 #include "classserver/class_http.h"
 #include "classserver/terminal_qr.h"
+#include "sim/attempt.h"
 #include "test_support.h"
 
 namespace divebomb {
@@ -34,14 +35,14 @@ class ClassServer : public ::testing::Test {
     dir_ = dir;
     Write(dir_ + "/index.html", "<html><style>b{}</style><body><script>console.log(1)</script>"
                                 "<script src=\"index.js\"></script></body></html>");
-    for (const char* n : {"index.js", "index.lzma.bin", "lab_panel.js", "manifest.webmanifest", "sw.js",
+    for (const char* n : {"index.js", "index.lzma.bin", "lab_panel.js", "flight_hear.js", "manifest.webmanifest", "sw.js",
                           "icon-192.png", "icon-512.png", "lang-de.bin", "teacher.html"})
       Write(dir_ + "/" + n, n);
     db_ = std::make_unique<ClassDb>(dir_ + "/class.sqlite");
     service_ = std::make_unique<ClassService>(*db_, judge_, LessonSettings{1, 3, false});
     files_ = std::make_unique<ServedFiles>(dir_);
     HttpLimits limits;
-    limits.attempt_burst = 3;
+    limits.attempt_burst = attempt_burst_;
     limits.attempt_rate = 0.001;
     http_ = std::make_unique<ClassHttp>(*service_, *files_, ClassKeys{"ABC123", "t0ken", "de"}, limits);
     ASSERT_TRUE(http_->Bind("127.0.0.1", 0));
@@ -60,6 +61,7 @@ class ClassServer : public ::testing::Test {
   httplib::Result PostJson(const std::string& path, const nlohmann::json& body) {
     return client_->Post(path.c_str(), body.dump(), "application/json");
   }
+  int attempt_burst_ = 3;
   std::string dir_;
   FlightJudge judge_{testing_support::TestPc::DataDir()};
   std::unique_ptr<ClassDb> db_;
@@ -96,6 +98,8 @@ TEST_F(ClassServer, EveryReplyHasThePolicyAndTheKeyIsNotServed) {
   EXPECT_EQ(client_->Get("/class/class_texts.js")->status, 200);
   // The lab's script, which the page fetches when the lab opens.
   EXPECT_EQ(client_->Get("/lab_panel.js")->status, 200);
+  // The flight sounds' script, which it fetches when their switch is turned on.
+  EXPECT_EQ(client_->Get("/flight_hear.js")->status, 200);
 }
 
 TEST_F(ClassServer, PostsNeedTheClassCodeAndTheBoardItsToken) {
@@ -138,6 +142,75 @@ TEST_F(ClassServer, PostsNeedTheClassCodeAndTheBoardItsToken) {
   EXPECT_EQ(service_->Settings().exam, true);
 }
 
+// A pupil's post is the attempt record's line with the class's fields added,
+// read by the reader of the class's logs: a line that a log takes is taken,
+// one that a log refuses is refused with the reader's reason, and the
+// server's own answers to a wrong variant or answer stay as they were.
+class ClassServerManyPosts : public ClassServer {
+ protected:
+  ClassServerManyPosts() { attempt_burst_ = 100; }
+};
+
+TEST_F(ClassServerManyPosts, APostIsReadAsALogsLineIs) {
+  // As the desktop's --log wrote it, and as the web page logs a test (no
+  // exact answer, no pupil).
+  const std::string desktop =
+      R"({"time":"2027-01-02T19:05:49+00:00","variant":1,"h_m":5400,"v_ms":290,"alpha_deg":35,)"
+      R"("s_m":4824,"exact_m":4823.7,"outcome":"hit","off_m":0.3,"pupil":"Аня","exam":false})";
+  const std::string web =
+      R"({"time":"2027-01-02T21:05:54+02:00","variant":2,"h_m":2300,"v_ms":160,"alpha_deg":55,)"
+      R"("s_m":1000,"outcome":"hit","off_m":-109.0,"pupil":null,"exam":true})";
+  std::vector<nlohmann::json> pupils;
+  for (const char* name : {"Аня", "Боря"})
+    pupils.push_back(nlohmann::json::parse(PostJson("/api/join", {{"class", "ABC123"}, {"name", name}})->body));
+  ASSERT_EQ(pupils[1]["variant"], 2);
+  int seq = 0;
+  const auto post = [&](const nlohmann::json& pupil, nlohmann::json line) {
+    line["class"] = "ABC123";
+    line["secret"] = pupil["secret"];
+    line["seq"] = ++seq;
+    return PostJson("/api/attempts", line);
+  };
+  for (const auto& [line, pupil] : {std::pair{desktop, pupils[0]}, std::pair{web, pupils[1]}}) {
+    std::string why;
+    ASSERT_TRUE(ParseAttemptJson(line, why)) << why;
+    const auto r = post(pupil, nlohmann::json::parse(line));
+    ASSERT_EQ(r->status, 200) << line << "\n" << r->body;
+    EXPECT_EQ(nlohmann::json::parse(r->body)["outcome"], "hit");
+  }
+  // As a page of an earlier version posts it: no landing, no pupil, no exam.
+  const auto older = post(pupils[0], {{"variant", 1}, {"h_m", 5400}, {"v_ms", 290}, {"alpha_deg", 35},
+                                      {"s_m", 3000}, {"outcome", "miss"}});
+  EXPECT_EQ(older->status, 200) << older->body;
+  const struct {
+    const char* field;
+    nlohmann::json value;
+    int status;
+    const char* error;
+  } cases[] = {
+      {"outcome", "HIT", 400, "outcome is not hit, miss or none"},
+      {"off_m", 1e308, 400, "off_m is missing or not null or a number of at most"},
+      {"pupil", "a\u0007b", 400, "pupil is not null or a name"},
+      {"exam", "no", 400, "exam is not true or false"},
+      {"s_m", 9000, 422, "outside the admissible answers"},
+      {"variant", 2, 422, "is not this pupil's"},
+      {"variant", 5000, 400, "variant must be a whole number from 0 to 999"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.value.dump());
+    nlohmann::json line = nlohmann::json::parse(desktop);
+    line[c.field] = c.value;
+    const auto r = post(pupils[0], line);
+    EXPECT_EQ(r->status, c.status) << r->body;
+    EXPECT_NE(nlohmann::json::parse(r->body)["error"].get<std::string>().find(c.error), std::string::npos)
+        << r->body;
+    std::string why;
+    if (c.status == 400) {
+      EXPECT_FALSE(ParseAttemptJson(line.dump(), why)) << "a log would take it";
+    }
+  }
+}
+
 TEST_F(ClassServer, BodiesAndRatesAreLimited) {
   EXPECT_EQ(client_->Post("/api/join", std::string(5000, ' '), "application/json")->status, 413);
   const auto me = nlohmann::json::parse(PostJson("/api/join", {{"class", "ABC123"}, {"name", "Аня"}})->body);
@@ -146,7 +219,8 @@ TEST_F(ClassServer, BodiesAndRatesAreLimited) {
   for (int seq = 1; seq <= 4; ++seq)
     statuses.push_back(PostJson("/api/attempts", {{"class", "ABC123"}, {"secret", me["secret"]},
                                                   {"seq", seq}, {"variant", 1}, {"h_m", 5400},
-                                                  {"v_ms", 290}, {"alpha_deg", 35}, {"s_m", 3000}})->status);
+                                                  {"v_ms", 290}, {"alpha_deg", 35}, {"s_m", 3000},
+                                                  {"outcome", "miss"}})->status);
   EXPECT_EQ(statuses, (std::vector<int>{200, 200, 200, 429}));
   // Joins of one address: six, then a wait.
   int joined = 1;

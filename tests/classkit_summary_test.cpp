@@ -59,6 +59,9 @@ TEST(LogSummary, TalliesPerPupilAndVariantWithTheirFlights) {
   const std::string md = SummaryText(sum, false, Lang::En);
   EXPECT_EQ(md.rfind("| " + std::string(TextsFor(Lang::En).pupil_column) + " | N |", 0), 0u) << md;
   EXPECT_NE(md.find("| Аня | 5000/290/35 | 1 | 0 | — | 3300 |"), std::string::npos) << md;
+  // Four rows, but three variants (1, 2 and the teacher's numbers): two
+  // pupils' hits on variant 1 are one variant with a hit.
+  EXPECT_NE(md.find("\nTotal: 5 attempts, 3 hits, variants with a hit: 2 of 3.\n"), std::string::npos) << md;
 }
 
 TEST(LogSummary, AnOldLogWithoutPupilsKeepsItsTable) {

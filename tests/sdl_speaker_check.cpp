@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <fstream>
 #include <thread>
@@ -52,6 +53,18 @@ Span Sounding(const std::vector<float>& v) {
 }
 
 using tone_measure::Frequency;
+
+// Waits (up to 20 s, for a loaded machine) until the disk driver's file holds
+// at least n samples, rather than for a time after which it would on a quiet one.
+bool WaitForSamples(const std::string& path, size_t n) {
+  const auto give_up = Clock::now() + std::chrono::seconds(20);
+  struct stat st {};
+  while (::stat(path.c_str(), &st) != 0 || size_t(st.st_size) < n * sizeof(float)) {
+    if (Clock::now() > give_up) return false;
+    Sleep(5);
+  }
+  return true;
+}
 
 class DiskSpeaker : public testing::Test {
  protected:
@@ -100,22 +113,18 @@ TEST_F(DiskSpeaker, SoundsTheTimersToneUntilNosound) {
 
 TEST_F(DiskSpeaker, AShortToneKeepsItsLength) {
   // The menu's click is two 5 ms tones: shorter than one buffer of the device,
-  // they must still sound for as long as they were asked.
-  int rate = 0;
-  double asked_s = 0;
-  {
-    pc::SdlHost host;
-    host.Speaker(0, 0.0);
-    ASSERT_TRUE(host.speaker().is_open()) << host.speaker().error();
-    rate = host.speaker().sample_rate();
-    Sleep(50);
-    const auto on = Clock::now();
-    host.Speaker(1000, 1000.0);
-    Sleep(5);
-    host.Speaker(0, 0.0);
-    asked_s = Seconds(Clock::now() - on);
-    Sleep(100);
-  }
+  // they must still sound for as long as they were asked. The changes carry
+  // the times they are for, as the host stamps them with the program's time:
+  // how late this thread wakes on a loaded machine does not move them.
+  pc::SdlSpeaker speaker;
+  ASSERT_TRUE(speaker.Open()) << speaker.error();
+  const int rate = speaker.sample_rate();
+  const auto on = Clock::now();
+  const double asked_s = 0.005;
+  speaker.Set(1000.0, on);
+  speaker.Set(0.0, on + std::chrono::milliseconds(5));
+  ASSERT_TRUE(WaitForSamples(path_, rate / 10)) << "the device wrote less than 0.1 s";
+  speaker.Close();
   const auto v = ReadSamples(path_);
   const Span s = Sounding(v);
   ASSERT_TRUE(s.any);
@@ -137,30 +146,26 @@ TEST_F(DiskSpeaker, RestsAfterASilentSecondAndWakesForTheClickWithItsTonesExact)
   pc::SdlSpeaker speaker;
   ASSERT_TRUE(speaker.Open()) << speaker.error();
   const int rate = speaker.sample_rate();
-  speaker.Set(0.0);
-  Sleep(500);
-  speaker.Rest();
+  // Silent since it opened; the moments of the rest are given, not slept to.
+  const auto opened = Clock::now();
+  speaker.Rest(opened + std::chrono::milliseconds(500));
   EXPECT_FALSE(speaker.resting()) << "half a second of silence";
-  Sleep(600);
-  speaker.Rest();
+  speaker.Rest(opened + pc::SdlSpeaker::kRestAfter);
   ASSERT_TRUE(speaker.resting()) << "a silent second";
   // The menu's click, its changes at the times the host stamps them: the disk
   // driver starts its file anew when the device opens again.
   const auto t0 = Clock::now();
   speaker.Set(200.0, t0);
   EXPECT_FALSE(speaker.resting());
-  std::this_thread::sleep_until(t0 + std::chrono::milliseconds(5));
   speaker.Set(400.0, t0 + std::chrono::milliseconds(5));
-  std::this_thread::sleep_until(t0 + std::chrono::milliseconds(10));
   speaker.Set(0.0, t0 + std::chrono::milliseconds(10));
-  Sleep(150);
+  ASSERT_TRUE(WaitForSamples(path_, rate / 10)) << "the device wrote less than 0.1 s";
   speaker.Close();
   const auto v = ReadSamples(path_);
   const Span s = Sounding(v);
   ASSERT_TRUE(s.any) << "the click after the rest is silent";
   // 200 Hz for 5 ms (two half waves of 2.5 ms), then 400 Hz for 5 ms (four of
-  // 1.25 ms), and on through the 2 ms fade. Exact to the sample on a quiet
-  // machine; the audio thread's wake-ups may drift by a little under load.
+  // 1.25 ms), and on through the 2 ms fade.
   const std::vector<double> want = {2.5, 5.0, 6.25, 7.5, 8.75, 10.0};
   const std::vector<double> got = SignChangesMs(v, s, rate);
   ASSERT_GE(got.size(), want.size()) << testing::PrintToString(got);

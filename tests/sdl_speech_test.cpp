@@ -12,6 +12,7 @@
 #include "hosts/headless/key_script.h"
 #include "hosts/common/runner.h"
 #include "hosts/sdl/speech.h"
+#include "lang/language.h"
 #include "shell/program.h"
 #include "test_support.h"
 
@@ -38,6 +39,7 @@ class FakeService : public pc::SpeechService {
     return Call((p == pc::SpeechPriority::Important ? "important: " : "message: ") + text);
   }
   bool Cancel() override { return Call("cancel"); }
+  bool SetLanguage(const std::string& language) override { return Call("language: " + language); }
 
  private:
   bool Call(std::string what) {
@@ -177,6 +179,48 @@ TEST(ScreenSpeech, SpeechStartsOnlyWhenAskedOrTheScreenReaderIsOn) {
     EXPECT_EQ(!r.calls.empty(), c.speaks);
     EXPECT_EQ(speech->silent(), !c.speaks);
     EXPECT_EQ(reports, c.reports);
+  }
+}
+
+// Ctrl+F3 sets the next language and starts the lesson again on a new machine:
+// the voice changes before the new title is said, and what still waited in
+// the old language is not said at all.
+TEST(ScreenSpeech, TheVoiceFollowsTheLanguageChangedWhileTheLessonRuns) {
+  for (const bool keeps_up : {true, false}) {
+    SCOPED_TRACE(keeps_up ? "a service that keeps up" : "a service still busy");
+    Recorder r;
+    std::vector<std::string> reports;
+    auto speech = MakeSpeech(&r, {}, &reports);
+    {
+      SpeakingHost host("Space Down Down Esc", speech.get(), keeps_up);
+      pc::Machine m(host);
+      m.data_dir = testing_support::TestPc::DataDir();
+      EXPECT_EQ(pc::RunProgram(m, [] { return divebomb::ProgramMain({}); }), 0);
+    }
+    const size_t russian = r.calls.size();
+    lang::SetLanguage(lang::NextLanguage(lang::CurrentLanguage()));
+    RunLesson("Space Esc", speech.get(), keeps_up);
+    lang::SetLanguage(lang::Russian());
+    EXPECT_EQ(r.opened, std::vector<std::string>{"ru"});
+    EXPECT_TRUE(reports.empty());
+    const std::vector<std::string>& c = r.calls;
+    const int change = Find(c, "language: en");
+    ASSERT_GE(change, 1);
+    EXPECT_EQ(c[size_t(change) - 1], "cancel");
+    EXPECT_EQ(Find(c, "language: ", change + 1), -1);
+    ASSERT_GT(c.size(), size_t(change) + 1);
+    EXPECT_EQ(c[size_t(change) + 1].rfind("message: Dive Bomber.", 0), 0u) << c[size_t(change) + 1];
+    EXPECT_EQ(Find(c, "МЕНЮ", change), -1);
+    for (size_t i = size_t(change) + 1; i < c.size(); ++i)
+      EXPECT_EQ(c[i].find("Пикирующий"), std::string::npos) << c[i];
+    // Kept up: the Russian lesson was said before the change; busy: none of it.
+    if (keeps_up) {
+      EXPECT_GT(russian, 2u);
+      EXPECT_EQ(size_t(change) - 1, russian);
+    } else {
+      EXPECT_EQ(russian, 0u);
+      EXPECT_EQ(change, 1);
+    }
   }
 }
 

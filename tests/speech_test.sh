@@ -2,7 +2,8 @@
 # The window's speech under a virtual X server, heard by a stand-in for
 # speech-dispatcher (fake_ssip.py, through the real libspeechd): with --speak
 # the lesson is said in Russian in order, the outcome of a flight at important
-# priority after a cancel; with --lang de in German; a service that hangs up is
+# priority after a cancel; with --lang de in German, and after Ctrl+F3 in the
+# next language; a service that hangs up is
 # named once and the lesson goes on; no service gives one line; without --speak
 # and no screen reader, and with --no-speak, nothing connects.
 # usage: speech_test.sh DIVEBOMB
@@ -59,6 +60,26 @@ import json, sys
 said = [json.loads(l) for l in open(sys.argv[1], encoding="utf-8")]
 assert {"language": "de"} in said, "no language"
 assert all(e["language"] == "de" for e in said if "say" in e), said
+PY
+fi
+stop_ssip
+
+# ---- Ctrl+F3: the lesson starts again in English, and so does the voice ----
+start_ssip switched
+if start_app --speak; then
+  heard "$TMP/switched.jsonl" "Пикирующий бомбардировщик" || fail "the title was not said"
+  keys ctrl+F3
+  heard "$TMP/switched.jsonl" '"say": "Dive Bomber' || fail "the English title was not said"
+  keys space
+  end_app
+  python3 - "$TMP/switched.jsonl" <<'PY' && pass "after Ctrl+F3 the words are said in English" || fail "what was said: $(cat "$TMP/switched.jsonl")"
+import json, sys
+said = [json.loads(l) for l in open(sys.argv[1], encoding="utf-8")]
+i = said.index({"language": "en"})
+assert said[i - 1] == {"cancel": "SELF"}, said[i - 1]
+assert all(e["language"] == "ru" for e in said[:i] if "say" in e), said
+after = [e for e in said[i:] if "say" in e]
+assert after and all(e["language"] == "en" for e in after), said
 PY
 fi
 stop_ssip

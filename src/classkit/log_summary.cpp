@@ -155,12 +155,15 @@ std::string SummaryText(const LogSummary& summary, bool csv, Lang lang) {
                               "variant,h_m,v_ms,alpha_deg,attempts,hits,first_hit_attempt,"
                               "closest_s_m,closest_off_m\n"
                         : SummaryColumns(t, pupils);
-  int attempts = 0, hits = 0, solved = 0;
+  int attempts = 0, hits = 0;
+  // The totals count variants (a numbered one, or one set of the teacher's
+  // numbers), not rows: two pupils on one variant are one variant.
+  std::map<std::tuple<int, std::string>, bool> variant_hit;
   char buf[256];
   for (const auto& [key, p] : summary.problems) {
     attempts += p.attempts;
     hits += p.hits;
-    solved += p.hits > 0;
+    variant_hit[{std::get<0>(key), std::get<1>(key)}] |= p.hits > 0;
     const std::string n = p.variant ? std::to_string(*p.variant)
                                     : (csv ? "" : std::to_string(p.height) + "/" +
                                                       std::to_string(p.speed) + "/" +
@@ -183,10 +186,12 @@ std::string SummaryText(const LogSummary& summary, bool csv, Lang lang) {
     std::snprintf(buf, sizeof buf, "total,%s,,,%d,%d,,,\n", pupils ? "," : "", attempts, hits);
     return out + buf;
   }
+  int solved = 0;
+  for (const auto& [variant, hit] : variant_hit) solved += hit;
   const ClassCounts& counts = SourceCounts();
   out += "\n" + lang::Fill(t.summary_totals, {CountIn(lang, counts.attempts, attempts),
                                                CountIn(lang, counts.hits, hits), std::to_string(solved),
-                                               std::to_string(summary.problems.size())});
+                                               std::to_string(variant_hit.size())});
   if (summary.bad_lines > 0) out += FormatNumbers(t.summary_bad_lines, summary.bad_lines);
   return out;
 }

@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "sim/attempt.h"
 #include "state/problem.h"
 
 namespace divebomb {
@@ -188,7 +189,7 @@ void ClassHttp::Routes() {
   };
   s.Get("/", file("/class/join.html"));
   s.Get("/teacher", file("/class/board.html"));
-  s.Get(R"(/(index\.html|index\.js|index\.lzma\.bin|lab_panel\.js|manifest\.webmanifest|sw\.js|icon-\d+\.png|lang-[a-z]+\.bin))",
+  s.Get(R"(/(index\.html|index\.js|index\.lzma\.bin|lab_panel\.js|flight_hear\.js|manifest\.webmanifest|sw\.js|icon-\d+\.png|lang-[a-z]+\.bin))",
         [this](const Request& req, Response& res) {
           const ServedFile* f = files_.Find(req.path);
           if (!f) return Refuse(res, 404, "no such page");
@@ -238,9 +239,16 @@ void ClassHttp::Routes() {
     const auto sm = a ? WholeField(*j, "s_m", 0, 100000, res) : std::nullopt;
     if (!sm) return;
     const AttemptPost post{int(*variant), int(*h), int(*v), int(*a), int(*sm)};
-    std::string claimed = TextField(*j, "outcome");
-    if (claimed != "hit" && claimed != "miss") claimed = "none";
-    const ServiceReply r = service_.Record(secret, *seq, post, claimed);
+    // The post is the attempt record's line with the class's fields added: it
+    // is read as the class's tools read a log, by the one reader. The pages
+    // of earlier versions (still open, or their queues kept in the browser)
+    // send no landing: the server flies its own, so none is taken as null.
+    Json record = *j;
+    if (!record.contains("off_m")) record["off_m"] = nullptr;
+    std::string unread;
+    const std::optional<AttemptLine> line = ParseAttemptJson(record.dump(), unread);
+    const std::string claimed = line ? OutcomeName(line->attempt.outcome) : "none";
+    const ServiceReply r = service_.Record(secret, *seq, post, claimed, line ? "" : unread);
     if (r.status != 200) return Refuse(res, r.status, r.error, r.reason);
     Reply(res, 200, {{"seq", r.attempt.seq}, {"outcome", r.attempt.hit ? "hit" : "miss"},
                      {"off_m", std::round(r.attempt.off * 10) / 10}, {"again", r.again}});

@@ -138,7 +138,7 @@ ServiceReply ClassService::Join(const std::string& name, std::optional<int> card
 }
 
 ServiceReply ClassService::Record(const std::string& secret, int64_t seq, const AttemptPost& post,
-                                  const std::string& claimed) {
+                                  const std::string& claimed, const std::string& unread) {
   ServiceReply r;
   int variant = 0;
   {
@@ -168,6 +168,13 @@ ServiceReply ClassService::Record(const std::string& secret, int64_t seq, const 
       return r;
     }
     variant = p.variant;
+  }
+  if (const std::string refusal = FlightJudge::Refusal(post, variant); refusal.empty() && !unread.empty()) {
+    std::lock_guard lock(mutex_);
+    in_flight_.erase({r.pupil.id, seq});
+    r.status = 400;
+    r.error = "not an attempt record: " + unread;
+    return r;
   }
   const Verdict v = judge_.Judge(post, variant);
   std::future<bool> stored;

@@ -53,9 +53,11 @@ class ClassService {
   // which must lie in the lesson's range, or the next variant in turn.
   ServiceReply Join(const std::string& name, std::optional<int> card, const std::string& secret);
   // Judges and stores attempt seq of the pupil with the secret; returns once
-  // it is on disk. The same seq again gets the stored attempt back.
+  // it is on disk. The same seq again gets the stored attempt back. unread:
+  // why the attempt record's reader refused the post ("" when it took it),
+  // answered with 400 after the judge's own refusals (422).
   ServiceReply Record(const std::string& secret, int64_t seq, const AttemptPost& post,
-                      const std::string& claimed);
+                      const std::string& claimed, const std::string& unread = "");
 
   // The teacher lets the pupil join again from another browser: the old
   // secret stops working, and the next join by the name gets the record.

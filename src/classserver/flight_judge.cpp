@@ -8,26 +8,27 @@
 
 namespace divebomb {
 
+std::string FlightJudge::Refusal(const AttemptPost& post, int pupil_variant) {
+  if (post.variant != pupil_variant)
+    return "variant " + std::to_string(post.variant) + " is not this pupil's (variant " +
+           std::to_string(pupil_variant) + ")";
+  const Problem p = KeyProblem(pupil_variant);
+  if (post.height != p.height || post.speed != p.speed || post.angle != p.angle)
+    return "h, v and alpha are not those of variant " + std::to_string(pupil_variant) +
+           " (h = " + std::to_string(p.height) + " m, v = " + std::to_string(p.speed) +
+           " m/s, alpha = " + std::to_string(p.angle) + " degrees)";
+  const AnswerRange range = AdmissibleRange(p);
+  if (post.s < range.min || post.s > range.max)
+    return "s = " + std::to_string(post.s) + " m is outside the admissible answers " +
+           std::to_string(range.min) + "-" + std::to_string(range.max) + " m";
+  return "";
+}
+
 Verdict FlightJudge::Judge(const AttemptPost& post, int pupil_variant) {
   Verdict v;
-  if (post.variant != pupil_variant) {
-    v.error = "variant " + std::to_string(post.variant) + " is not this pupil's (variant " +
-              std::to_string(pupil_variant) + ")";
-    return v;
-  }
+  v.error = Refusal(post, pupil_variant);
+  if (!v.error.empty()) return v;
   const Problem p = KeyProblem(pupil_variant);
-  if (post.height != p.height || post.speed != p.speed || post.angle != p.angle) {
-    v.error = "h, v and alpha are not those of variant " + std::to_string(pupil_variant) +
-              " (h = " + std::to_string(p.height) + " m, v = " + std::to_string(p.speed) +
-              " m/s, alpha = " + std::to_string(p.angle) + " degrees)";
-    return v;
-  }
-  const AnswerRange range = AdmissibleRange(p);
-  if (post.s < range.min || post.s > range.max) {
-    v.error = "s = " + std::to_string(post.s) + " m is outside the admissible answers " +
-              std::to_string(range.min) + "-" + std::to_string(range.max) + " m";
-    return v;
-  }
   Landing l;
   {
     std::lock_guard lock(mutex_);

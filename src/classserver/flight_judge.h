@@ -24,9 +24,12 @@ class FlightJudge {
  public:
   explicit FlightJudge(std::string data_dir) : data_dir_(std::move(data_dir)) {}
 
-  // Refuses a post whose variant is not the pupil's, whose h, v and alpha are
-  // not that variant's, or whose s the entry field would not admit; else flies
-  // s on a fresh machine (one flight at a time: the lesson's state is global).
+  // Why a post is refused: its variant is not the pupil's, its h, v and alpha
+  // are not that variant's, or the entry field would not admit its s; "" when
+  // none of these.
+  static std::string Refusal(const AttemptPost& post, int pupil_variant);
+  // Refuses as Refusal does; else flies s on a fresh machine (one flight at a
+  // time: the lesson's state is global).
   Verdict Judge(const AttemptPost& post, int pupil_variant);
 
  private:

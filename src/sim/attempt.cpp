@@ -20,6 +20,8 @@ std::string Quoted(std::string_view s) {
   return out;
 }
 
+}  // namespace
+
 const char* OutcomeName(Outcome o) {
   switch (o) {
     case Outcome::Hit: return "hit";
@@ -28,8 +30,6 @@ const char* OutcomeName(Outcome o) {
   }
   return "none";
 }
-
-}  // namespace
 
 Attempt AttemptOf(const Problem& p, int s, const std::optional<GroundTestReport>& report) {
   Attempt a{.problem = p, .s = s};

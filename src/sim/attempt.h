@@ -42,6 +42,9 @@ constexpr Real kOffMax = 100000;
 // kPupilNameMax characters, no control character, not only blanks.
 bool IsPupilName(std::string_view name);
 
+// The record's word for an outcome: "hit", "miss" or "none".
+const char* OutcomeName(Outcome o);
+
 // The attempt as one JSON object (no line end), with the time given as text:
 // {"time":…,"variant":N|null,"h_m":…,"v_ms":…,"alpha_deg":…,"s_m":…,
 // "exact_m":…,"outcome":"hit"|"miss"|"none","off_m":…|null,"pupil":…|null,

@@ -1,10 +1,12 @@
 // The SCORM packages in a learning platform: divebomb-class scorm's zips,
 // unpacked and launched in a frame of a page that holds scorm-again's SCORM
 // 1.2 or 2004 run-time, as a platform plays a SCO. A miss and a hit leave two
-// interactions, the status passed and the documented score; a relaunch from
+// interactions, the status passed and the documented score (a practice flight
+// and the page's reloads between them change neither); a relaunch from
 // the saved suspend_data resumes the variant; the learner's preferred language
 // is followed; a test keeps the exact answer from the learner and the platform
-// until the hit; opened outside a platform the page is as it always is.
+// until the hit; the API is found from a window of its own and two frames
+// down; opened outside a platform the page is as it always is.
 //   node scorm_test.js CLASS_TOOL DATA_DIR WEB_OUT WORK_DIR
 'use strict';
 const { chromium } = require('playwright-core');
@@ -62,9 +64,10 @@ async function waitText(frame, id, re, ms) {
   }, [id, re.source], { timeout: ms, polling: 50 }).then((h) => h.jsonValue(), () => null);
 }
 
-// The answers flown one after the other from the menu, the lab at its
-// fastest; before each is typed, whatever `before` looks at. Resolves with
-// the outcomes the page announced.
+// The answers flown one after the other from the title, the lab at its
+// fastest (an answer may be a function of the prompt's text); before each is
+// typed, whatever `before` looks at. Resolves with the outcomes the page
+// announced.
 async function fly(frame, answers, before = async () => {}) {
   await frame.evaluate(() => { document.getElementById('lab-panel').open = true; });
   await frame.waitForFunction(() => window.divebombPage && window.divebombPage.translateLab, null,
@@ -76,13 +79,14 @@ async function fly(frame, answers, before = async () => {}) {
   await press(frame, 'ArrowDown');
   await press(frame, 'Enter');
   const outcomes = [];
-  for (const [i, s] of answers.entries()) {
+  for (const [i, answer] of answers.entries()) {
     if (i > 0) {
       await press(frame, 'Space');
       await press(frame, 'Enter');
     }
-    await waitText(frame, 'say', /Введите/, 10000);
+    const prompt = await waitText(frame, 'say', /Введите/, 10000);
     await before(i);
+    const s = typeof answer === 'function' ? answer(prompt) : answer;
     for (const ch of String(s)) await press(frame, ch);
     await press(frame, 'Enter');
     outcomes.push(await waitText(frame, 'alert', new RegExp(`^(Промах|Попадание)! При s = ${s} м`), 60000));
@@ -130,39 +134,59 @@ const refused = (calls) => calls.filter((c) => /SetValue$/.test(c.name) && c.res
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await chromium.launch({ executablePath: CHROMIUM, args });
   try {
-    // ---- SCORM 1.2: a miss and a hit; then a relaunch from the saved data.
+    // ---- SCORM 1.2: a miss, a practice flight of the lab's "what if", the
+    // program left and started again, a hit; then a relaunch from the saved data.
     {
       const id = 'pupil-17', v = variantOf(id, 1, 30), [miss, hit] = answers(v);
       const { page, frame } = await launch(browser, url, '1.2', 'p12',
         { core: { student_id: id, student_name: 'Иванова, Анна' } });
-      const outcomes = await fly(frame, [miss, hit]);
-      const words = await frame.evaluate(() => window.divebombStats.words);
-      check(/^Промах/.test(outcomes[0]) && /^Попадание/.test(outcomes[1]),
-        `1.2: variant ${v}, s = ${miss} misses and s = ${hit} hits (${outcomes.join(' / ')})`);
+      const outcomes = await fly(frame, [miss]);
       const shown = await frame.evaluate(() => window.divebombStats.said.map((s) => s.news).join('\n'));
-      check(new RegExp(`Вариант ${v}\\b`).test(shown + words),
-        `1.2: the learner ${id} is shown "Вариант ${v}", as the README's rule gives`);
+      await frame.fill('#lab-in-h', '4000');
+      await frame.fill('#lab-in-v', '200');
+      await frame.fill('#lab-in-a', '50');
+      await frame.click('#lab-go');
+      const loaded = (re) => frame.waitForFunction((src) => new RegExp(src).test(location.search) &&
+        window.divebombStats && window.divebombStats.presents > 0, re.source, { timeout: 15000 });
+      await loaded(/h=4000/);
+      // The lowest answer taken: far short of the target.
+      outcomes.push(...await fly(frame, [(prompt) => /\((\d+) < s/.exec(prompt)[1]]));
+      await frame.page().keyboard.press('Escape');  // the menu left: the program ends
+      await frame.waitForSelector('#restart', { state: 'visible', timeout: 10000 });
+      await frame.click('#restart');
+      await loaded(/variant=/);
+      outcomes.push(...await fly(frame, [hit]));
+      const words = await frame.evaluate(() => window.divebombStats.said.map((s) => s.news).join('\n') +
+        window.divebombStats.words);
+      check(/^Промах/.test(outcomes[0]) && /^Промах/.test(outcomes[1]) && /^Попадание/.test(outcomes[2]),
+        `1.2: variant ${v}, s = ${miss} misses, the lab's numbers miss, s = ${hit} hits (${outcomes.join(' / ')})`);
+      check(new RegExp(`Вариант ${v}\\b`).test(shown) && new RegExp(`Вариант ${v}\\b`).test(words),
+        `1.2: the learner ${id} is shown "Вариант ${v}", as the README's rule gives, and again after the restart`);
       await leave(page, '1.2');
       const cmi = await page.evaluate(() => window.cmi());
       const calls = await page.evaluate(() => window.calls);
       const it = cmi.interactions;
       const rows = Object.keys(it).filter((k) => /^\d+$/.test(k)).map((k) => it[k]);
-      check(rows.length === 2 && rows[0].student_response === String(miss) && rows[0].result === 'wrong' &&
-        rows[1].student_response === String(hit) && rows[1].result === 'correct' &&
+      check(rows.length === 3 && rows[0].student_response === String(miss) && rows[0].result === 'wrong' &&
+        rows[1].result === 'wrong' && rows[2].student_response === String(hit) && rows[2].result === 'correct' &&
         rows.every((r) => r.type === 'numeric' && /^\d\d:\d\d:\d\d$/.test(r.time) &&
           /^\d{2,4}:\d\d:\d\d(\.\d\d?)?$/.test(r.latency)),
-      `1.2: two numeric interactions, ${miss} wrong and ${hit} correct, with time and latency (${JSON.stringify(rows)})`);
-      check(new RegExp(`^flight1_variant${v}_h\\d+_v\\d+_a\\d+_off[+-]\\d+\\.\\d$`).test(rows[0].id),
-        `1.2: the interaction's id carries the variant's numbers and the miss distance (${rows[0].id})`);
+      `1.2: three numeric interactions, ${miss} wrong, the lab's wrong, ${hit} correct, with time and latency (${JSON.stringify(rows)})`);
+      check(new RegExp(`^flight1_variant${v}_h\\d+_v\\d+_a\\d+_off[+-]\\d+\\.\\d$`).test(rows[0].id) &&
+        /^flight2_h4000_v200_a50_off[+-]\d+\.\d$/.test(rows[1].id),
+        `1.2: the interactions' ids carry the variant's numbers and the miss distance (${rows[0].id}, ${rows[1].id})`);
       check(cmi.core.lesson_status === 'passed' && cmi.core.score.raw === '80' &&
         cmi.core.score.min === '0' && cmi.core.score.max === '100',
-      `1.2: passed, the score 80 for a hit after one miss, of 0 to 100 (${cmi.core.lesson_status}, ` +
-        `${JSON.stringify(cmi.core.score)})`);
+      `1.2: passed, the score 80 for a hit after one miss (the lab's is practice), of 0 to 100 ` +
+        `(${cmi.core.lesson_status}, ${JSON.stringify(cmi.core.score)})`);
       const commits = calls.filter((c) => c.name === 'LMSCommit').length;
-      check(commits >= 3 && /^\d{2,4}:\d\d:\d\d(\.\d\d?)?$/.test(cmi.core.session_time) &&
-        cmi.core.exit === 'suspend' && calls[calls.length - 1].name === 'LMSFinish',
-      `1.2: a commit after each attempt (${commits} in all), the session time ${cmi.core.session_time}, ` +
-        'then LMSFinish');
+      const inits = calls.filter((c) => c.name === 'LMSInitialize').map((c) => c.result);
+      const finishes = calls.filter((c) => c.name === 'LMSFinish').length;
+      check(commits >= 4 && /^\d{2,4}:\d\d:\d\d(\.\d\d?)?$/.test(cmi.core.session_time) &&
+        cmi.core.exit === 'suspend' && calls[calls.length - 1].name === 'LMSFinish' && finishes === 1 &&
+        inits.join() === 'true,false,false',
+      `1.2: one session over the page's two reloads (LMSInitialize ${inits.join()}), a commit after each ` +
+        `attempt (${commits} in all), the session time ${cmi.core.session_time}, then LMSFinish once (${finishes})`);
       check(refused(calls).length === 0, `1.2: the run-time took every value (${refused(calls).join('; ')})`);
       const saved = cmi.suspend_data;
       await page.context().close();
@@ -176,8 +200,8 @@ const refused = (calls) => calls.filter((c) => /SetValue$/.test(c.name) && c.res
         window.divebombStats.words);
       await leave(again.page, '1.2');
       const cmi2 = await again.page.evaluate(() => window.cmi());
-      check(new RegExp(`Вариант ${v}\\b`).test(words2) && /^flight3_/.test(cmi2.interactions['0'].id) &&
-        cmi2.core.score.raw === '' && JSON.parse(cmi2.suspend_data).flights === 3,
+      check(new RegExp(`Вариант ${v}\\b`).test(words2) && /^flight4_/.test(cmi2.interactions['0'].id) &&
+        cmi2.core.score.raw === '' && JSON.parse(cmi2.suspend_data).flights === 4,
       `1.2: the relaunch from suspend_data ${saved} shows variant ${v} again and counts on ` +
         `(${cmi2.interactions['0'].id}, ${cmi2.suspend_data})`);
       await again.page.context().close();
@@ -243,6 +267,27 @@ const refused = (calls) => calls.filter((c) => /SetValue$/.test(c.name) && c.res
       check(lang === 'de' && !/[а-яё]/i.test(title + words) && hidden,
         `1.2: the learner's preference de gives the German lesson, its chooser hidden ("${title}"; ${words.slice(0, 60)})`);
       await page.context().close();
+    }
+
+    // ---- As platforms open it: in a window of its own (the API is the
+    // opener's) and in a frame of a frame (the API two parents up).
+    for (const open of ['popup', 'nested']) {
+      const id = 'pupil-' + open, v = variantOf(id, 1, 30);
+      const context = await browser.newContext({ locale: 'ru-RU' });
+      const page = await context.newPage();
+      const popup = open === 'popup' ? context.waitForEvent('page') : null;
+      await page.goto(`${url}/scorm_lms.html?std=2004&pkg=p2004&open=${open}&cmi=` +
+        encodeURIComponent(JSON.stringify({ learner_id: id })));
+      const lesson = popup ? (await popup).mainFrame()
+        : await (await (await page.waitForSelector('iframe')).contentFrame().then((f) => f.waitForSelector('iframe')))
+          .contentFrame();
+      await lesson.waitForFunction(() => window.divebombStats && window.divebombStats.presents > 0, null,
+        { timeout: 15000 });
+      const search = await lesson.evaluate(() => location.search);
+      const inits = await page.evaluate(() => window.calls.filter((c) => c.name === 'Initialize').map((c) => c.result));
+      check(inits.join() === 'true' && new URLSearchParams(search).get('variant') === String(v),
+        `2004 ${open}: the package finds the platform's API and starts variant ${v} (${search})`);
+      await context.close();
     }
 
     // ---- Outside a platform: the page as it is (no variant, the chooser there).

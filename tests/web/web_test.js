@@ -354,12 +354,14 @@ async function singleFileCase(browser) {
     const { chooserCase } = require('./chooser_case')({ check, openPage });
     const keys = require('./keys_case')({ check, openPage, waitKeysRead, axeViolations: reachCases.axeViolations });
     const { updateCase } = require('./update_case')({ check, serve, webOut });
+    const { hearCase } = require('./hear_case')({ check, openPage, waitKeysRead,
+      axeViolations: reachCases.axeViolations, webOut });
     const teacher = require('./teacher_cases')({ check, openPage, waitKeysRead, workDir, webOut,
       axeViolations: reachCases.axeViolations,
       classTool: path.join(path.dirname(headless), 'divebomb-class') });
     const cases = [menuCase, speakerCase, shortCase, explanationCase, options.variantCase,
       options.blinkModeCase, options.touchCase, options.allocationCase, options.languageCase, chooserCase,
-      lab.labCase, lab.labLanguageCase, exam.examCase,
+      lab.labCase, lab.labLanguageCase, exam.examCase, hearCase,
       fromDiskCase, singleFileCase, reach.wordsCase, reach.phoneCase, reach.steadyCase, reach.offlineCase, updateCase,
       reach.motionCase, keys.tabCase, keys.keyHelpCase, keys.screenReaderCase, keys.variantWordsCase,
       keys.addressCase, keys.endLanguageCase, teacher.teacherKeyCase, teacher.teacherLanguageCase,

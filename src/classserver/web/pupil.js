@@ -45,9 +45,8 @@
   function flush() {
     if (sending || !queue.length) return;
     sending = true;
-    var a = queue[0];
-    var body = { class: me.class, secret: me.secret, seq: a.seq, variant: a.variant, h_m: a.h_m,
-      v_ms: a.v_ms, alpha_deg: a.alpha_deg, s_m: a.s_m, outcome: a.outcome };
+    // The attempt's record as the lesson logged it, with the class's fields.
+    var body = Object.assign({}, queue[0], { class: me.class, secret: me.secret });
     fetch('api/attempts', { method: 'POST', headers: { 'Content-Type': 'application/json' },
       body: JSON.stringify(body) }).then(function (r) {
       return r.json().then(function (j) { return { status: r.status, j: j }; },
@@ -81,9 +80,10 @@
   window.addEventListener('divebomb-attempt', function (e) {
     var line;
     try { line = JSON.parse(e.detail); } catch (x) { return; }
+    if (!line || typeof line !== 'object') return;
     me.seq = (me.seq || 0) + 1;
-    queue.push({ seq: me.seq, variant: line.variant, h_m: line.h_m, v_ms: line.v_ms,
-      alpha_deg: line.alpha_deg, s_m: line.s_m, outcome: line.outcome });
+    line.seq = me.seq;
+    queue.push(line);
     save();
     show();
     flush();

@@ -23,6 +23,7 @@ class NoSpeechService : public SpeechService {
   }
   bool Say(const std::string&, SpeechPriority) override { return false; }
   bool Cancel() override { return false; }
+  bool SetLanguage(const std::string&) override { return false; }
 };
 
 }  // namespace

@@ -32,6 +32,8 @@ class SdlSpeaker {
   void Rest() { Rest(Clock::now()); }
 
   using Clock = std::chrono::steady_clock;
+  // As Rest, at the moment `now`.
+  void Rest(Clock::time_point now);
 
   // The tone from now on (0 = silent).
   void Set(double hz) { Set(hz, Clock::now()); }
@@ -52,7 +54,6 @@ class SdlSpeaker {
   // first buffer's lag behind origin is kept (wake_lag_).
   bool OpenDevice(Clock::time_point origin, bool waking);
   void CloseDevice();
-  void Rest(Clock::time_point now);
 
   SDL_AudioDeviceID device_ = 0;
   bool subsystem_ = false;

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <utility>
 
+#include "lang/language.h"
+
 namespace pc {
 namespace {
 
@@ -53,6 +55,7 @@ struct ScreenSpeech::State {
   struct Item {
     std::string text;
     bool urgent = false;
+    std::string language;  // not empty: no text, the voice's new language
   };
 
   std::unique_ptr<SpeechService> service;
@@ -83,8 +86,9 @@ struct ScreenSpeech::State {
   }
 
   bool SpeakOne(const Item& item) {
-    const bool ok = item.urgent ? service->Cancel() && service->Say(item.text, SpeechPriority::Important)
-                                : service->Say(item.text, SpeechPriority::Message);
+    const bool ok = !item.language.empty() ? service->Cancel() && service->SetLanguage(item.language)
+                    : item.urgent ? service->Cancel() && service->Say(item.text, SpeechPriority::Important)
+                                  : service->Say(item.text, SpeechPriority::Message);
     if (!ok) Report("speech stopped: the speech service does not answer");
     return ok;
   }
@@ -121,12 +125,13 @@ struct ScreenSpeech::State {
     cv.notify_all();
   }
 
-  void Push(std::string text, bool urgent) {
+  // An urgent item (an outcome, a new language) drops the polite news before it.
+  void Push(Item item) {
     if (silent) return;
     {
       std::lock_guard<std::mutex> l(mu);
-      if (urgent) std::erase_if(queue, [](const Item& i) { return !i.urgent; });
-      queue.push_back(Item{std::move(text), urgent});
+      if (item.urgent) std::erase_if(queue, [](const Item& i) { return !i.urgent; });
+      queue.push_back(std::move(item));
       if (queue.size() > kMostWaiting && !queue.front().urgent) queue.pop_front();
     }
     cv.notify_all();
@@ -137,6 +142,7 @@ ScreenSpeech::ScreenSpeech(std::unique_ptr<SpeechService> service, SpeechSetup s
     : state_(std::make_shared<State>()) {
   state_->service = std::move(service);
   state_->setup = std::move(setup);
+  language_ = state_->setup.language;
 }
 
 ScreenSpeech::~ScreenSpeech() {
@@ -160,9 +166,15 @@ void ScreenSpeech::Start() {
 }
 
 void ScreenSpeech::Update(const Machine& m) {
-  if (state_->silent || !describer_.Update(m)) return;
+  if (state_->silent) return;
+  const std::string_view language = lang::CurrentLanguage().code;
+  if (language != language_) {
+    language_ = language;
+    state_->Push(State::Item{.text = "", .urgent = true, .language = language_});
+  }
+  if (!describer_.Update(m)) return;
   const ScreenWords& w = describer_.words();
-  if (!w.news.empty()) state_->Push(SpokenText(w.news), w.urgent);
+  if (!w.news.empty()) state_->Push(State::Item{.text = SpokenText(w.news), .urgent = w.urgent, .language = {}});
 }
 
 void ScreenSpeech::RunPending() {

@@ -25,6 +25,8 @@ class SpeechService {
   virtual bool Say(const std::string& text, SpeechPriority priority) = 0;
   // Stops what this program is having said and drops what of it waits.
   virtual bool Cancel() = 0;
+  // Speaks in this language from now on (the lesson's language changed).
+  virtual bool SetLanguage(const std::string& language) = 0;
 };
 
 struct SpeechSetup {
@@ -53,6 +55,9 @@ class ScreenSpeech {
   void Start();
   // On the window's loop: reads the screen's words and queues their news. It
   // never waits on the service (the lock is held only to move a string).
+  // When the lesson's language has changed since the last news (Ctrl+F3), the
+  // voice changes first: what still waits in the old language is dropped and
+  // what is being said is stopped.
   void Update(const Machine& m);
   // Without the thread (tests): does on the caller's thread what the thread
   // would, until nothing waits.
@@ -65,6 +70,7 @@ class ScreenSpeech {
  private:
   std::shared_ptr<State> state_;
   ScreenDescriber describer_;
+  std::string language_;  // the language the voice was last given
   std::thread thread_;
 };
 

@@ -58,6 +58,12 @@ class SpeechdService : public SpeechService {
 
   bool Cancel() override { return cancel_(conn_) == 0; }
 
+  // As at the start, a language the service does not know keeps the voice.
+  bool SetLanguage(const std::string& language) override {
+    set_language_(conn_, language.c_str());
+    return true;
+  }
+
  private:
   template <typename F>
   bool Find(F** f, const char* name) {

@@ -39,6 +39,9 @@ class BrowserPage {
   virtual void LabState(const std::string& /*json*/) {}
   // A flight has ended: its numbers and outcome (JSON) and its data (CSV).
   virtual void LabFlightEnded(const std::string& /*json*/, const std::string& /*csv*/) {}
+  // What the page may make heard of a flight (HeardEvent, heard_flight.h),
+  // with its value.
+  virtual void FlightHeard(int /*event*/, double /*value*/) {}
 };
 
 }  // namespace pc

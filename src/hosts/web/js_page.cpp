@@ -23,6 +23,11 @@ EM_JS(void, js_message, (const char* utf8), { Module.divebomb.message(UTF8ToStri
 EM_JS(void, js_lab_state, (const char* json), { Module.divebomb.labState(UTF8ToString(json)); });
 EM_JS(void, js_lab_flight, (const char* json, const char* csv),
       { Module.divebomb.labFlight(UTF8ToString(json), UTF8ToString(csv)); });
+// Straight to flight_hear.js, which listens once a switch has fetched it.
+EM_JS(void, js_flight_heard, (int event, double value), {
+  var heard = window['divebombPage']['heard'];
+  if (heard) heard(event, value);
+});
 EM_JS(int, js_test_fail_alloc, (), { return Module.divebomb.testFailAlloc(); });
 
 }  // namespace
@@ -44,6 +49,7 @@ void JsPage::LabState(const std::string& json) { js_lab_state(json.c_str()); }
 void JsPage::LabFlightEnded(const std::string& json, const std::string& csv) {
   js_lab_flight(json.c_str(), csv.c_str());
 }
+void JsPage::FlightHeard(int event, double value) { js_flight_heard(event, value); }
 void JsPage::ShowMessage(const std::string& utf8) { js_message(utf8.c_str()); }
 void JsPage::LogAttempt(const std::string& line) { js_log_attempt(line.c_str()); }
 int JsPage::TestFailAlloc() { return js_test_fail_alloc(); }

@@ -21,6 +21,7 @@ class JsPage : public BrowserPage {
   void Ended(int code) override;
   void LabState(const std::string& json) override;
   void LabFlightEnded(const std::string& json, const std::string& csv) override;
+  void FlightHeard(int event, double value) override;
 
   // A message in place of the program, in the page's end notice.
   void ShowMessage(const std::string& utf8);

@@ -50,9 +50,27 @@
   var set = function (name, value) { return String(api[CALLS.set](name, String(value))) === 'true'; };
   var commit = function () { api[CALLS.commit](''); };
 
-  if (String(api[CALLS.init]('')) !== 'true') return;  // the platform refused: the page as it is
-  var started = Date.now(), lastAnswer = started;
+  // The page's own reloads (the restart after the program's end, the
+  // blinking allowed, the lab's "what if") keep the session: the page about to
+  // reload leaves a mark in this tab's storage, and the page after it finds
+  // the platform's session still open.
+  var RELOAD_KEY = 'divebomb-lms-reload';
+  var reload = null;
+  try {
+    reload = JSON.parse(window.sessionStorage.getItem(RELOAD_KEY));
+    window.sessionStorage.removeItem(RELOAD_KEY);
+  } catch (e) { /* no storage: every reload is a new session */ }
+  if (!reload || typeof reload.started !== 'number' || typeof reload.lastAnswer !== 'number') reload = null;
+  var errorOf = function () { return String(api[s12 ? 'LMSGetLastError' : 'GetLastError']()); };
+  if (String(api[CALLS.init]('')) === 'true') {
+    reload = null;  // a new session
+  } else {
+    api[CALLS.get](CMI.id);
+    if (!reload || errorOf() !== '0') return;  // the platform refused: the page as it is
+  }
+  var started = reload ? reload.started : Date.now(), lastAnswer = reload ? reload.lastAnswer : started;
   var ended = false;  // the session is over (the page was left)
+  var reloading = null;  // why the page reloads: 'whatif' or 'reload'
   var state = window.divebombLms = {
     standard: cfg.standard, learner: get(CMI.id), name: get(CMI.name), variant: null, lang: null,
     flights: 0, misses: 0, passed: false, score: null
@@ -86,12 +104,13 @@
   // ---- The program's arguments are the page's address (its query): the
   // variant, the test and the language go into it before the program starts.
   var query = new URLSearchParams(location.search);
-  if (state.variant !== null) {
+  var whatIf = reload && reload.why === 'whatif';  // the lab's numbers: the page's address stands
+  if (state.variant !== null && !whatIf) {
     ['h', 'v', 'a'].forEach(function (f) { query.delete(f); });
     query.set('variant', state.variant);
   }
   if (cfg.exam) query.set('exam', '');
-  if (state.lang) query.set('lang', state.lang);
+  if (state.lang && !whatIf) query.set('lang', state.lang);
   if (query.toString() !== location.search.replace(/^\?/, ''))
     history.replaceState(history.state, '', location.pathname + '?' + query.toString() + location.hash);
   // Another language would reload the page, and a platform takes no second
@@ -154,7 +173,9 @@
           : 'landed ' + Math.abs(line.off_m).toFixed(1) + ' m ' + (line.off_m >= 0 ? 'short of' : 'beyond') +
             ' the target'));
     }
-    if (line.outcome === 'hit' && !state.passed) {
+    // Only the learner's own problem is scored (the lab's "what if" numbers are practice).
+    var scored = !state.passed && line.variant === (state.variant === null ? 0 : state.variant);
+    if (scored && line.outcome === 'hit') {
       state.passed = true;
       state.score = Math.max(100 - MISS_COST * state.misses, Math.min(100, passingScore()));
       set(CMI.score + 'min', 0);
@@ -167,7 +188,7 @@
         set('cmi.success_status', 'passed');
         set('cmi.completion_status', 'completed');
       }
-    } else if (line.outcome === 'miss' && !state.passed) {
+    } else if (scored && line.outcome === 'miss') {
       state.misses++;
     }
     keep();
@@ -178,12 +199,29 @@
     if (!ended) record(line);
   });
 
-  // ---- Leaving the page ends the session, with its time.
+  // ---- The page's reloads (before the page's own handlers run).
+  document.addEventListener('click', function (e) {
+    if (e.target && e.target.closest && e.target.closest('#restart, #motion-on')) reloading = 'reload';
+  }, true);
+  document.addEventListener('submit', function (e) {
+    if (e.target && e.target.id === 'lab-whatif') reloading = 'whatif';
+  }, true);
+
+  // ---- Leaving the page ends the session, with its time; a reload of the
+  // page's own commits and keeps it open.
   window.addEventListener('pagehide', function () {
     if (ended) return;
     ended = true;
-    set(CMI.session, timespan(Date.now() - started));
     set(CMI.exit, 'suspend');
+    if (reloading) {
+      try {
+        window.sessionStorage.setItem(RELOAD_KEY, JSON.stringify(
+          { why: reloading, started: started, lastAnswer: lastAnswer }));
+        commit();
+        return;
+      } catch (e) { /* no storage: the session ends here */ }
+    }
+    set(CMI.session, timespan(Date.now() - started));
     commit();
     api[CALLS.end]('');
   });

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "hosts/common/runner.h"
+#include "hosts/web/heard_flight.h"
 #include "hosts/web/js_page.h"
 #include "hosts/web/language_pack.h"
 #include "hosts/web/page_args.h"
@@ -150,7 +151,9 @@ int main(int argc, char** argv) {
   divebomb::LessonListeners listeners;
   listeners.attempt = divebomb::AttemptLogger([](const std::string& line) { page.LogAttempt(line); });
   if (!o.warning.empty()) pc::ErrorLine("divebomb: warning: " + o.warning + "\n");
-  divebomb::LabForwarder forwarder(host.lab().lab());
+  // The lab hears the flight, and the page's flight sounds beside it.
+  pc::HeardFlight heard(host.lab().lab(), page);
+  divebomb::LabForwarder forwarder(heard);
   listeners.flight = &forwarder;
   return pc::RunProgram(*machine, [&] { return divebomb::ProgramMainWith(o, listeners, cl.operands); });
 }

@@ -163,6 +163,7 @@
       translatePage();
       if (labPage['translateLab']) labPage['translateLab']();
       if (labPage['translateKeys']) labPage['translateKeys']();
+      if (labPage['translateHear']) labPage['translateHear']();
       layout();  // the texts in its language may take other room
       reveal();
     });

@@ -8,7 +8,7 @@ var CACHE = 'divebomb-@VERSION@';
 // index.html or as its folder (./).
 var FILES = [@FILES@];
 var PACK = /^lang-[a-z]+\.bin$/;
-var LAZY = /^(lang-[a-z]+\.bin|lab_panel\.js)$/;
+var LAZY = /^(lang-[a-z]+\.bin|lab_panel\.js|flight_hear\.js)$/;
 
 // Past the HTTP cache: each file is asked of the server again (a copy that
 // is still current costs a "not modified"), so a new build's worker does not
@@ -24,7 +24,7 @@ function nameOf(url) { return new URL(url).pathname.split('/').pop(); }
 
 // The page as the visiting window opened it (its folder or index.html, which
 // the browser's cache already holds), and the language packs and the lab
-// panel's script that an older build's cache kept, so the languages visited
+// panel's and flight sounds' scripts that an older build's cache kept, so the languages visited
 // before still run offline.
 self.addEventListener('install', function (e) {
   e.waitUntil(Promise.all([
@@ -78,8 +78,8 @@ self.addEventListener('message', function (e) {
 
 // The lesson's own files from the cache (its address's query, ?b or
 // ?variant=N, does not change the file; its folder is index.html); anything
-// else from the network. A language pack chosen later and the lab panel's
-// script, fetched when the panel first opens, are kept when they come.
+// else from the network. A language pack chosen later, the lab panel's script
+// and the flight sounds' (fetched when first needed) are kept when they come.
 self.addEventListener('fetch', function (e) {
   var url = new URL(e.request.url);
   if (e.request.method !== 'GET' || url.origin !== location.origin) return;
