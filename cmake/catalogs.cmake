@@ -49,7 +49,7 @@ add_custom_command(
   COMMENT "Generating the catalogue tables")
 # The web page's own texts in every language, a script the page loads first.
 set(DIVEBOMB_PAGE_TEXTS ${CMAKE_BINARY_DIR}/generated/page_texts.js)
-set(page_scripts ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js ${CMAKE_SOURCE_DIR}/src/hosts/web/page_keys.js
+set(page_scripts ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js ${CMAKE_SOURCE_DIR}/src/hosts/web/page_keys.js ${CMAKE_SOURCE_DIR}/src/hosts/web/key_help.js
   ${CMAKE_SOURCE_DIR}/src/hosts/web/lab_panel.js
   ${CMAKE_SOURCE_DIR}/src/hosts/web/hear_switch.js ${CMAKE_SOURCE_DIR}/src/hosts/web/flight_hear.js)
 string(JOIN "," page_scripts_arg ${page_scripts})

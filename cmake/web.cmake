@@ -77,7 +77,7 @@ add_executable(divebomb_single ${DIVEBOMB_WEB_DIR}/main_web.cpp)
 set_target_properties(divebomb_single PROPERTIES OUTPUT_NAME divebomb-parts SUFFIX .html)
 target_link_options(divebomb_single PRIVATE ${DIVEBOMB_WEB_LINK}
   "SHELL:--pre-js ${DIVEBOMB_PAGE_LANGUAGES}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/language_choice.js" "SHELL:--pre-js ${DIVEBOMB_PAGE_TEXTS}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page_keys.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/speaker.js"
-  "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/offline.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/lab_panel.js"
+  "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/offline.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/lab_panel.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/key_help.js"
   "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/flight_hear.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/hear_switch.js")
 
 # After the link: wasm-opt's -Oz once more, over and over until it gains
@@ -111,7 +111,7 @@ foreach(t divebomb_index divebomb_single)
   target_link_libraries(${t} PRIVATE divebomb_web_host divebomb_lesson)
   divebomb_builtin_files(${t} ${DIVEBOMB_WEB_DATA_FILES})
   set_property(TARGET ${t} APPEND PROPERTY LINK_DEPENDS
-    ${DIVEBOMB_WEB_DIR}/shell.html ${DIVEBOMB_WEB_DIR}/page.js ${DIVEBOMB_WEB_DIR}/page_keys.js ${DIVEBOMB_WEB_DIR}/speaker.js ${DIVEBOMB_WEB_DIR}/lab_panel.js
+    ${DIVEBOMB_WEB_DIR}/shell.html ${DIVEBOMB_WEB_DIR}/page.js ${DIVEBOMB_WEB_DIR}/page_keys.js ${DIVEBOMB_WEB_DIR}/key_help.js ${DIVEBOMB_WEB_DIR}/speaker.js ${DIVEBOMB_WEB_DIR}/lab_panel.js
     ${DIVEBOMB_WEB_DIR}/offline.js ${DIVEBOMB_WEB_DIR}/hear_switch.js ${DIVEBOMB_WEB_DIR}/flight_hear.js
     ${DIVEBOMB_WEB_DIR}/lzma_decode.js ${DIVEBOMB_WEB_DIR}/packed_wasm.js
     ${DIVEBOMB_PAGE_TEXTS} ${DIVEBOMB_PAGE_PACKS} ${DIVEBOMB_PAGE_LANGUAGES} ${DIVEBOMB_WEB_DIR}/language_choice.js)

@@ -2,8 +2,9 @@
 # Builds the lesson's web page into OUT: index.html with index.js and
 # index.lzma.bin (the program, LZMA-packed, the data files inside) for a web
 # server (with its manifest, icons, LZMA-packed language packs, offline worker
-# sw.js, lab_panel.js, which it fetches when the lab opens, and flight_hear.js,
-# fetched when the flight sounds are first turned on), the self-contained divebomb.html, and the teacher's page
+# sw.js, lab_panel.js, which it fetches when the lab opens, flight_hear.js,
+# fetched when the flight sounds are first turned on, and key_help.js, when the
+# key help is first asked for), the self-contained divebomb.html, and the teacher's page
 # teacher.html (its own module, inside the file).
 #   bash scripts/build-web.sh OUT [NATIVE_BUILD]
 # NATIVE_BUILD: a native build folder whose tools make the fonts and data files
@@ -52,8 +53,10 @@ cp "$wasm"/bin/index.js "$wasm"/bin/index.lzma.bin "$wasm"/bin/divebomb.html "$w
 # The lab panel's script, fetched when the panel opens, without its comments
 # and indentation (divebomb.html has it inside, packed with the page's).
 sed '/^ *\/\//d; /^$/d; s/^ *//' "$root"/src/hosts/web/lab_panel.js >"$out"/lab_panel.js
-# The flight sounds' script likewise, fetched when their switch is first turned on.
+# The flight sounds' script likewise, fetched when their switch is first turned on,
+# and the key help's, fetched when it is first asked for.
 sed '/^ *\/\//d; /^$/d; s/^ *//' "$root"/src/hosts/web/flight_hear.js >"$out"/flight_hear.js
+sed '/^ *\/\//d; /^$/d; s/^ *//' "$root"/src/hosts/web/key_help.js >"$out"/key_help.js
 # The manifest and the worker travel without their spaces and comments.
 python3 -c 'import json, sys; json.dump(json.load(open(sys.argv[1], encoding="utf-8")), sys.stdout, ensure_ascii=False, separators=(",", ":"))' \
   "$root"/src/hosts/web/manifest.webmanifest >"$out"/manifest.webmanifest
@@ -74,7 +77,7 @@ sed 's|<!--divebomb:manifest-->|<link rel="manifest" href="manifest.webmanifest"
 # those the page loads beside itself; the page keeps its language pack, and
 # the lab panel's and flight sounds' scripts when they are first fetched.
 files="'index.js', 'index.lzma.bin', 'manifest.webmanifest'"
-version=$(cd "$out" && cat index.html index.js index.lzma.bin lab_panel.js flight_hear.js manifest.webmanifest lang-*.bin \
+version=$(cd "$out" && cat index.html index.js index.lzma.bin lab_panel.js flight_hear.js key_help.js manifest.webmanifest lang-*.bin \
   "$root"/src/hosts/web/sw.js | sha256sum | cut -c1-16)
 sed "s/@VERSION@/$version/; s/@FILES@/$files/; /^ *\/\//d; /^\$/d; s/^ *//" "$root"/src/hosts/web/sw.js >"$out"/sw.js
 echo "web build in $out: index.html (with index.js, index.lzma.bin, its language packs, sw.js, the manifest and icons), divebomb.html and teacher.html for the teacher"

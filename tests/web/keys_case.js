@@ -78,6 +78,7 @@ module.exports = ({ check, openPage, waitKeysRead, axeViolations }) => {
       await press(page, 'Space');  // on the menu
       await page.focus('#key-help-open');
       await page.keyboard.press('Enter');
+      await page.waitForFunction(() => document.getElementById('key-help').open, null, { timeout: 10000 });
       const open = await page.evaluate(() => ({ open: document.getElementById('key-help').open,
         text: document.getElementById('key-help').innerText.replace(/\s+/g, ' '),
         focus: document.getElementById('key-help').contains(document.activeElement) }));

@@ -162,7 +162,7 @@
       Module['pack'] = bytes.subarray(8 + n);
       translatePage();
       if (labPage['translateLab']) labPage['translateLab']();
-      if (labPage['translateKeys']) labPage['translateKeys']();
+      if (labPage['translatePageKeys']) labPage['translatePageKeys']();
       if (labPage['translateHear']) labPage['translateHear']();
       layout();  // the texts in its language may take other room
       reveal();
