@@ -5,7 +5,7 @@
 # (gzip -9, as a web server sends them). A first visit fetches index.html, its
 # scripts and the files named in them that they fetch (.wasm, .data, the
 # packed program .lzma.bin); the offline worker sw.js and the files of its list
-# (as the build wrote it into sw.js); the manifest and its icons, which the
+# (as the build wrote it into sw.js); the manifest and the icon which the
 # browser fetches to offer the page as an app. Each file counts once: the
 # worker asks again for those the page fetched, which a current copy in the
 # browser's cache answers as not modified. Targets: all that a first visit
@@ -38,7 +38,14 @@ if [ -f sw.js ]; then
 fi
 if grep -q 'rel="manifest"' index.html; then
   loads+=(manifest.webmanifest)
-  loads+=($(python3 -c 'import json, sys; print(" ".join(i["src"] for i in json.load(open(sys.argv[1], encoding="utf-8")).get("icons", [])))' manifest.webmanifest))
+  # The icon that Chrome fetches on a visit to offer the page as an app: the
+  # smallest of 144 px or more (the others come when the app is installed).
+  loads+=($(python3 -c '
+import json, sys
+icons = json.load(open(sys.argv[1], encoding="utf-8")).get("icons", [])
+side = lambda i: max(int(s.split("x")[0]) for s in i.get("sizes", "0x0").split())
+fit = sorted((i for i in icons if side(i) >= 144), key=side) or sorted(icons, key=side, reverse=True)
+print(fit[0]["src"] if fit else "")' manifest.webmanifest))
 fi
 # Each file once, in the order first fetched.
 mapfile -t loads < <(printf '%s\n' "${loads[@]}" | awk '!seen[$0]++')

@@ -49,15 +49,29 @@ add_custom_command(
   COMMENT "Generating the catalogue tables")
 # The web page's own texts in every language, a script the page loads first.
 set(DIVEBOMB_PAGE_TEXTS ${CMAKE_BINARY_DIR}/generated/page_texts.js)
-set(page_scripts ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js ${CMAKE_SOURCE_DIR}/src/hosts/web/page_keys.js ${CMAKE_SOURCE_DIR}/src/hosts/web/key_help.js
-  ${CMAKE_SOURCE_DIR}/src/hosts/web/lab_panel.js
-  ${CMAKE_SOURCE_DIR}/src/hosts/web/hear_switch.js ${CMAKE_SOURCE_DIR}/src/hosts/web/flight_hear.js)
+# The language packs carry the texts of the page's scripts but the lab
+# panel's, which lab_panel.js carries itself.
+set(pack_scripts ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js ${CMAKE_SOURCE_DIR}/src/hosts/web/page_keys.js
+  ${CMAKE_SOURCE_DIR}/src/hosts/web/key_help.js ${CMAKE_SOURCE_DIR}/src/hosts/web/hear_switch.js
+  ${CMAKE_SOURCE_DIR}/src/hosts/web/flight_hear.js)
+string(JOIN "," pack_scripts_arg ${pack_scripts})
+set(lab_panel_js ${CMAKE_SOURCE_DIR}/src/hosts/web/lab_panel.js)
+set(page_scripts ${pack_scripts} ${lab_panel_js})
 string(JOIN "," page_scripts_arg ${page_scripts})
 add_custom_command(
   OUTPUT ${DIVEBOMB_PAGE_TEXTS}
   COMMAND mogen --page-js ${DIVEBOMB_PAGE_TEXTS} ${page_scripts_arg} ${mo_args}
   DEPENDS mogen ${mo_files} ${page_scripts}
   COMMENT "Generating the web page's texts")
+# The lab panel's texts in every language, which index.html's lab_panel.js
+# carries (scripts/build-web.sh): the language packs carry the page's alone,
+# as a first visit need not load the panel.
+set(DIVEBOMB_LAB_TEXTS ${CMAKE_BINARY_DIR}/generated/lab_texts.js)
+add_custom_command(
+  OUTPUT ${DIVEBOMB_LAB_TEXTS}
+  COMMAND mogen --page-js ${DIVEBOMB_LAB_TEXTS} ${lab_panel_js} ${mo_args}
+  DEPENDS mogen ${mo_files} ${lab_panel_js}
+  COMMENT "Generating the lab panel's texts")
 # The index page's language packs (lang-CODE.bin: its page texts, its
 # translations of the web table's texts, its code page's fonts when not 866),
 # the table of those texts that the index page's program keeps, and the list
@@ -74,9 +88,9 @@ foreach(l ${DIVEBOMB_LINGUAS})
   add_custom_command(OUTPUT ${pack}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${pack_dir}
     COMMAND fontpack ${pack_dir}/fonts-${l}.bin ${l} ${CMAKE_BINARY_DIR}/po/${l}.mo
-    COMMAND mogen --pack ${pack} ${page_scripts_arg} ${pack_dir}/fonts-${l}.bin
+    COMMAND mogen --pack ${pack} ${pack_scripts_arg} ${pack_dir}/fonts-${l}.bin
       ${l}:${CMAKE_BINARY_DIR}/po/${l}-web.mo ${l}:${CMAKE_BINARY_DIR}/po/${l}.mo ${web_mo_args}
-    DEPENDS mogen fontpack ${mo_files} ${page_scripts}
+    DEPENDS mogen fontpack ${mo_files} ${pack_scripts}
     COMMENT "Making the ${l} language pack")
   list(APPEND packs ${pack})
   list(APPEND pack_codes "\"${l}\"")
@@ -99,4 +113,4 @@ add_custom_command(
 add_custom_target(divebomb_catalogs
   DEPENDS ${DIVEBOMB_CATALOG_SOURCES} ${DIVEBOMB_PAGE_TEXTS} ${DIVEBOMB_WEB_CATALOG_SOURCES}
   ${DIVEBOMB_TEACHER_CATALOG_SOURCES}
-  ${DIVEBOMB_PACK_IDS} ${packs} ${DIVEBOMB_TEACHER_TEXTS})
+  ${DIVEBOMB_PACK_IDS} ${packs} ${DIVEBOMB_TEACHER_TEXTS} ${DIVEBOMB_LAB_TEXTS})

@@ -26,7 +26,7 @@ include(${CMAKE_SOURCE_DIR}/cmake/nlohmann_json.cmake)
 target_include_directories(divebomb_sim SYSTEM PRIVATE ${json_dir})
 
 divebomb_room_sources(DIVEBOMB_WEB_HOST_SOURCES hosts_web)
-list(FILTER DIVEBOMB_WEB_HOST_SOURCES EXCLUDE REGEX "(main_web|language_pack)\\.cpp$")
+list(FILTER DIVEBOMB_WEB_HOST_SOURCES EXCLUDE REGEX "(main_web|language_pack|huge_angle)\\.cpp$")
 divebomb_room_library(hosts_web ${DIVEBOMB_WEB_HOST_SOURCES})
 add_library(divebomb_web_host ALIAS divebomb_hosts_web)
 
@@ -62,26 +62,27 @@ set(DIVEBOMB_WEB_LINK
 # panel's script (lab_panel.js, beside it) when the panel opens, and the
 # flight sounds' (flight_hear.js) when their switch is first turned on; its
 # language_pack.cpp stands in for the built-in catalogues and fonts.
-add_executable(divebomb_index ${DIVEBOMB_WEB_DIR}/main_web.cpp
+add_executable(divebomb_index ${DIVEBOMB_WEB_DIR}/main_web.cpp ${DIVEBOMB_WEB_DIR}/huge_angle.cpp
   ${DIVEBOMB_WEB_DIR}/language_pack.cpp ${DIVEBOMB_PACK_IDS})
 set_target_properties(divebomb_index PROPERTIES OUTPUT_NAME index SUFFIX .html)
 target_compile_definitions(divebomb_index PRIVATE DIVEBOMB_LANGUAGE_PACKS)
 target_link_options(divebomb_index PRIVATE ${DIVEBOMB_WEB_LINK}
-  "SHELL:--pre-js ${DIVEBOMB_PAGE_LANGUAGES}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/language_choice.js" "SHELL:--pre-js ${DIVEBOMB_PAGE_PACKS}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page_keys.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/speaker.js"
+  "SHELL:--pre-js ${DIVEBOMB_PAGE_LANGUAGES}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/language_choice.js" "SHELL:--pre-js ${DIVEBOMB_PAGE_PACKS}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page_touch.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page_keys.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/speaker.js"
   "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/offline.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/hear_switch.js")
 
 # divebomb.html: one file, for a disk or a mail; browsers fetch no .wasm from
 # disk. Every language is inside. It is linked as divebomb-parts.html with its
 # .js and .wasm beside it, and made one file after the link (below).
-add_executable(divebomb_single ${DIVEBOMB_WEB_DIR}/main_web.cpp)
+add_executable(divebomb_single ${DIVEBOMB_WEB_DIR}/main_web.cpp ${DIVEBOMB_WEB_DIR}/huge_angle.cpp)
 set_target_properties(divebomb_single PROPERTIES OUTPUT_NAME divebomb-parts SUFFIX .html)
 target_link_options(divebomb_single PRIVATE ${DIVEBOMB_WEB_LINK}
-  "SHELL:--pre-js ${DIVEBOMB_PAGE_LANGUAGES}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/language_choice.js" "SHELL:--pre-js ${DIVEBOMB_PAGE_TEXTS}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page_keys.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/speaker.js"
+  "SHELL:--pre-js ${DIVEBOMB_PAGE_LANGUAGES}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/language_choice.js" "SHELL:--pre-js ${DIVEBOMB_PAGE_TEXTS}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page_touch.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page_keys.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/speaker.js"
   "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/offline.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/lab_panel.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/key_help.js"
   "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/flight_hear.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/hear_switch.js")
 
 # After the link: wasm-opt's -Oz once more, over and over until it gains
-# nothing (about 0.5 KB gzipped on emcc's one pass), then the LZMA packing:
+# nothing (about 0.5 KB gzipped on emcc's one pass; with the control flow
+# flattened and rebuilt first, 0.5 KB packed more), then the LZMA packing:
 # index.lzma.bin beside index.html (a name to which no server gives a
 # Content-Encoding), inside divebomb.html.
 find_program(DIVEBOMB_WASM_OPT wasm-opt REQUIRED)
@@ -90,7 +91,8 @@ set(DIVEBOMB_BIN $<TARGET_FILE_DIR:divebomb_index>)
 foreach(t divebomb_index divebomb_single)
   get_target_property(name ${t} OUTPUT_NAME)
   add_custom_command(TARGET ${t} POST_BUILD
-    COMMAND ${DIVEBOMB_WASM_OPT} -Oz --converge ${DIVEBOMB_BIN}/${name}.wasm -o ${DIVEBOMB_BIN}/${name}.wasm
+    COMMAND ${DIVEBOMB_WASM_OPT} --flatten --rereloop -Oz -Oz --converge ${DIVEBOMB_BIN}/${name}.wasm
+      -o ${DIVEBOMB_BIN}/${name}.wasm
     COMMAND ${CMAKE_COMMAND} -DXZ=${DIVEBOMB_XZ} -DIN=${DIVEBOMB_BIN}/${name}.wasm
       -DOUT=${DIVEBOMB_BIN}/${name}.lzma.bin -DLC=3 -P ${CMAKE_SOURCE_DIR}/cmake/lzma_pack.cmake
     VERBATIM)
@@ -111,7 +113,7 @@ foreach(t divebomb_index divebomb_single)
   target_link_libraries(${t} PRIVATE divebomb_web_host divebomb_lesson)
   divebomb_builtin_files(${t} ${DIVEBOMB_WEB_DATA_FILES})
   set_property(TARGET ${t} APPEND PROPERTY LINK_DEPENDS
-    ${DIVEBOMB_WEB_DIR}/shell.html ${DIVEBOMB_WEB_DIR}/page.js ${DIVEBOMB_WEB_DIR}/page_keys.js ${DIVEBOMB_WEB_DIR}/key_help.js ${DIVEBOMB_WEB_DIR}/speaker.js ${DIVEBOMB_WEB_DIR}/lab_panel.js
+    ${DIVEBOMB_WEB_DIR}/shell.html ${DIVEBOMB_WEB_DIR}/page_touch.js ${DIVEBOMB_WEB_DIR}/page.js ${DIVEBOMB_WEB_DIR}/page_keys.js ${DIVEBOMB_WEB_DIR}/key_help.js ${DIVEBOMB_WEB_DIR}/speaker.js ${DIVEBOMB_WEB_DIR}/lab_panel.js
     ${DIVEBOMB_WEB_DIR}/offline.js ${DIVEBOMB_WEB_DIR}/hear_switch.js ${DIVEBOMB_WEB_DIR}/flight_hear.js
     ${DIVEBOMB_WEB_DIR}/lzma_decode.js ${DIVEBOMB_WEB_DIR}/packed_wasm.js
     ${DIVEBOMB_PAGE_TEXTS} ${DIVEBOMB_PAGE_PACKS} ${DIVEBOMB_PAGE_LANGUAGES} ${DIVEBOMB_WEB_DIR}/language_choice.js)

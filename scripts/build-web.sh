@@ -52,7 +52,9 @@ cp "$wasm"/bin/index.js "$wasm"/bin/index.lzma.bin "$wasm"/bin/divebomb.html "$w
    "$out"/
 # The lab panel's script, fetched when the panel opens, without its comments
 # and indentation (divebomb.html has it inside, packed with the page's).
-sed '/^ *\/\//d; /^$/d; s/^ *//' "$root"/src/hosts/web/lab_panel.js >"$out"/lab_panel.js
+# Its texts in every language come first: the language packs do not carry them.
+{ sed 's/^var DIVEBOMB_PAGE_TEXTS = /window.divebombLabTexts = /' "$native"/generated/lab_texts.js
+  cat "$root"/src/hosts/web/lab_panel.js; } | sed '/^ *\/\//d; /^$/d; s/^ *//' >"$out"/lab_panel.js
 # The flight sounds' script likewise, fetched when their switch is first turned on,
 # and the key help's, fetched when it is first asked for.
 sed '/^ *\/\//d; /^$/d; s/^ *//' "$root"/src/hosts/web/flight_hear.js >"$out"/flight_hear.js

@@ -64,7 +64,7 @@ assert page.count(tag) == 1 and page.index(tag) < page.index(b'src="index.js"'),
 assert page.replace(tag, b"") == open(os.path.join(web, "index.html"), "rb").read(), "index.html changed otherwise"
 adapter = z.read("lms_scorm.js").decode()
 first = adapter.split("\n", 1)[0]
-assert first.startswith("var DIVEBOMB_LMS = {standard: '%s'" % standard) and "mastery: %d}" % mastery in first, first
+assert first.startswith("var DIVEBOMB_LMS = {standard: '%s'" % standard) and "mastery: %d," % mastery in first, first
 assert re.search(settings, first), "%s has not %s" % (first, settings)
 assert "API_1484_11" in adapter, "the adapter's source is missing"
 for n in names[1:]:
@@ -90,11 +90,11 @@ while read -r standard_ mastery_ settings extra; do
   [ "$WEB" != "$WORK/web" ] && [ "$mastery_" = - ] && [ -z "$extra" ] &&
     echo "scorm $standard package of $WEB: $(stat -c %s "$WORK/p.zip") bytes"
 done <<'CASES'
-- - from:.null,.to:.null,.exam:.false,.lang:.null,.languages:.\['ru'.*'en'.*\]
+- - from:.null,.to:.null,.exam:.false,.lang:.null,.languages:.\['ru'.*'en'.*\].*answers:.\{'0':.\[3295\.4,.\d+,.\d+\]\}
 2004 - from:.null.*exam:.false
-2004 75 from:.1,.to:.30,.exam:.true --variants 1-30 --exam
-1.2 100 from:.7,.to:.7,.exam:.false,.lang:.'de' --variants 7 --lang de
-2004 0 from:.0,.to:.999 --variants 0-999
+2004 75 from:.1,.to:.30,.exam:.true.*answers:.null --variants 1-30 --exam
+1.2 100 from:.7,.to:.7,.exam:.false,.lang:.'de'.*answers:.\{'7':.\[[\d.]+,.\d+,.\d+\]\} --variants 7 --lang de
+2004 0 from:.0,.to:.999.*'999':.\[ --variants 0-999
 CASES
 
 # --lang goes to the launch as the page's lang= field.

@@ -17,9 +17,12 @@ std::vector<AnswerKeyRow> KeyRows(int from, int to, const std::string& data_dir,
 int KeyCommand(const ClassArgs& a, const std::string& data_dir);
 int WorksheetCommand(const ClassArgs& a, const std::string& data_dir);
 int SummaryCommand(const ClassArgs& a, const std::string& data_dir);
-// scorm: the package's files (imsmanifest.xml first) from the web build in web_dir.
-std::vector<ZipEntry> ScormEntries(const ClassArgs& a, const std::string& web_dir);
+// scorm: the package's files (imsmanifest.xml first) from the web build in
+// web_dir; key: the answer key of the package's problems (empty in a test,
+// whose package holds no answer).
+std::vector<ZipEntry> ScormEntries(const ClassArgs& a, const std::string& web_dir,
+                                   const std::vector<AnswerKeyRow>& key);
 // exe_dir finds the installed web build when --web is not given.
-int ScormCommand(const ClassArgs& a, const std::string& exe_dir);
+int ScormCommand(const ClassArgs& a, const std::string& data_dir, const std::string& exe_dir);
 
 }  // namespace divebomb

@@ -30,9 +30,10 @@ int main(int argc, char** argv) {
     std::printf("divebomb-class %s\n", DIVEBOMB_VERSION);
     return 0;
   }
-  if (a.command == "scorm") return divebomb::ScormCommand(a, pc::ExecutableDir(argc > 0 ? argv[0] : nullptr).string());
   const std::string data_dir = pc::ChooseDataFolder(
       {a.data, pc::ExecutableDir(argc > 0 ? argv[0] : nullptr), divebomb::DataFileNames()});
+  if (a.command == "scorm")
+    return divebomb::ScormCommand(a, data_dir, pc::ExecutableDir(argc > 0 ? argv[0] : nullptr).string());
   if (a.command == "summary") return divebomb::SummaryCommand(a, data_dir);
   if (a.command == "key") return divebomb::KeyCommand(a, data_dir);
   if (a.command == "serve")

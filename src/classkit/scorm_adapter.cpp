@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "pc/fixed.h"
+
 namespace divebomb {
 
 extern const char kLmsScormJs[];  // src/hosts/web/lms_scorm.js (generated source)
@@ -19,10 +21,19 @@ std::string ScormAdapterScript(const ScormAdapterArgs& a) {
   std::string languages;
   for (const std::string& code : a.languages) languages += (languages.empty() ? "" : ",") + Quoted(code);
   const auto n = [](int v) { return std::to_string(v); };
+  // {"7": [exact, first hit, last hit], ...}: the correct responses the platform reports.
+  std::string answers = a.exam ? "null" : "{";
+  for (size_t i = 0; !a.exam && i < a.answers.size(); ++i) {
+    const AnswerKeyRow& r = a.answers[i];
+    answers += std::string(i ? ", " : "") + "'" + n(r.n) + "': [" + pc::FixedOf(r.exact, 1) + ", " +
+               n(r.hit_min) + ", " + n(r.hit_max) + "]";
+  }
+  if (!a.exam) answers += "}";
   return "var DIVEBOMB_LMS = {standard: '" + std::string(a.standard == ScormStandard::k12 ? "1.2" : "2004") +
          "', from: " + (a.variants ? n(a.from) : "null") + ", to: " + (a.variants ? n(a.to) : "null") +
          ", exam: " + (a.exam ? "true" : "false") + ", lang: " + (a.lang.empty() ? "null" : Quoted(a.lang)) +
-         ", languages: [" + languages + "], mastery: " + n(a.mastery) + "};\n" + kLmsScormJs;
+         ", languages: [" + languages + "], mastery: " + n(a.mastery) + ", answers: " + answers + "};\n" +
+         kLmsScormJs;
 }
 
 std::vector<std::string> PageLanguages(const std::vector<std::string>& names) {

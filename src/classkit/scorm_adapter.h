@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "classkit/answer_key.h"
 #include "classkit/scorm_manifest.h"
 
 namespace divebomb {
@@ -17,6 +18,7 @@ struct ScormAdapterArgs {
   std::string lang;                // the package's language, "" for the page's own choice
   std::vector<std::string> languages;  // the codes the page has ("ru" and its packs')
   int mastery = 60;                // the passing score, 0 to 100
+  std::vector<AnswerKeyRow> answers;  // the key of the package's problems; none in a test
 };
 
 // The package's lms_scorm.js: var DIVEBOMB_LMS = {...}; then the adapter.

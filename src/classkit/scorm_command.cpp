@@ -39,7 +39,8 @@ std::vector<ZipEntry> WebEntries(const std::string& dir) {
 
 }  // namespace
 
-std::vector<ZipEntry> ScormEntries(const ClassArgs& a, const std::string& web_dir) {
+std::vector<ZipEntry> ScormEntries(const ClassArgs& a, const std::string& web_dir,
+                                   const std::vector<AnswerKeyRow>& key) {
   std::vector<ZipEntry> entries = WebEntries(web_dir);
   ScormAdapterArgs adapter;
   adapter.standard = a.standard_2004 ? ScormStandard::k2004 : ScormStandard::k12;
@@ -49,6 +50,7 @@ std::vector<ZipEntry> ScormEntries(const ClassArgs& a, const std::string& web_di
   adapter.exam = a.exam;
   if (a.lang_given) adapter.lang = std::string(a.lang.code);
   adapter.mastery = a.mastery;
+  adapter.answers = key;
   std::vector<std::string> names;
   for (ZipEntry& e : entries) {
     names.push_back(e.name);
@@ -66,16 +68,25 @@ std::vector<ZipEntry> ScormEntries(const ClassArgs& a, const std::string& web_di
   return entries;
 }
 
-int ScormCommand(const ClassArgs& a, const std::string& exe_dir) {
+int ScormCommand(const ClassArgs& a, const std::string& data_dir, const std::string& exe_dir) {
   const std::string web = WebFolder(a.web, exe_dir);
   if (web.empty()) {
     std::fputs("divebomb-class: no web build found; give its folder with --web DIR "
                "(bash scripts/build-web.sh DIR makes one)\n", stderr);
     return 1;
   }
+  // The platform's reports show each flight's correct answers: the key of the
+  // package's problems, flown as the key command flies it. A test's package
+  // holds none (its page would carry them).
+  std::vector<AnswerKeyRow> key;
+  if (!a.exam) {
+    bool faults = false;
+    key = a.variants_given ? KeyRows(a.from, a.to, data_dir, faults) : KeyRows(0, 0, data_dir, faults);
+    if (faults) return 1;  // each fault is on standard error
+  }
   std::string zip;
   try {
-    zip = ZipBytes(ScormEntries(a, web));
+    zip = ZipBytes(ScormEntries(a, web, key));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "divebomb-class: %s\n", e.what());
     return 1;

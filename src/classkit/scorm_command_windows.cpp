@@ -6,7 +6,7 @@
 
 namespace divebomb {
 
-int ScormCommand(const ClassArgs&, const std::string&) {
+int ScormCommand(const ClassArgs&, const std::string&, const std::string&) {
   std::fputs("divebomb-class: the SCORM package is not part of the Windows version; "
              "run divebomb-class scorm on a Linux computer\n", stderr);
   return 1;

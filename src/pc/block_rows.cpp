@@ -10,6 +10,16 @@
 // block gets its rows converted afresh.
 
 namespace pc {
+
+SplitTable::SplitTable() {
+  for (int b = 0; b < 256; ++b)
+    for (int p = 0; p < 4; ++p) {
+      const uint32_t two = uint32_t((((b >> 4) >> p) & 1) << 1 | ((b >> p) & 1));
+      t[size_t(b)] |= two << (8 * p);
+    }
+}
+const SplitTable kSplit;
+
 namespace {
 
 struct Entry {
@@ -57,7 +67,7 @@ void Convert(const uint8_t* src, BlockRows& r) {
   for (int y = 0; y < r.h; ++y, src += row_bytes) {
     uint64_t p[4] = {0, 0, 0, 0};
     for (size_t i = 0; i < row_bytes; ++i) {
-      const uint32_t t = kSplit[src[i]];
+      const uint32_t t = kSplit.t[src[i]];
       const int at = 62 - 2 * int(i);  // the pair's left pixel goes to bit at + 1
       for (int q = 0; q < 4; ++q) p[q] |= uint64_t((t >> (8 * q)) & 3) << at;
     }

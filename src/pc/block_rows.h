@@ -11,17 +11,13 @@
 namespace pc {
 
 // A block byte's two pixels as plane bits: plane p's two bits (left pixel
-// higher) in byte p of the result.
-constexpr std::array<uint32_t, 256> MakeSplit() {
+// higher) in byte p of t[byte]. Made at start-up, as the other tables of the
+// planes, so that the program does not carry them.
+struct SplitTable {
   std::array<uint32_t, 256> t{};
-  for (int b = 0; b < 256; ++b)
-    for (int p = 0; p < 4; ++p) {
-      const uint32_t two = uint32_t((((b >> 4) >> p) & 1) << 1 | ((b >> p) & 1));
-      t[size_t(b)] |= two << (8 * p);
-    }
-  return t;
-}
-inline constexpr std::array<uint32_t, 256> kSplit = MakeSplit();
+  SplitTable();
+};
+extern const SplitTable kSplit;
 
 // A row shifted right by up to 7 pixels still fits in 64 bits.
 constexpr int kMaxWordWidth = 57;

@@ -22,14 +22,16 @@ namespace {
 
 // A byte of plane 0 as colour bit 0 of eight pixels in four block bytes (the
 // first in the low byte of the result); shifted left by p for plane p.
-constexpr std::array<uint32_t, 256> MakeJoin() {
+// Made at start-up (as kSpread below): the program does not carry the tables.
+struct JoinTable {
   std::array<uint32_t, 256> t{};
-  for (int v = 0; v < 256; ++v)
-    for (int j = 0; j < 8; ++j)
-      if ((v >> (7 - j)) & 1) t[size_t(v)] |= uint32_t(1) << (8 * (j / 2) + (j % 2 ? 0 : 4));
-  return t;
-}
-constexpr std::array<uint32_t, 256> kJoin = MakeJoin();
+  JoinTable() {
+    for (int v = 0; v < 256; ++v)
+      for (int j = 0; j < 8; ++j)
+        if ((v >> (7 - j)) & 1) t[size_t(v)] |= uint32_t(1) << (8 * (j / 2) + (j % 2 ? 0 : 4));
+  }
+};
+const JoinTable kJoin;
 
 constexpr int kMaxGroups = kPlaneBytesPerRow;  // 8-pixel groups in a screen row
 
@@ -39,8 +41,8 @@ void SplitRow(const uint8_t* src, size_t row_bytes, int groups, uint8_t (&g)[4][
   std::copy(src, src + row_bytes, row);
   std::fill(row + row_bytes, row + 4 * groups, uint8_t(0));
   for (int k = 0; k < groups; ++k) {
-    const uint32_t t = kSplit[row[4 * k]] << 6 | kSplit[row[4 * k + 1]] << 4 |
-                       kSplit[row[4 * k + 2]] << 2 | kSplit[row[4 * k + 3]];
+    const uint32_t t = kSplit.t[row[4 * k]] << 6 | kSplit.t[row[4 * k + 1]] << 4 |
+                       kSplit.t[row[4 * k + 2]] << 2 | kSplit.t[row[4 * k + 3]];
     for (int p = 0; p < 4; ++p) g[p][k] = uint8_t(t >> (8 * p));
   }
 }
@@ -48,8 +50,8 @@ void SplitRow(const uint8_t* src, size_t row_bytes, int groups, uint8_t (&g)[4][
 // Plane bytes (8 pixels a byte from the block's left edge) -> block row bytes.
 void JoinRow(const uint8_t (&g)[4][kMaxGroups], int groups, size_t row_bytes, uint8_t* out) {
   for (int k = 0; k < groups; ++k) {
-    const uint32_t t = kJoin[g[0][k]] | kJoin[g[1][k]] << 1 | kJoin[g[2][k]] << 2 |
-                       kJoin[g[3][k]] << 3;
+    const uint32_t t = kJoin.t[g[0][k]] | kJoin.t[g[1][k]] << 1 | kJoin.t[g[2][k]] << 2 |
+                       kJoin.t[g[3][k]] << 3;
     const size_t at = size_t(4 * k);
     const size_t n = std::min<size_t>(4, row_bytes - at);
     for (size_t q = 0; q < n; ++q) out[at + q] = uint8_t(t >> (8 * q));
@@ -75,19 +77,20 @@ inline void StoreWord(uint8_t* at, uint64_t w) {
 }
 
 // Eight bits to bit p of eight nibbles (table p), bit 7 to the highest nibble.
-constexpr std::array<std::array<uint32_t, 256>, 4> MakeSpread() {
+struct SpreadTable {
   std::array<std::array<uint32_t, 256>, 4> t{};
-  for (int p = 0; p < 4; ++p)
-    for (int v = 0; v < 256; ++v)
-      for (int j = 0; j < 8; ++j)
-        if ((v >> j) & 1) t[size_t(p)][size_t(v)] |= uint32_t(1) << (4 * j + p);
-  return t;
-}
-constexpr std::array<std::array<uint32_t, 256>, 4> kSpread = MakeSpread();
+  SpreadTable() {
+    for (int p = 0; p < 4; ++p)
+      for (int v = 0; v < 256; ++v)
+        for (int j = 0; j < 8; ++j)
+          if ((v >> j) & 1) t[size_t(p)][size_t(v)] |= uint32_t(1) << (4 * j + p);
+  }
+};
+const SpreadTable kSpread;
 
 // The top sixteen bits of plane p's word as bit p of sixteen nibbles.
 inline uint64_t Nibbles(int p, uint64_t b) {
-  const auto& t = kSpread[size_t(p)];
+  const auto& t = kSpread.t[size_t(p)];
   return uint64_t(t[b >> 56]) << 32 | t[(b >> 48) & 0xFF];
 }
 

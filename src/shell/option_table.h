@@ -145,7 +145,7 @@ inline constexpr OptionDef kOptions[] = {
      .tools = kHeadless | kClassKey | kClassSummary, .needs = Opt::kAnswerKey},
     {.id = Opt::kData, .name = "--data", .value = "DIR", .kind = ValueKind::kText, .what = "a folder",
      .help = "the folder with the data files (\"\" is the current folder)",
-     .tools = kWindow | kHeadless | kClassKey | kClassWorksheet | kClassSummary | kClassServe},
+     .tools = kWindow | kHeadless | kClassKey | kClassWorksheet | kClassSummary | kClassServe | kClassScorm},
     {.id = Opt::kFullscreen, .name = "--fullscreen", .help = "start in full screen (Alt+Enter toggles it)",
      .tools = kWindow},
     {.id = Opt::kScale, .name = "--scale", .value = "N", .kind = ValueKind::kWhole, .min = 1, .max = 8,

@@ -187,3 +187,4 @@ module.exports = (t) => {
   return { wordsCase, phoneCase, steadyCase, offlineCase, motionCase };
 };
 module.exports.axeViolations = axeViolations;
+module.exports.waitText = waitText;

@@ -5,8 +5,9 @@
 // and the page's reloads between them change neither); a relaunch from
 // the saved suspend_data resumes the variant; the learner's preferred language
 // is followed; a test keeps the exact answer from the learner and the platform
-// until the hit; the API is found from a window of its own and two frames
-// down; opened outside a platform the page is as it always is.
+// until the hit, the other packages' interactions carry the key's correct
+// answers; the API is found from a window of its own and two frames down;
+// opened outside a platform the page is as it always is.
 //   node scorm_test.js CLASS_TOOL DATA_DIR WEB_OUT WORK_DIR
 'use strict';
 const { chromium } = require('playwright-core');
@@ -123,6 +124,7 @@ const refused = (calls) => calls.filter((c) => /SetValue$/.test(c.name) && c.res
   makePackage('p12', ['--variants', '1-30']);
   makePackage('p2004', ['--standard', '2004', '--variants', '1-30', '--exam', '--mastery', '70',
     '--lang', 'ru']);
+  makePackage('p2004o', ['--standard', '2004', '--variants', '1-30']);
   const lib = path.join(workDir, 'lib');
   fs.mkdirSync(lib, { recursive: true });
   for (const f of ['scorm12.js', 'scorm2004.js'])
@@ -172,6 +174,9 @@ const refused = (calls) => calls.filter((c) => /SetValue$/.test(c.name) && c.res
         rows.every((r) => r.type === 'numeric' && /^\d\d:\d\d:\d\d$/.test(r.time) &&
           /^\d{2,4}:\d\d:\d\d(\.\d\d?)?$/.test(r.latency)),
       `1.2: three numeric interactions, ${miss} wrong, the lab's wrong, ${hit} correct, with time and latency (${JSON.stringify(rows)})`);
+      const patterns = rows.map((r) => (r.correct_responses['0'] || {}).pattern || null);
+      check(patterns.join() === [key[v].exact, null, key[v].exact].join(),
+        `1.2: the variant's interactions carry the exact answer ${key[v].exact} as the correct one, the lab's none (${patterns})`);
       check(new RegExp(`^flight1_variant${v}_h\\d+_v\\d+_a\\d+_off[+-]\\d+\\.\\d$`).test(rows[0].id) &&
         /^flight2_h4000_v200_a50_off[+-]\d+\.\d$/.test(rows[1].id),
         `1.2: the interactions' ids carry the variant's numbers and the miss distance (${rows[0].id}, ${rows[1].id})`);
@@ -243,6 +248,8 @@ const refused = (calls) => calls.filter((c) => /SetValue$/.test(c.name) && c.res
         rows[1].learner_response === String(hit) && rows[1].result === 'correct' &&
         rows.every((r) => r.type === 'numeric' && /^\d{4}-\d\d-\d\dT/.test(r.timestamp) && /^PT/.test(r.latency)),
       `2004: two numeric interactions, ${miss} incorrect and ${hit} correct (${JSON.stringify(rows)})`);
+      check(rows.every((r) => Object.keys(r.correct_responses).length === 0),
+        '2004 --exam: the interactions carry no correct answer');
       check(new RegExp(`^variant ${v}: h = \\d+ m, v = \\d+ m/s, α = \\d+°; landed \\d+\\.\\d m (short of|beyond) the target$`)
         .test(rows[0].description), `2004: the description tells the numbers and the miss (${rows[0].description})`);
       check(cmi.success_status === 'passed' && cmi.completion_status === 'completed' &&
@@ -270,13 +277,14 @@ const refused = (calls) => calls.filter((c) => /SetValue$/.test(c.name) && c.res
     }
 
     // ---- As platforms open it: in a window of its own (the API is the
-    // opener's) and in a frame of a frame (the API two parents up).
+    // opener's), where a hit's interaction carries the hits' range as its
+    // correct answer; and in a frame of a frame (the API two parents up).
     for (const open of ['popup', 'nested']) {
       const id = 'pupil-' + open, v = variantOf(id, 1, 30);
       const context = await browser.newContext({ locale: 'ru-RU' });
       const page = await context.newPage();
       const popup = open === 'popup' ? context.waitForEvent('page') : null;
-      await page.goto(`${url}/scorm_lms.html?std=2004&pkg=p2004&open=${open}&cmi=` +
+      await page.goto(`${url}/scorm_lms.html?std=2004&pkg=p2004o&open=${open}&cmi=` +
         encodeURIComponent(JSON.stringify({ learner_id: id })));
       const lesson = popup ? (await popup).mainFrame()
         : await (await (await page.waitForSelector('iframe')).contentFrame().then((f) => f.waitForSelector('iframe')))
@@ -287,6 +295,13 @@ const refused = (calls) => calls.filter((c) => /SetValue$/.test(c.name) && c.res
       const inits = await page.evaluate(() => window.calls.filter((c) => c.name === 'Initialize').map((c) => c.result));
       check(inits.join() === 'true' && new URLSearchParams(search).get('variant') === String(v),
         `2004 ${open}: the package finds the platform's API and starts variant ${v} (${search})`);
+      if (open === 'popup') {
+        await fly(lesson, [answers(v)[1]]);
+        const row = await page.evaluate(() => window.cmi().interactions['0']);
+        check(row.result === 'correct' && row.correct_responses['0'].pattern === `${key[v].hitMin}[:]${key[v].hitMax}`,
+          `2004: the hit's interaction has the hits' range ${key[v].hitMin}[:]${key[v].hitMax} as its correct answer ` +
+          `(${JSON.stringify(row.correct_responses)})`);
+      }
       await context.close();
     }
 

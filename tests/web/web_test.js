@@ -192,14 +192,16 @@ async function menuCase(browser, site) {
   });
   check(size[0] === 1280 && size[1] === 960 && size[2] === 'pixelated',
     `menu: the canvas is shown at ${size[0]}x${size[1]}, ${size[2]}`);
-  // Alt+Enter: the picture goes full screen, and back.
+  // Alt+Enter: the page goes full screen, the picture alone shown, and back.
   await page.keyboard.press('Alt+Enter');
-  const full = await page.waitForFunction(() => document.fullscreenElement &&
-    document.fullscreenElement.id, null, { timeout: 5000 }).then((h) => h.jsonValue(), () => null);
+  const full = await page.waitForFunction(() => document.fullscreenElement === document.documentElement &&
+    [...document.body.querySelectorAll('header button, header select, #lab-panel')].every((e) => !e.checkVisibility()) &&
+    document.getElementById('screen').getBoundingClientRect().height === 960 && 'page',
+  null, { timeout: 5000 }).then((h) => h.jsonValue(), () => null);
   await page.keyboard.press('Alt+Enter');
   const left = await page.waitForFunction(() => !document.fullscreenElement, null,
     { timeout: 5000 }).then(() => true, () => false);
-  check(full === 'stage' && left, `menu: Alt+Enter toggles full screen (${full}, back: ${left})`);
+  check(full === 'page' && left, `menu: Alt+Enter toggles full screen, the picture alone shown (${full}, back: ${left})`);
   // The button too; it keeps no focus, so Space and Enter stay the lesson's.
   await page.click('#fullscreen');
   const byButton = await page.waitForFunction(() => document.fullscreenElement, null,
@@ -350,6 +352,7 @@ async function singleFileCase(browser) {
     const options = require('./option_cases')({ check, openPage, play, runHeadless, waitKeysRead,
       waitForShot });
     const lab = require('./lab_cases')({ check, openPage, waitKeysRead });
+    const phone = require('./phone_cases')({ check, openPage, waitKeysRead });
     const exam = require('./exam_case')({ check, openPage, waitKeysRead });
     const { chooserCase } = require('./chooser_case')({ check, openPage });
     const keys = require('./keys_case')({ check, openPage, waitKeysRead, axeViolations: reachCases.axeViolations });
@@ -362,7 +365,8 @@ async function singleFileCase(browser) {
     const cases = [menuCase, speakerCase, shortCase, explanationCase, options.variantCase,
       options.blinkModeCase, options.touchCase, options.allocationCase, options.languageCase, chooserCase,
       lab.labCase, lab.labLanguageCase, exam.examCase, hearCase,
-      fromDiskCase, singleFileCase, reach.wordsCase, reach.phoneCase, reach.steadyCase, reach.offlineCase, updateCase,
+      fromDiskCase, singleFileCase, reach.wordsCase, reach.phoneCase, phone.sidewaysCase,
+      phone.targetCase, reach.steadyCase, reach.offlineCase, updateCase,
       reach.motionCase, keys.tabCase, keys.keyHelpCase, keys.screenReaderCase, keys.variantWordsCase,
       keys.addressCase, keys.endLanguageCase, teacher.teacherKeyCase, teacher.teacherLanguageCase,
       teacher.teacherFromDiskCase, teacher.attemptLogCase];

@@ -18,6 +18,9 @@
   var probe = { f: -1, i: 0 };              // the flight and row the probe shows
   var page = window['divebombPage'];
   var T = page['T'];
+  // Fetched by index.html, the script begins with the panel's texts in every
+  // language (the language packs carry only the page's).
+  if (window['divebombLabTexts']) page['addTexts'](window['divebombLabTexts']);
   // The text with each %s replaced by the next value, in order.
   var fill = function (text) {
     var values = Array.prototype.slice.call(arguments, 1);

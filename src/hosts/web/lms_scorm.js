@@ -3,7 +3,8 @@
 //
 // The package's tool writes DIVEBOMB_LMS ahead of this script: the standard,
 // the variants FROM-TO (or none), whether the lesson is a test, the package's
-// language, the languages the lesson has and the passing score. Without the
+// language, the languages the lesson has, the passing score and (but in a
+// test) each variant's exact answer and hits' range. Without the
 // run-time's API (the page opened outside a platform) it does nothing.
 (function () {
   'use strict';
@@ -166,6 +167,10 @@
     set(p + 'result', line.outcome === 'hit' ? 'correct'
       : line.outcome === 'miss' ? (s12 ? 'wrong' : 'incorrect') : 'neutral');
     set(p + 'latency', timespan(latency));
+    // The correct answer as the platform's reports show it (a test's package
+    // has none): 1.2 takes one number, the exact answer; 2004 the hits' range.
+    var key = cfg.answers && line.variant !== null && cfg.answers[line.variant];
+    if (key) set(p + 'correct_responses.0.pattern', s12 ? key[0] : key[1] + '[:]' + key[2]);
     if (!s12) {
       set(p + 'description', (line.variant === null ? '' : 'variant ' + line.variant + ': ') +
         'h = ' + line.h_m + ' m, v = ' + line.v_ms + ' m/s, α = ' + line.alpha_deg + '°; ' +

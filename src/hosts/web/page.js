@@ -1,7 +1,7 @@
 // The page's side of the web host (emitted before the program's own script):
-// canvas frames, the 4:3 layout, keys, full screen, the screen's words for
-// screen readers, the on-screen key strip, the notice at the program's end and
-// the offline cache's worker (offline.js's). The speaker is speaker.js's.
+// canvas frames, the 4:3 layout, keys, the screen's words for screen readers,
+// the notice at the program's end and the offline cache's worker (offline.js's).
+// The key strip and full screen are page_touch.js's, the speaker is speaker.js's.
 (function () {
   'use strict';
   var byId = function (id) { return document.getElementById(id); };
@@ -120,6 +120,10 @@
   var labPage = window['divebombPage'] = {
     'T': T,
     'say': function (text) { announce(sayRegion, sentences(text)); },
+    // The panel's own texts, which index.html's lab_panel.js carries.
+    'addTexts': function (all) {
+      Object.keys(all).forEach(function (code) { TEXTS[code] = Object.assign(TEXTS[code] || {}, all[code]); });
+    },
     'decimal': function (text) { return text.replace('.', languageOf(lang).decimal); },
     'flights': [],
     'state': null,
@@ -158,7 +162,8 @@
     }).then(function (b) {
       b = lzmaDecode(new Uint8Array(b)).buffer;
       var bytes = new Uint8Array(b), n = new DataView(b).getUint32(4, true);
-      TEXTS[lang] = JSON.parse(new TextDecoder().decode(bytes.subarray(8, 8 + n)));
+      TEXTS[lang] = Object.assign(JSON.parse(new TextDecoder().decode(bytes.subarray(8, 8 + n))),
+        TEXTS[lang]);
       Module['pack'] = bytes.subarray(8 + n);
       translatePage();
       if (labPage['translateLab']) labPage['translateLab']();
@@ -212,32 +217,10 @@
     canvas.style.width = fw + 'px';
     canvas.style.height = (fw * 3 / 4) + 'px';
   }
-  window.addEventListener('resize', layout);
-  document.addEventListener('fullscreenchange', layout);
-  document.addEventListener('webkitfullscreenchange', layout);
-
-  // ---- Full screen: the stage alone, on the button and on Alt+Enter.
-  function toggleFullscreen() {
-    var d = document;
-    if (d.fullscreenElement || d.webkitFullscreenElement) {
-      (d.exitFullscreen || d.webkitExitFullscreen).call(d);
-    } else {
-      var req = stage.requestFullscreen || stage.webkitRequestFullscreen;
-      if (!req) return;
-      var r = req.call(stage);
-      // Esc belongs to the lesson (it leaves its screens): where the browser
-      // allows, full screen then ends on holding Esc down instead.
-      var lock = function () {
-        if (navigator['keyboard'] && navigator['keyboard']['lock'])
-          navigator['keyboard']['lock'](['Escape']).catch(function () {});
-      };
-      if (r && r.then) r.then(lock, function () {}); else lock();
-    }
-  }
-  byId('fullscreen').addEventListener('click', function () {
-    lesson.focus();  // Space and Enter are the lesson's keys, not the button's
-    toggleFullscreen();
-  });
+  // The stage's room changes with the window, the key strip, full screen, the
+  // lab panel and the header's texts.
+  if (window.ResizeObserver) new ResizeObserver(layout).observe(stage);
+  else window.addEventListener('resize', layout);
 
   // ---- Keys, from the keyboard and from the key strip alike.
   var keyBuffer = 0;
@@ -253,7 +236,7 @@
   // nothing has, or the key strip); the page's controls keep theirs. Tab and
   // Shift+Tab always move the focus: the lesson does not use them.
   function forLesson(el) {
-    return !el || el === document.body || el === lesson || strip.contains(el);
+    return !el || el === document.body || el === lesson || byId('keystrip').contains(el);
   }
   window.addEventListener('keydown', function (e) {
     if (e.isComposing) return;
@@ -265,10 +248,10 @@
     if (e.key === 'Tab' || !forLesson(document.activeElement)) return;
     // On a button of the key strip, Enter and Space press that button.
     if (e.target && e.target.tagName === 'BUTTON' && (e.key === 'Enter' || e.key === ' ')) return;
-    hideStripForKeyboard();
+    touch.keyboardSeen();
     if (e.altKey && !e.ctrlKey && !e.metaKey && e.key === 'Enter') {
       e.preventDefault();
-      if (!e.repeat) toggleFullscreen();
+      if (!e.repeat) touch.toggleFullscreen();
       return;
     }
     // AltGr types characters of its own: it is no Ctrl or Alt combination.
@@ -279,34 +262,8 @@
     if (sendKey(e.key, e.shiftKey, ctrl, alt, e.metaKey) && !/^F\d+$/.test(e.key)) e.preventDefault();
   });
 
-  // ---- The key strip for touch screens without a keyboard: each button sends
-  // the key that the keyboard's key of that name sends.
-  var strip = byId('keystrip');
-  var keyboardSeen = false;
-  // A tap sends its key at once and leaves the focus where it was; a button
-  // chosen from the keyboard (Tab, then Enter) sends it on its click.
-  strip.addEventListener('pointerdown', function (e) {
-    var b = e.target.closest('button[data-key]');
-    if (!b) return;
-    e.preventDefault();
-    sendKey(b.getAttribute('data-key'), false, false, false, false);
-  });
-  strip.addEventListener('click', function (e) {
-    var b = e.target.closest('button[data-key]');
-    if (!b || e.detail !== 0) return;
-    sendKey(b.getAttribute('data-key'), false, false, false, false);
-  });
-  function showStrip() {
-    var touch = window.matchMedia && window.matchMedia('(pointer: coarse)').matches;
-    strip.hidden = !(touch && !keyboardSeen);
-    layout();
-  }
-  function hideStripForKeyboard() {
-    if (keyboardSeen) return;
-    keyboardSeen = true;
-    if (!strip.hidden) { strip.hidden = true; layout(); }
-  }
-  showStrip();
+  // ---- The key strip and full screen (page_touch.js).
+  var touch = divebombTouch(sendKey);
 
   // ---- The screen in words: the canvas's name follows the screen; a polite
   // live region says what changed, an assertive one the outcome of a flight.
