@@ -59,6 +59,8 @@ cp "$wasm"/bin/index.js "$wasm"/bin/index.lzma.bin "$wasm"/bin/divebomb.html "$w
 # and the key help's, fetched when it is first asked for.
 sed '/^ *\/\//d; /^$/d; s/^ *//' "$root"/src/hosts/web/flight_hear.js >"$out"/flight_hear.js
 sed '/^ *\/\//d; /^$/d; s/^ *//' "$root"/src/hosts/web/key_help.js >"$out"/key_help.js
+# The xAPI statements' script, fetched on an xAPI launch (?endpoint=) alone.
+sed '/^ *\/\//d; /^$/d; s/^ *//' "$root"/src/hosts/web/lms_xapi.js >"$out"/lms_xapi.js
 # The manifest and the worker travel without their spaces and comments.
 python3 -c 'import json, sys; json.dump(json.load(open(sys.argv[1], encoding="utf-8")), sys.stdout, ensure_ascii=False, separators=(",", ":"))' \
   "$root"/src/hosts/web/manifest.webmanifest >"$out"/manifest.webmanifest
@@ -79,7 +81,7 @@ sed 's|<!--divebomb:manifest-->|<link rel="manifest" href="manifest.webmanifest"
 # those the page loads beside itself; the page keeps its language pack, and
 # the lab panel's and flight sounds' scripts when they are first fetched.
 files="'index.js', 'index.lzma.bin', 'manifest.webmanifest'"
-version=$(cd "$out" && cat index.html index.js index.lzma.bin lab_panel.js flight_hear.js key_help.js manifest.webmanifest lang-*.bin \
+version=$(cd "$out" && cat index.html index.js index.lzma.bin lab_panel.js flight_hear.js lms_xapi.js key_help.js manifest.webmanifest lang-*.bin \
   "$root"/src/hosts/web/sw.js | sha256sum | cut -c1-16)
 sed "s/@VERSION@/$version/; s/@FILES@/$files/; /^ *\/\//d; /^\$/d; s/^ *//" "$root"/src/hosts/web/sw.js >"$out"/sw.js
 echo "web build in $out: index.html (with index.js, index.lzma.bin, its language packs, sw.js, the manifest and icons), divebomb.html and teacher.html for the teacher"

@@ -5,7 +5,8 @@
 # shellcheck shell=bash
 
 # xvfb_start DIR: starts Xvfb (its log in DIR/xvfb.log), sets XVFB_PID and
-# exports DISPLAY; returns 1 when no display came within 10 s. The caller
+# exports DISPLAY; returns 1 when no display came within 30 s (a fresh,
+# loaded machine's first start builds its keymap and font caches). The caller
 # ends the server by its pid.
 xvfb_start() {
   local dir=$1
@@ -14,7 +15,7 @@ xvfb_start() {
   XVFB_PID=$!
   exec 3>&-
   local _
-  for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
+  for _ in $(seq 300); do [ -s "$dir/display" ] && break; sleep 0.1; done
   [ -s "$dir/display" ] || return 1
   export DISPLAY=":$(head -1 "$dir/display")"
 }

@@ -6,6 +6,7 @@
 #include <httplib.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -35,8 +36,9 @@ class ClassServer : public ::testing::Test {
     dir_ = dir;
     Write(dir_ + "/index.html", "<html><style>b{}</style><body><script>console.log(1)</script>"
                                 "<script src=\"index.js\"></script></body></html>");
-    for (const char* n : {"index.js", "index.lzma.bin", "lab_panel.js", "flight_hear.js", "key_help.js",
-                          "manifest.webmanifest", "sw.js", "icon-192.png", "icon-512.png", "lang-de.bin", "teacher.html"})
+    for (const char* n : {"index.js", "index.lzma.bin", "lab_panel.js", "flight_hear.js", "lms_xapi.js", "key_help.js",
+                          "manifest.webmanifest", "sw.js", "icon-192.png", "icon-512.png", "lang-de.bin",
+                          "teacher.html"})
       Write(dir_ + "/" + n, n);
     db_ = std::make_unique<ClassDb>(dir_ + "/class.sqlite");
     service_ = std::make_unique<ClassService>(*db_, judge_, LessonSettings{1, 3, false});
@@ -44,7 +46,7 @@ class ClassServer : public ::testing::Test {
     HttpLimits limits;
     limits.attempt_burst = attempt_burst_;
     limits.attempt_rate = 0.001;
-    http_ = std::make_unique<ClassHttp>(*service_, *files_, ClassKeys{"ABC123", "t0ken", "de"}, limits);
+    http_ = std::make_unique<ClassHttp>(*service_, *files_, ClassKeys{"ABC123", "t0ken", "de", "x4pi"}, limits);
     ASSERT_TRUE(http_->Bind("127.0.0.1", 0));
     thread_ = std::thread([this] { http_->Run(); });
     client_ = std::make_unique<httplib::Client>("127.0.0.1", http_->port());
@@ -231,6 +233,114 @@ TEST_F(ClassServer, BodiesAndRatesAreLimited) {
   EXPECT_EQ(joined, 6);
 }
 
+// An xAPI statement as the lesson's page sends it (lesson IRI urn:t).
+nlohmann::json Statement(const std::string& verb, const std::string& actor, int s = 0,
+                         bool hit = false, int variant = 1) {
+  nlohmann::json st = {{"actor", {{"objectType", "Agent"}, {"name", actor}, {"mbox", "mailto:a@b.c"}}},
+                       {"verb", {{"id", "http://adlnet.gov/expapi/verbs/" + verb}}},
+                       {"object", {{"id", verb == "answered" ? "urn:t/distance" : "urn:t"}}}};
+  if (verb == "answered")
+    st["result"] = {{"response", std::to_string(s)}, {"success", hit},
+                    {"extensions", {{"urn:t/variant", variant}, {"urn:t/h", 5400}, {"urn:t/v", 290},
+                                    {"urn:t/alpha", 35}, {"urn:t/miss", 12.5}}}};
+  return st;
+}
+
+TEST_F(ClassServer, StatementsNeedTheXapiKeyAndTheVersion) {
+  const std::string body = Statement("initialized", "Аня").dump();
+  struct Case {
+    const char* auth;  // the Authorization header, "" for none
+    const char* version;
+    int status;
+  };
+  // ABC123:x4pi, abc123:x4pi, ABC123:x4pj, ABC123:t0ken (the board's token).
+  for (const Case& c : {Case{"", "1.0.3", 401}, Case{"Basic QUJDMTIzOng0cGk=", "", 400},
+                        Case{"Basic QUJDMTIzOng0cGk=", "2.0.0", 400},
+                        Case{"Basic QUJDMTIzOng0cGo=", "1.0.3", 401},
+                        Case{"Basic QUJDMTIzOnQwa2Vu", "1.0.3", 401}, Case{"Bearer x4pi", "1.0.3", 401},
+                        Case{"Basic YWJjMTIzOng0cGk=", "1.0.3", 200},
+                        Case{"Basic QUJDMTIzOng0cGk=", "1.0.0", 200}}) {
+    httplib::Headers h;
+    if (*c.auth) h.emplace("Authorization", c.auth);
+    if (*c.version) h.emplace("X-Experience-API-Version", c.version);
+    const auto r = client_->Post("/xapi/statements", h, body, "application/json");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, c.status) << c.auth << " " << c.version << ": " << r->body;
+    EXPECT_EQ(r->get_header_value("X-Experience-API-Version"), "1.0.3");
+    if (c.status == 401) {
+      EXPECT_NE(r->get_header_value("WWW-Authenticate"), "");
+    }
+  }
+  // A page of another origin asks first whether it may send these headers.
+  const auto pre = client_->Options("/xapi/statements");
+  ASSERT_TRUE(pre);
+  EXPECT_EQ(pre->status, 204);
+  EXPECT_EQ(pre->get_header_value("Access-Control-Allow-Origin"), "*");
+  EXPECT_NE(pre->get_header_value("Access-Control-Allow-Headers").find("X-Experience-API-Version"),
+            std::string::npos);
+}
+
+TEST_F(ClassServer, AnsweredStatementsAreTheActorsAttempts) {
+  const httplib::Headers h = {{"Authorization", "Basic QUJDMTIzOng0cGk="},
+                              {"X-Experience-API-Version", "1.0.3"}};
+  const auto send = [&](const nlohmann::json& body) {
+    return client_->Post("/xapi/statements", h, body.dump(), "application/json");
+  };
+  // Statements the server does not take, each alone and inside an array.
+  auto no_actor = Statement("initialized", "Аня");
+  no_actor["actor"] = {{"objectType", "Agent"}};
+  auto bad_id = Statement("initialized", "Аня");
+  bad_id["id"] = "42";
+  auto fraction = Statement("answered", "Аня", 4824, true);
+  fraction["result"]["response"] = "4824.5";
+  auto steep = Statement("answered", "Аня", 4824, true);
+  steep["result"]["extensions"]["urn:t/alpha"] = 95;
+  auto no_success = Statement("answered", "Аня", 4824, true);
+  no_success["result"].erase("success");
+  for (const auto& bad : {no_actor, bad_id, fraction, steep, no_success}) {
+    EXPECT_EQ(send(bad)->status, 400) << bad.dump();
+    EXPECT_EQ(send(nlohmann::json::array({Statement("initialized", "Аня"), bad}))->status, 400);
+  }
+  EXPECT_EQ(send(nlohmann::json::array())->status, 400);
+  const auto large = client_->Post("/xapi/statements", h, std::string(5000, ' '), "application/json");
+  EXPECT_EQ(large->status, 413);
+  EXPECT_EQ(large->get_header_value("Access-Control-Allow-Origin"), "*");
+  EXPECT_EQ(client_->Post("/xapi/statements", h, "{\"actor\"", "application/json")->status, 400);
+
+  // A new actor joins the roll with the statement's variant; its answers are
+  // flown by the server; the others are taken and not kept.
+  auto miss = Statement("answered", "Аня", 3000, false);
+  miss["id"] = "0f8fad5b-d9cb-469f-a165-70867728950e";
+  auto hit = Statement("answered", "Аня", 4824, true);
+  hit["id"] = "7c9e6679-7425-40de-944b-e07fc1f90ae7";
+  const auto r = send(nlohmann::json::array({Statement("initialized", "Аня"), miss, hit}));
+  ASSERT_EQ(r->status, 200) << r->body;
+  const auto ids = nlohmann::json::parse(r->body);
+  ASSERT_EQ(ids.size(), 3u);
+  EXPECT_EQ(ids[0].get<std::string>().size(), 36u);
+  EXPECT_EQ(ids[1], miss["id"]);
+  EXPECT_EQ(ids[2], hit["id"]);
+  // Sent again (here in the alternate request syntax of a page being left,
+  // the headers inside the form), a statement is the one stored before.
+  std::string content;
+  for (const unsigned char c : hit.dump()) {
+    char esc[4];
+    std::snprintf(esc, sizeof esc, "%%%02X", c);
+    content += std::isalnum(c) ? std::string(1, char(c)) : esc;
+  }
+  const std::string form = "statementId=" + hit["id"].get<std::string>() + "&content=" + content +
+                           "&Authorization=Basic%20QUJDMTIzOng0cGk%3D&X-Experience-API-Version=1.0.3";
+  EXPECT_EQ(client_->Post("/xapi/statements?method=PUT", form, "application/x-www-form-urlencoded")->status, 204);
+  EXPECT_EQ(client_->Post("/xapi/statements?method=PUT", form.substr(0, form.find("&Authorization")),
+                          "application/x-www-form-urlencoded")->status, 401);
+  const auto csv = client_->Get("/api/board.csv", {{"Authorization", "Bearer t0ken"}});
+  EXPECT_NE(csv->body.find("\nАня,1,2,yes,2,4824,"), std::string::npos) << csv->body;
+  // A pupil who joined on the page is the same name's actor: another
+  // variant's numbers are not theirs.
+  ASSERT_EQ(PostJson("/api/join", {{"class", "ABC123"}, {"name", "Боря"}, {"card", 2}})->status, 200);
+  EXPECT_EQ(send(Statement("answered", "боря", 4824, true))->status, 400);
+}
+
 TEST_F(ClassServer, TheBoardHearsPupilsLive) {
   std::string stream;
   std::promise<void> snapshot;
@@ -261,7 +371,7 @@ TEST_F(ClassServer, TheBoardHearsPupilsLive) {
 // A second server on the port of a running one is refused (cpp-httplib's own
 // options would share the port and split the class between the two).
 TEST_F(ClassServer, APortInUseIsRefused) {
-  ClassHttp second(*service_, *files_, ClassKeys{"ABC123", "t0ken", ""});
+  ClassHttp second(*service_, *files_, ClassKeys{"ABC123", "t0ken", "", ""});
   EXPECT_FALSE(second.Bind("127.0.0.1", http_->port()));
 }
 

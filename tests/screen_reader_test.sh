@@ -52,7 +52,7 @@ exec 3>"$TMP/bus.address"
 dbus-daemon --config-file="$TMP/bus.conf" --nofork --print-address=3 2>"$TMP/bus.log" &
 BUS_PID=$!
 exec 3>&-
-for _ in $(seq 100); do [ -s "$TMP/bus.address" ] && break; sleep 0.05; done
+for _ in $(seq $((WAIT * 20))); do [ -s "$TMP/bus.address" ] && break; sleep 0.05; done
 [ -s "$TMP/bus.address" ] || { echo "FAIL: dbus-daemon did not start"; cat "$TMP/bus.log"; exit 1; }
 BUS_ADDRESS=$(head -1 "$TMP/bus.address")
 export DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS
@@ -137,7 +137,7 @@ drive_case() {
   before=$(says)
   keys space
   if [ "$words" != none ]; then  # the menu's words follow the title's
-    for _ in $(seq 100); do [ "$(says)" -gt "$before" ] && break; sleep 0.1; done
+    for _ in $(seq $((WAIT * 10))); do [ "$(says)" -gt "$before" ] && break; sleep 0.1; done
     [ "$(says)" -gt "$before" ] || fail "$name: the menu was not said"
   fi
   end_app

@@ -34,7 +34,7 @@ start_ssip() {  # start_ssip NAME [--hang-up-after N]: the stand-in at $TMP/NAME
   rm -f "$TMP/$name.sock"  # a stand-in before under the same name leaves its socket
   python3 "$HERE/fake_ssip.py" "$TMP/$name.sock" "$TMP/$name.jsonl" "$@" &
   SSIP_PID=$!
-  for _ in $(seq 100); do [ -S "$TMP/$name.sock" ] && break; sleep 0.05; done
+  for _ in $(seq $((WAIT * 20))); do [ -S "$TMP/$name.sock" ] && break; sleep 0.05; done
   [ -S "$TMP/$name.sock" ] || fail "the SSIP stand-in did not start"
   export SPEECHD_ADDRESS="unix_socket:$TMP/$name.sock"
 }
@@ -48,14 +48,15 @@ start_app() {  # start_app ARGS...: the window in the background, its id in WID
 keys() { timeout 5 xdotool key --delay 30 "$@"; }
 end_app() {  # end_app: Esc in the menu; the exit code in RC
   keys Escape
-  for _ in $(seq 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq $((WAIT * 10))); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$APP_PID" 2>/dev/null; then
     fail "divebomb did not end on Esc"; kill "$APP_PID"
   fi
   wait "$APP_PID"; RC=$?; APP_PID=""
 }
-# heard FILE TEXT [SECONDS]: waits until FILE (a stand-in's log) holds TEXT.
+# heard FILE TEXT: waits up to WAIT seconds until FILE (a stand-in's log)
+# holds TEXT.
 heard() {
-  for _ in $(seq $((${3:-10} * 10))); do grep -qF -- "$2" "$1" && return 0; sleep 0.1; done
+  for _ in $(seq $((WAIT * 10))); do grep -qF -- "$2" "$1" && return 0; sleep 0.1; done
   return 1
 }

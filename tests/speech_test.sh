@@ -24,7 +24,7 @@ if start_app --speak; then
   keys space; heard "$LOG" "МЕНЮ: Заставка" || fail "the menu was not said"
   keys Down; heard "$LOG" '"say": "Полное условие' || fail "a menu move was not said"
   keys Down Return; heard "$LOG" "Введите, пожалуйста" || fail "the short statement was not said"
-  keys 1 0 0 0 Return; heard "$LOG" "Промах!" 30 || fail "the miss was not said"
+  keys 1 0 0 0 Return; heard "$LOG" "Промах!" || fail "the miss was not said"
   keys space; heard "$LOG" "МЕНЮ: Заставка, Полное условие" || fail "the menu again"
   end_app
   [ "$RC" -eq 0 ] && pass "the lesson ends with code 0" || fail "code $RC: $(cat "$TMP/app.err")"
@@ -89,7 +89,7 @@ start_ssip gone --hang-up-after 2
 if start_app --speak; then
   heard "$TMP/gone.jsonl" "Пикирующий" || fail "the title was not said"
   keys space Down Down
-  for _ in $(seq 100); do grep -q "speech stopped" "$TMP/app.err" && break; sleep 0.1; done
+  for _ in $(seq $((WAIT * 10))); do grep -q "speech stopped" "$TMP/app.err" && break; sleep 0.1; done
   keys Down
   end_app
   [ "$RC" -eq 0 ] && [ "$(grep -c . "$TMP/app.err")" -eq 1 ] &&
@@ -102,7 +102,7 @@ stop_ssip
 # ---- No service: one line with --speak ----
 export SPEECHD_ADDRESS="unix_socket:$TMP/nothing.sock"
 if start_app --speak; then
-  for _ in $(seq 50); do [ -s "$TMP/app.err" ] && break; sleep 0.1; done
+  for _ in $(seq $((WAIT * 10))); do [ -s "$TMP/app.err" ] && break; sleep 0.1; done
   keys space
   end_app
   [ "$RC" -eq 0 ] && [ "$(grep -c . "$TMP/app.err")" -eq 1 ] && grep -q "^divebomb: no speech: " "$TMP/app.err" &&

@@ -23,8 +23,8 @@ headless_shots
 mkdir -p "$TMP/config"
 printf 'XDG_PICTURES_DIR="%s"\n' "$TMP/pics" >"$TMP/config/user-dirs.dirs"
 title() { timeout 5 xdotool getwindowname "$WID" 2>/dev/null; }
-title_has() {  # title_has TEXT: waits up to 3 s for the title to hold TEXT
-  for _ in $(seq 30); do [[ "$(title)" == *"$1"* ]] && return 0; sleep 0.1; done
+title_has() {  # title_has TEXT: waits up to WAIT seconds for the title to hold TEXT
+  for _ in $(seq $((WAIT * 10))); do [[ "$(title)" == *"$1"* ]] && return 0; sleep 0.1; done
   return 1
 }
 if XDG_CONFIG_HOME="$TMP/config" start_app; then
@@ -35,7 +35,7 @@ if XDG_CONFIG_HOME="$TMP/config" start_app; then
   timeout 5 xdotool key space
   shows menu || fail "no menu before the window's keys"
   timeout 5 xdotool key ctrl+F5
-  for _ in $(seq 30); do ls "$TMP"/pics/divebomb-*.png >/dev/null 2>&1 && break; sleep 0.1; done
+  for _ in $(seq $((WAIT * 10))); do ls "$TMP"/pics/divebomb-*.png >/dev/null 2>&1 && break; sleep 0.1; done
   shot=$(ls "$TMP"/pics/divebomb-*.png 2>/dev/null | head -1)
   if [ -n "$shot" ] && [ "$(compare -metric AE "$shot" "$TMP/hl/menu.png" null: 2>&1)" = 0 ]; then
     pass "Ctrl+F5 saves the headless shot's picture as $(basename "$shot")"
@@ -47,7 +47,7 @@ if XDG_CONFIG_HOME="$TMP/config" start_app; then
   timeout 5 xdotool key ctrl+F8
   title_has "без звука" && pass "Ctrl+F8 mutes: $(title)" || fail "title after Ctrl+F8: $(title)"
   timeout 5 xdotool key ctrl+F8
-  for _ in $(seq 30); do [[ "$(title)" != *"без звука"* ]] && break; sleep 0.1; done
+  for _ in $(seq $((WAIT * 10))); do [[ "$(title)" != *"без звука"* ]] && break; sleep 0.1; done
   [[ "$(title)" != *"без звука"* ]] && pass "Ctrl+F8 again unmutes" || fail "still muted: $(title)"
   timeout 5 xdotool key Pause
   title_has "пауза" && pass "Pause freezes: $(title)" || fail "title after Pause: $(title)"
@@ -60,7 +60,7 @@ if XDG_CONFIG_HOME="$TMP/config" start_app; then
   timeout 5 xdotool key alt+p
   title_has "пауза" && pass "Alt+P freezes" || fail "title after Alt+P: $(title)"
   close_window
-  wait_exit 5; rc=$?
+  wait_exit; rc=$?
   [ $rc -eq 0 ] && pass "a frozen program ends on closing with code 0" || fail "closing while frozen: code $rc"
 fi
 
@@ -83,7 +83,7 @@ if XDG_CONFIG_HOME="$TMP/config" start_app; then
   timeout 5 xdotool key Pause
   sleep 0.3
   timeout 5 xdotool key ctrl+F5
-  for _ in $(seq 30); do [ "$(ls "$TMP"/pics/*.png 2>/dev/null | wc -l)" -ge 3 ] && break; sleep 0.1; done
+  for _ in $(seq $((WAIT * 10))); do [ "$(ls "$TMP"/pics/*.png 2>/dev/null | wc -l)" -ge 3 ] && break; sleep 0.1; done
   mapfile -t shots < <(ls -tr "$TMP"/pics/*.png 2>/dev/null)
   if [ ${#shots[@]} -eq 3 ]; then
     [ "$(compare -metric AE "${shots[0]}" "${shots[1]}" null: 2>&1)" = 0 ] &&
@@ -95,7 +95,7 @@ if XDG_CONFIG_HOME="$TMP/config" start_app; then
     fail "the frozen flight: ${#shots[@]} screenshots, not 3"
   fi
   close_window
-  wait_exit 5
+  wait_exit
 fi
 
 # ---- Ctrl+F3: the next language, the lesson again from its title ----
@@ -113,7 +113,7 @@ if start_app --lang ru; then
   shows menu_en && pass "Ctrl+F3 starts the lesson again at its title, in English" ||
     fail "after Ctrl+F3 and Space the window is not the English menu"
   close_window
-  wait_exit 5; rc=$?
+  wait_exit; rc=$?
   [ $rc -eq 0 ] && pass "closing it after Ctrl+F3 ends it with code 0" || fail "closing after Ctrl+F3: code $rc"
 fi
 
@@ -121,7 +121,7 @@ fi
 if start_app; then
   sleep 0.5
   timeout 5 xdotool windowclose "$WID"
-  wait_exit 5; rc=$?
+  wait_exit; rc=$?
   [ $rc -eq 0 ] && ! grep -q "X Error" "$TMP/app.err" &&
     pass "a window destroyed by another client ends it with code 0" ||
     fail "a destroyed window: code $rc, $(grep -m1 "X Error" "$TMP/app.err")"
@@ -149,12 +149,12 @@ if start_app --ask-variant --log "$TMP/card.jsonl"; then
   timeout 5 xdotool key Return
   sleep 1
   timeout 5 xdotool key space  # cuts the flight short: its line is written at once
-  for _ in $(seq 50); do [ -s "$TMP/card.jsonl" ] && break; sleep 0.1; done
+  for _ in $(seq $((WAIT * 10))); do [ -s "$TMP/card.jsonl" ] && break; sleep 0.1; done
   line=$(cat "$TMP/card.jsonl" 2>/dev/null)
   [[ "$line" == *'"variant":7,'* && "$line" == *'"s_m":3000,'* && "$line" == *'"pupil":"Ivan"'* ]] &&
     pass "the typed number and name reach the log: $line" || fail "the card's log line: '$line'"
   close_window
-  wait_exit 5
+  wait_exit
 fi
 
 # ---- Alt with a letter is the PC's extended key: Alt+D ends the title ----
@@ -163,7 +163,7 @@ if start_app; then
   timeout 5 xdotool key alt+d
   shows menu && pass "Alt+D ends the title (extended code 32)" || fail "Alt+D did not end the title"
   close_window
-  wait_exit 5
+  wait_exit
 fi
 
 # ---- No audio device: the program runs on, silent ----
@@ -175,7 +175,7 @@ if SDL_AUDIODRIVER=no_such_driver start_app; then
   grep -q "no sound" "$TMP/app.err" && pass "and says: $(grep "no sound" "$TMP/app.err")" ||
     fail "without an audio device nothing was said"
   close_window
-  wait_exit 5; rc=$?
+  wait_exit; rc=$?
   [ $rc -eq 0 ] && pass "closing it ends it with code 0" || fail "closing the silent run: code $rc"
 fi
 

@@ -36,7 +36,7 @@ start_app() {  # start_app ARGS...: the program in the background, its window in
   APP_PID=$!
   find_window "$@" || return 1
   local path=""
-  for _ in $(seq 30); do
+  for _ in $(seq $((WAIT * 10))); do
     path=$(sed -n 's/^path //p' "$TMP/app.err" | head -1)
     [ -n "$path" ] && break
     sleep 0.1
@@ -47,10 +47,11 @@ start_app() {  # start_app ARGS...: the program in the background, its window in
 geometry() { timeout 5 xdotool getwindowgeometry "$WID" 2>&1 | sed -n 's/.*Geometry: //p'; }
 position() { timeout 5 xdotool getwindowgeometry "$WID" 2>&1 | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/\1 \2/p'; }
 
-# wait_exit SECONDS: the program's exit code, or 124 when it is still running.
+# wait_exit: the program's exit code, or 124 when it is still running after
+# WAIT seconds.
 wait_exit() {
   local i
-  for i in $(seq $(($1 * 10))); do
+  for i in $(seq $((WAIT * 10))); do
     if ! kill -0 "$APP_PID" 2>/dev/null; then
       wait "$APP_PID"; local rc=$?; APP_PID=""; return $rc
     fi
@@ -63,7 +64,7 @@ wait_exit() {
 # frame (CROP as WxH+X+Y) and sampled down to the shot's size (640x400 in
 # text mode, 640x480 in graphics mode), equals the headless shot, except the
 # menu's blinking marker (MARKER: the cell's rectangle), whose blink phase
-# differs. Gives up after 10 s.
+# differs. Gives up after WAIT seconds.
 MARKER="40,80 47,111"
 shows() {
   local name=$1 crop=${2:-}
@@ -71,7 +72,7 @@ shows() {
   size=$(identify -format '%wx%h' "$TMP/hl/$name.png")
   local mask=(-fill black -draw "rectangle $MARKER")
   convert "$TMP/hl/$name.png" "${mask[@]}" "$TMP/want.png"
-  for _ in $(seq 40); do
+  for _ in $(seq $((WAIT * 4))); do
     timeout 5 import -window "$WID" "$TMP/shot.png" 2>/dev/null || { sleep 0.25; continue; }
     if [ -n "$crop" ]; then convert "$TMP/shot.png" -crop "$crop" +repage "$TMP/shot.png"; fi
     cp "$TMP/shot.png" "$TMP/last_$name.png"
@@ -88,13 +89,12 @@ shows() {
 # bottom_row_shows NAME W H X Y: polls the whole screen until the bottom text
 # row of the picture, where the 4:3 frame should lie by the window's real
 # place (W x H at X,Y on the screen), equals that row of the headless shot
-# NAME (text mode, 640x400). Gives up after 5 s: a resize shows within a
-# few frames.
+# NAME (text mode, 640x400). Gives up after WAIT seconds.
 bottom_row_shows() {
   local name=$1 w=$2 h=$3 x=$4 y=$5
   convert "$TMP/hl/$name.png" -crop 640x16+0+384 +repage "$TMP/want_row.png"
   local ae=""
-  for _ in $(seq 20); do
+  for _ in $(seq $((WAIT * 4))); do
     timeout 5 import -window root "$TMP/screen.png" 2>/dev/null || { sleep 0.25; continue; }
     cp "$TMP/screen.png" "$TMP/last_screen_$name.png"
     convert "$TMP/screen.png" -crop "${w}x${h}+${x}+${y}" +repage -sample 640x400! \
@@ -107,9 +107,10 @@ bottom_row_shows() {
   return 1
 }
 
-# at_place W H: waits up to 3 s for the window to be W x H; its place in X and Y.
+# at_place W H: waits up to WAIT seconds for the window to be W x H; its place
+# in X and Y.
 at_place() {
-  for _ in $(seq 30); do [ "$(geometry)" = "$1x$2" ] && break; sleep 0.1; done
+  for _ in $(seq $((WAIT * 10))); do [ "$(geometry)" = "$1x$2" ] && break; sleep 0.1; done
   read -r X Y < <(position)
 }
 

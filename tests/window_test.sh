@@ -89,17 +89,17 @@ for RENDER_PATH in surface opengl; do
       fail "after the explanation the menu differs (see $TMP/last_menu5.png)"
     # A resize: the largest whole multiple that fits, in the middle, black around.
     timeout 5 xdotool windowsize "$WID" 1000 800
-    for _ in $(seq 30); do [ "$(geometry)" = "1000x800" ] && break; sleep 0.1; done
+    for _ in $(seq $((WAIT * 10))); do [ "$(geometry)" = "1000x800" ] && break; sleep 0.1; done
     shows menu5 640x480+180+160 && pass "after a resize to 1000x800 the menu at 1x in the middle" ||
       fail "after a resize the menu differs (see $TMP/last_menu5.png)"
     timeout 5 import -window "$WID" "$TMP/resized.png" 2>/dev/null
     border=$(convert "$TMP/resized.png" -crop 1000x160+0+0 +repage -format '%[fx:maxima]' info: 2>/dev/null)
     [ "$border" = "0" ] && pass "the border is black" || fail "the border above the frame is not black ($border)"
     timeout 5 xdotool windowsize "$WID" 1280 960
-    for _ in $(seq 30); do [ "$(geometry)" = "1280x960" ] && break; sleep 0.1; done
+    for _ in $(seq $((WAIT * 10))); do [ "$(geometry)" = "1280x960" ] && break; sleep 0.1; done
     MARKER="40,80 47,111"
     timeout 5 xdotool key Escape
-    wait_exit 10; rc=$?
+    wait_exit; rc=$?
     [ $rc -eq 0 ] && pass "Esc ends the program with code 0" || fail "Esc: code $rc"
   fi
 
@@ -110,7 +110,7 @@ for RENDER_PATH in surface opengl; do
     [ "$g" = "640x480" ] && pass "--scale 1 opens at 640x480" || fail "--scale 1 window is $g"
     sleep 1
     close_window
-    wait_exit 5; rc=$?
+    wait_exit; rc=$?
     [ $rc -eq 0 ] && pass "closing the window on the title ends it with code 0" ||
       fail "closing on the title: code $rc"
   fi
@@ -150,7 +150,7 @@ for RENDER_PATH in surface opengl; do
       fail "no WM: back in the window the bottom text row is cut (see $TMP/last_screen_menu.png)"
     fi
     close_window
-    wait_exit 5
+    wait_exit
   fi
   if start_app --fullscreen; then
     sleep 0.5
@@ -165,7 +165,7 @@ for RENDER_PATH in surface opengl; do
       pass "no WM: from --fullscreen Alt+Enter gives the 2x window at $X,$Y, the bottom text row whole" ||
       fail "no WM: from --fullscreen, Alt+Enter gives $(geometry) at $X,$Y"
     close_window
-    wait_exit 5
+    wait_exit
   fi
 
   # ---- Full screen, Alt+Enter, and closing from the menu (waiting in readkey) ----
@@ -174,7 +174,7 @@ for RENDER_PATH in surface opengl; do
   if command -v openbox >/dev/null 2>&1; then
     openbox --sm-disable >"$TMP/wm.log" 2>&1 &
     WM_PID=$!
-    for _ in $(seq 50); do
+    for _ in $(seq $((WAIT * 10))); do
       timeout 2 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
       sleep 0.1
     done
@@ -184,19 +184,19 @@ for RENDER_PATH in surface opengl; do
   elif start_app --fullscreen b; then
     sleep 0.5
     timeout 5 xdotool key space
-    for _ in $(seq 30); do [ "$(geometry)" = "1600x1200" ] && break; sleep 0.1; done
+    for _ in $(seq $((WAIT * 10))); do [ "$(geometry)" = "1600x1200" ] && break; sleep 0.1; done
     g=$(geometry)
     [ "$g" = "1600x1200" ] && pass "--fullscreen fills the screen" || fail "--fullscreen window is $g"
     # The 4:3 frame at 2x, centred, with black borders.
     shows menu 1280x960+160+120 && pass "full screen: the menu at 2x in the middle" ||
       fail "full screen: the menu differs (see $TMP/last_menu.png)"
     timeout 5 xdotool key alt+Return
-    for _ in $(seq 30); do [ "$(geometry)" = "1280x960" ] && break; sleep 0.1; done
+    for _ in $(seq $((WAIT * 10))); do [ "$(geometry)" = "1280x960" ] && break; sleep 0.1; done
     g=$(geometry)
     [ "$g" = "1280x960" ] && pass "Alt+Enter goes back to the 2x window" || fail "after Alt+Enter the window is $g"
     shows menu && pass "the window shows the menu again" || fail "after Alt+Enter the menu differs"
     close_window
-    wait_exit 5; rc=$?
+    wait_exit; rc=$?
     [ $rc -eq 0 ] && pass "closing the window on the menu ends it with code 0" ||
       fail "closing on the menu: code $rc"
   fi

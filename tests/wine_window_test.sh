@@ -86,6 +86,6 @@ fi
 timeout 5 xdotool key --window "$WID" space
 sleep 0.5
 timeout 5 xdotool key --window "$WID" Escape
-wait_exit 15; rc=$?
+wait_exit; rc=$?
 [ $rc -eq 0 ] && pass "Esc ends the program with code 0" || fail "Esc: code $rc"
 exit $FAILED

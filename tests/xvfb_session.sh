@@ -4,6 +4,11 @@
 # MORE_PID_VARS names, such as a window manager's).
 # shellcheck shell=bash
 TMP=$(mktemp -d)
+# How long a test waits for another process (the program, Xvfb, a stand-in)
+# before it fails, in seconds. Each wait polls and ends as soon as its
+# condition holds: a fresh, loaded machine may need many times what a quiet
+# one does, and only a fault waits out the whole of it.
+WAIT=${DIVEBOMB_TEST_WAIT:-30}
 XVFB_PID="" APP_PID="" MORE_PID_VARS="${MORE_PID_VARS:-}"
 cleanup() {
   local v
@@ -30,7 +35,7 @@ start_xvfb() {
 # and gives it the keyboard; fails naming it when no window comes.
 find_window() {
   WID=""
-  for _ in $(seq 100); do
+  for _ in $(seq $((WAIT * 10))); do
     WID=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | head -1)
     [ -n "$WID" ] && break
     sleep 0.1

@@ -168,7 +168,9 @@ void ClassHttp::Routes() {
     res.set_header("Cross-Origin-Opener-Policy", "same-origin");
     if (!res.has_header("Cache-Control")) res.set_header("Cache-Control", "no-store");
   });
-  s.set_error_handler([](const Request&, Response& res) {
+  s.set_error_handler([](const Request& req, Response& res) {
+    // A refused statement (too large) reaches the LRS client of another origin.
+    if (req.path.rfind("/xapi/", 0) == 0) res.set_header("Access-Control-Allow-Origin", "*");
     if (res.body.empty()) {
       const char* why = res.status == 413 ? "the request is too large"
                         : res.status == 404 ? "no such page"
@@ -189,7 +191,7 @@ void ClassHttp::Routes() {
   };
   s.Get("/", file("/class/join.html"));
   s.Get("/teacher", file("/class/board.html"));
-  s.Get(R"(/(index\.html|index\.js|index\.lzma\.bin|lab_panel\.js|flight_hear\.js|key_help\.js|manifest\.webmanifest|sw\.js|icon-\d+\.png|lang-[a-z]+\.bin))",
+  s.Get(R"(/(index\.html|index\.js|index\.lzma\.bin|lab_panel\.js|flight_hear\.js|lms_xapi\.js|key_help\.js|manifest\.webmanifest|sw\.js|icon-\d+\.png|lang-[a-z]+\.bin))",
         [this](const Request& req, Response& res) {
           const ServedFile* f = files_.Find(req.path);
           if (!f) return Refuse(res, 404, "no such page");
@@ -253,6 +255,8 @@ void ClassHttp::Routes() {
     Reply(res, 200, {{"seq", r.attempt.seq}, {"outcome", r.attempt.hit ? "hit" : "miss"},
                      {"off_m", std::round(r.attempt.off * 10) / 10}, {"again", r.again}});
   });
+
+  XapiRoutes();
 
   // ---- The board's API, behind its token.
   const auto allowed = [this](const Request& req, Response& res) {

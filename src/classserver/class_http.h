@@ -8,9 +8,11 @@
 //                       -> {seq, outcome, off_m, again}
 //   GET  /api/board, /api/board.csv, /api/board/events (SSE), POST /api/lesson {from, to, exam}
 //                       with the board's token (?token= or "Authorization: Bearer")
+//   POST /xapi/statements  one xAPI statement or an array, Basic auth (the class
+//                       code and the xAPI key), X-Experience-API-Version 1.0.x
+//                       -> [ids]; "answered" ones recorded as the actor's attempts
 // Each route parses its request and hands it to ClassService, which knows no
-// HTTP; another entry (a statements endpoint with its own authentication)
-// would be one more route onto the same Record().
+// HTTP.
 #pragma once
 
 #include <atomic>
@@ -31,6 +33,9 @@ struct ClassKeys {
   std::string code;   // the class code, which every pupil's post carries
   std::string token;  // the board's token
   std::string lang;   // the pupils' pages' language, "" for the browser's
+  // The password of the xAPI statements' Basic authentication (its user: the
+  // class code); "" takes none.
+  std::string xapi_key;
 };
 
 // The limits of requests; the defaults are a class's, tests and the bench
@@ -59,6 +64,7 @@ class ClassHttp {
 
  private:
   void Routes();
+  void XapiRoutes();  // xapi_http.cpp
   ClassService& service_;
   const ServedFiles& files_;
   ClassKeys keys_;

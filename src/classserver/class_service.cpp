@@ -139,6 +139,31 @@ ServiceReply ClassService::Join(const std::string& name, std::optional<int> card
 
 ServiceReply ClassService::Record(const std::string& secret, int64_t seq, const AttemptPost& post,
                                   const std::string& claimed, const std::string& unread) {
+  return RecordOf(secret, seq, kMaxSeq, post, claimed, unread);
+}
+
+ServiceReply ClassService::RecordAs(const std::string& name, std::optional<int> card, int64_t seq,
+                                    const AttemptPost& post, const std::string& claimed) {
+  // Twice: another request may join the name between the look and the join.
+  for (int tries = 0;; ++tries) {
+    std::string secret;
+    std::optional<int> in_range;
+    {
+      std::lock_guard lock(mutex_);
+      if (const auto it = by_name_.find(NameKey(TidyName(name))); it != by_name_.end())
+        secret = pupils_.at(it->second).secret;
+      if (card && *card >= settings_.from && *card <= settings_.to) in_range = card;
+    }
+    if (!secret.empty()) return RecordOf(secret, seq, INT64_MAX, post, claimed, "");
+    const ServiceReply joined = Join(name, in_range, "");
+    if (joined.status == 200) return RecordOf(joined.pupil.secret, seq, INT64_MAX, post, claimed, "");
+    if (joined.reason != "name-taken" || tries > 0) return joined;
+  }
+}
+
+ServiceReply ClassService::RecordOf(const std::string& secret, int64_t seq, int64_t max_seq,
+                                    const AttemptPost& post, const std::string& claimed,
+                                    const std::string& unread) {
   ServiceReply r;
   int variant = 0;
   {
@@ -152,9 +177,9 @@ ServiceReply ClassService::Record(const std::string& secret, int64_t seq, const 
     }
     const Pupil& p = pupils_.at(it->second);
     r.pupil.id = p.id;
-    if (seq < 1 || seq > kMaxSeq) {
+    if (seq < 1 || seq > max_seq) {
       r.status = 400;
-      r.error = "the attempt's number must be from 1 to " + std::to_string(kMaxSeq);
+      r.error = "the attempt's number must be from 1 to " + std::to_string(max_seq);
       return r;
     }
     if (const auto a = p.by_seq.find(seq); a != p.by_seq.end()) {

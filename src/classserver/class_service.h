@@ -58,6 +58,12 @@ class ClassService {
   // answered with 400 after the judge's own refusals (422).
   ServiceReply Record(const std::string& secret, int64_t seq, const AttemptPost& post,
                       const std::string& claimed, const std::string& unread = "");
+  // The same for the pupil of that name (an xAPI statement's actor), who
+  // joins first when the roll has no such name (the card's variant, when in
+  // the lesson's range, else the next in turn). seq may be from
+  // kMaxSeq + 1 on, where a page's numbers never come.
+  ServiceReply RecordAs(const std::string& name, std::optional<int> card, int64_t seq,
+                        const AttemptPost& post, const std::string& claimed);
 
   // The teacher lets the pupil join again from another browser: the old
   // secret stops working, and the next join by the name gets the record.
@@ -82,6 +88,9 @@ class ClassService {
     AttemptRecord record;
     std::promise<bool> stored;
   };
+  ServiceReply RecordOf(const std::string& secret, int64_t seq, int64_t max_seq,
+                        const AttemptPost& post, const std::string& claimed,
+                        const std::string& unread);
   void WriterLoop();
   void Store(std::vector<Job>& jobs);
   void Tell(const std::string& event, const std::string& data);

@@ -52,6 +52,8 @@ Lesson LessonOf(ClassDb& db, const ClassArgs& a) {
   l.keys.token = db.Meta("token").value_or("");
   if (l.keys.code.empty()) db.SetMeta("code", l.keys.code = NewClassCode());
   if (l.keys.token.empty()) db.SetMeta("token", l.keys.token = RandomSecret());
+  l.keys.xapi_key = db.Meta("xapi_key").value_or("");
+  if (l.keys.xapi_key.empty()) db.SetMeta("xapi_key", l.keys.xapi_key = RandomSecret());
   l.settings.from = std::stoi(db.Meta("from").value_or("1"));
   l.settings.to = std::stoi(db.Meta("to").value_or("30"));
   l.settings.exam = db.Meta("exam").value_or("0") == "1";
@@ -129,6 +131,10 @@ int ServeCommand(const ClassArgs& a, const std::string& data_dir, const std::str
     std::printf("Teacher's board (this computer): http://%s:%s/teacher?token=%s%s\n",
                 board_host.c_str(), port.c_str(), lesson.keys.token.c_str(),
                 lesson.keys.lang.empty() ? "" : ("&lang=" + lesson.keys.lang).c_str());
+    // An xAPI launch (a page elsewhere, an LMS's) sends its statements here.
+    std::printf("xAPI statements: http://%s:%s/xapi/ with Basic auth, user %s, password %s\n",
+                (seen.empty() ? "127.0.0.1" : seen).c_str(), port.c_str(), lesson.keys.code.c_str(),
+                lesson.keys.xapi_key.c_str());
     std::printf("Variants %d-%d, exam %s; the lesson is kept in %s\n", lesson.settings.from,
                 lesson.settings.to, lesson.settings.exam ? "on" : "off", db_path.c_str());
     std::printf("Ctrl+C ends the server; started again on the same file, it goes on.\n");

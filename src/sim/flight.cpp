@@ -13,6 +13,7 @@
 #include "sim/result_cards.h"
 #include "sim/run_constants.h"
 #include "sim/scene.h"
+#include "sim/scene_front.h"
 #include "sim/scene_layout.h"
 #include "sim/siren.h"
 #include "sim/sprite_set.h"
@@ -161,7 +162,7 @@ bool FlightFrame(FlightState& f) {
   bool any_visible = false;
   for (int i = 1; i <= kBodyCount; ++i)
     if (Bodies[i].Visible) {
-      SpriteShow(Bodies[i].Sprite);
+      ShowBehind(Bodies[i].Sprite, i == kBomb ? kBombFront : kPlaneFront);
       any_visible = true;
     }
   pc::delay(kFrameWaitMs);

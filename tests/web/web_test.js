@@ -354,6 +354,7 @@ async function singleFileCase(browser) {
     const lab = require('./lab_cases')({ check, openPage, waitKeysRead });
     const phone = require('./phone_cases')({ check, openPage, waitKeysRead });
     const exam = require('./exam_case')({ check, openPage, waitKeysRead });
+    const xapi = require('./xapi_cases')({ check, openPage, waitKeysRead });
     const { chooserCase } = require('./chooser_case')({ check, openPage });
     const keys = require('./keys_case')({ check, openPage, waitKeysRead, axeViolations: reachCases.axeViolations });
     const { updateCase } = require('./update_case')({ check, serve, webOut });
@@ -369,7 +370,7 @@ async function singleFileCase(browser) {
       phone.targetCase, reach.steadyCase, reach.offlineCase, updateCase,
       reach.motionCase, keys.tabCase, keys.keyHelpCase, keys.screenReaderCase, keys.variantWordsCase,
       keys.addressCase, keys.endLanguageCase, teacher.teacherKeyCase, teacher.teacherLanguageCase,
-      teacher.teacherFromDiskCase, teacher.attemptLogCase];
+      teacher.teacherFromDiskCase, teacher.attemptLogCase, xapi.xapiLessonCase, xapi.xapiFlakyCase];
     for (const c of cases) {
       if (only.length && !only.includes(c.name.replace(/Case$/, ''))) continue;
       console.log('case: ' + c.name.replace(/Case$/, ''));

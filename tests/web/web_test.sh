@@ -15,7 +15,7 @@ command -v emcc >/dev/null 2>&1 || missing+=("emcc (Debian package emscripten)")
 command -v wasm-opt >/dev/null 2>&1 || missing+=("wasm-opt (binaryen)")
 command -v node >/dev/null 2>&1 || missing+=("node (nodejs)")
 [ -x "$CHROMIUM" ] || missing+=("$CHROMIUM (chromium)")
-for m in playwright-core axe-core; do
+for m in playwright-core axe-core @learninglocker/xapi-validation; do
   [ -d "$SRC/tests/web/node_modules/$m" ] || missing+=("$m (npm ci --prefix tests/web)")
 done
 if [ ${#missing[@]} -gt 0 ]; then

@@ -404,6 +404,12 @@
     setTimeout(function () { URL.revokeObjectURL(a.href); }, 1000);
   });
   try { if (window.localStorage.getItem(LOG_KEY)) byId('download-log').hidden = false; } catch (e) { }
+  // An xAPI launch (?endpoint=...): lms_xapi.js sends the lesson's statements.
+  if (/[?&]endpoint=/.test(location.search)) {
+    var xapi = document.createElement('script');
+    xapi.src = 'lms_xapi.js';
+    document.body.appendChild(xapi);
+  }
 
   Module['onRuntimeInitialized'] = function () {
     ready = true;
