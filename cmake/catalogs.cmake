@@ -50,13 +50,14 @@ add_custom_command(
 # The web page's own texts in every language, a script the page loads first.
 set(DIVEBOMB_PAGE_TEXTS ${CMAKE_BINARY_DIR}/generated/page_texts.js)
 # The language packs carry the texts of the page's scripts but the lab
-# panel's, which lab_panel.js carries itself.
+# panel's and the flight sounds', which lab_panel.js and flight_hear.js carry
+# themselves.
 set(pack_scripts ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js ${CMAKE_SOURCE_DIR}/src/hosts/web/page_keys.js
-  ${CMAKE_SOURCE_DIR}/src/hosts/web/key_help.js ${CMAKE_SOURCE_DIR}/src/hosts/web/hear_switch.js
-  ${CMAKE_SOURCE_DIR}/src/hosts/web/flight_hear.js)
+  ${CMAKE_SOURCE_DIR}/src/hosts/web/key_help.js ${CMAKE_SOURCE_DIR}/src/hosts/web/hear_switch.js)
 string(JOIN "," pack_scripts_arg ${pack_scripts})
 set(lab_panel_js ${CMAKE_SOURCE_DIR}/src/hosts/web/lab_panel.js)
-set(page_scripts ${pack_scripts} ${lab_panel_js})
+set(flight_hear_js ${CMAKE_SOURCE_DIR}/src/hosts/web/flight_hear.js)
+set(page_scripts ${pack_scripts} ${lab_panel_js} ${flight_hear_js})
 string(JOIN "," page_scripts_arg ${page_scripts})
 add_custom_command(
   OUTPUT ${DIVEBOMB_PAGE_TEXTS}
@@ -72,6 +73,14 @@ add_custom_command(
   COMMAND mogen --page-js ${DIVEBOMB_LAB_TEXTS} ${lab_panel_js} ${mo_args}
   DEPENDS mogen ${mo_files} ${lab_panel_js}
   COMMENT "Generating the lab panel's texts")
+# The flight sounds' likewise, which index.html's flight_hear.js carries: a
+# first visit need not load them.
+set(DIVEBOMB_HEAR_TEXTS ${CMAKE_BINARY_DIR}/generated/flight_hear_texts.js)
+add_custom_command(
+  OUTPUT ${DIVEBOMB_HEAR_TEXTS}
+  COMMAND mogen --page-js ${DIVEBOMB_HEAR_TEXTS} ${flight_hear_js} ${mo_args}
+  DEPENDS mogen ${mo_files} ${flight_hear_js}
+  COMMENT "Generating the flight sounds' texts")
 # The index page's language packs (lang-CODE.bin: its page texts, its
 # translations of the web table's texts, its code page's fonts when not 866),
 # the table of those texts that the index page's program keeps, and the list
@@ -113,4 +122,5 @@ add_custom_command(
 add_custom_target(divebomb_catalogs
   DEPENDS ${DIVEBOMB_CATALOG_SOURCES} ${DIVEBOMB_PAGE_TEXTS} ${DIVEBOMB_WEB_CATALOG_SOURCES}
   ${DIVEBOMB_TEACHER_CATALOG_SOURCES}
-  ${DIVEBOMB_PACK_IDS} ${packs} ${DIVEBOMB_TEACHER_TEXTS} ${DIVEBOMB_LAB_TEXTS})
+  ${DIVEBOMB_PACK_IDS} ${packs} ${DIVEBOMB_TEACHER_TEXTS} ${DIVEBOMB_LAB_TEXTS}
+  ${DIVEBOMB_HEAR_TEXTS})

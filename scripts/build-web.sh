@@ -55,9 +55,11 @@ cp "$wasm"/bin/index.js "$wasm"/bin/index.lzma.bin "$wasm"/bin/divebomb.html "$w
 # Its texts in every language come first: the language packs do not carry them.
 { sed 's/^var DIVEBOMB_PAGE_TEXTS = /window.divebombLabTexts = /' "$native"/generated/lab_texts.js
   cat "$root"/src/hosts/web/lab_panel.js; } | sed '/^ *\/\//d; /^$/d; s/^ *//' >"$out"/lab_panel.js
-# The flight sounds' script likewise, fetched when their switch is first turned on,
-# and the key help's, fetched when it is first asked for.
-sed '/^ *\/\//d; /^$/d; s/^ *//' "$root"/src/hosts/web/flight_hear.js >"$out"/flight_hear.js
+# The flight sounds' script likewise, fetched when their switch is first turned
+# on, its texts in every language first.
+{ sed 's/^var DIVEBOMB_PAGE_TEXTS = /window.divebombHearTexts = /' "$native"/generated/flight_hear_texts.js
+  cat "$root"/src/hosts/web/flight_hear.js; } | sed '/^ *\/\//d; /^$/d; s/^ *//' >"$out"/flight_hear.js
+# The key help's, fetched when it is first asked for.
 sed '/^ *\/\//d; /^$/d; s/^ *//' "$root"/src/hosts/web/key_help.js >"$out"/key_help.js
 # The xAPI statements' script, fetched on an xAPI launch (?endpoint=) alone.
 sed '/^ *\/\//d; /^$/d; s/^ *//' "$root"/src/hosts/web/lms_xapi.js >"$out"/lms_xapi.js

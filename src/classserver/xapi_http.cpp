@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "classserver/class_http.h"
+#include "classserver/class_roll.h"
 #include "classserver/xapi_statement.h"
 
 namespace divebomb {
@@ -100,8 +101,8 @@ void ClassHttp::XapiRoutes() {
     for (const XapiStatement& st : *statements) {
       ids.push_back(st.id);
       if (!st.attempt) continue;  // the lesson's other statements are taken and not kept
-      std::string key = "xapi " + st.pupil;
-      if (!attempts_.Take(key)) {
+      // One bucket for the names the roll takes for one.
+      if (!attempts_.Take("xapi " + NameKey(TidyName(st.pupil)))) {
         res.set_header("Retry-After", "1");
         return XapiRefuse(res, 429, "too many attempts at once: send them again later");
       }

@@ -105,6 +105,18 @@ module.exports = ({ check, openPage, waitKeysRead, axeViolations, webOut }) => {
       await pressed(page, 'hear-tone') === 'true' && await page.isVisible('#hear-tone'),
       `hear ${lang}: the switch fetches the sounds' script once and shows the tone's mute, on`);
     check(await page.textContent('#hear-tone') === want.names[1], `hear ${lang}: the mute is named "${want.names[1]}"`);
+    // The worker keeps the script once fetched, for the next visit offline.
+    const inCache = () => page.evaluate(async () => {
+      for (const k of await caches.keys())
+        if ((await (await caches.open(k)).keys()).some((r) => /flight_hear\.js$/.test(r.url))) return true;
+      return false;
+    });
+    let kept = false;
+    for (let k = 0; k < 50 && !kept; k++) {
+      kept = await inCache();
+      if (!kept) await page.waitForTimeout(100);
+    }
+    check(kept, `hear ${lang}: the worker keeps the sounds' script once fetched`);
     v = await axeViolations(page);
     check(v.length === 0, `hear ${lang}: axe finds no violations with the switches on` + (v.length ? ': ' + v.join('; ') : ''));
     await page.evaluate(record);
@@ -139,8 +151,8 @@ module.exports = ({ check, openPage, waitKeysRead, axeViolations, webOut }) => {
     // Off again: the next visit keeps the choice; nothing more is said.
     await page.click('#hear-describe');
     await page.click('#hear-speech');
-    const kept = await page.evaluate(() => window.localStorage.getItem('divebomb-hear'));
-    check(kept === '{"describe":false,"speech":false,"mute":true}', `hear ${lang}: the switches are kept (${kept})`);
+    const stored = await page.evaluate(() => window.localStorage.getItem('divebomb-hear'));
+    check(stored === '{"describe":false,"speech":false,"mute":true}', `hear ${lang}: the switches are kept (${stored})`);
     await page.context().close();
   }
 

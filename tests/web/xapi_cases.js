@@ -163,9 +163,14 @@ module.exports = ({ check, openPage, waitKeysRead }) => {
     const context = page.context();
     await page.goto('about:blank');
     lrs.down = false;
+    // The next load's launch gives its actor in the older form (one-element arrays).
     const again = await context.newPage();
-    await again.goto(site + launch(lrs));
+    await again.goto(site + launch(lrs, '&actor=' + encodeURIComponent(JSON.stringify(
+      { name: ['Боря'], mbox: ['mailto:borya@school.example'], objectType: 'Agent' }))));
     const all = await stored(lrs, 4);
+    const borya = all[3] && all[3].actor;
+    check(borya && borya.name === 'Боря' && borya.mbox === 'mailto:borya@school.example' &&
+      validate(all[3]).length === 0, `xapi flaky: the older form's actor is sent as an agent (${JSON.stringify(borya)})`);
     check(all.map(verbOf).join(' ') === 'initialized answered terminated initialized',
       `xapi flaky: "terminated", kept while the LRS was down, goes on the next load (${all.map(verbOf).join(' ')})`);
     const left = await again.evaluate(() => window.divebombXapi && window.divebombXapi.queued());

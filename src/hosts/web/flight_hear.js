@@ -8,6 +8,9 @@
 (function () {
   'use strict';
   var page = window['divebombPage'], T = page['T'];
+  // Fetched by index.html, the script begins with its texts in every language
+  // (the language packs carry only the page's).
+  if (window['divebombHearTexts']) page['addTexts'](window['divebombHearTexts']);
   var stats = window['divebombStats'];
   // The program's events (HeardEvent, heard_flight.h).
   var HEIGHT = 0, RELEASE = 1, PULL_OUT = 2, LANDED = 3, ON_TARGET = 4, CUT = 5;
