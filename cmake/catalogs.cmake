@@ -23,7 +23,8 @@ foreach(l ${DIVEBOMB_LINGUAS})
   set(teacher_po ${CMAKE_BINARY_DIR}/po/${l}-teacher.po)
   set(teacher_mo ${CMAKE_BINARY_DIR}/po/${l}-teacher.mo)
   set(web_refs -N "src/shell/*" -N "src/screens/*" -N "src/sim/*" -N "src/pictures/*"
-    -N "src/textui/*" -N "src/hosts/web/*.cpp" -N "src/hosts/common/lab_overlay.cpp")
+    -N "src/textui/*" -N "src/hosts/web/*.cpp" -N "src/hosts/common/lab_overlay.cpp"
+    -N "src/hosts/common/screen_words.cpp")
   add_custom_command(OUTPUT ${mo} ${web_mo} ${teacher_mo}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/po
     COMMAND ${MSGFMT} --check -o ${mo} ${po}
@@ -51,7 +52,8 @@ set(DIVEBOMB_PAGE_TEXTS ${CMAKE_BINARY_DIR}/generated/page_texts.js)
 # The language packs carry the texts of the page's scripts but the lab
 # panel's and the flight sounds', which lab_panel.js and flight_hear.js carry
 # themselves.
-set(pack_scripts ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js ${CMAKE_SOURCE_DIR}/src/hosts/web/hear_switch.js)
+set(pack_scripts ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js ${CMAKE_SOURCE_DIR}/src/hosts/web/page_keys.js
+  ${CMAKE_SOURCE_DIR}/src/hosts/web/key_help.js ${CMAKE_SOURCE_DIR}/src/hosts/web/hear_switch.js)
 string(JOIN "," pack_scripts_arg ${pack_scripts})
 set(lab_panel_js ${CMAKE_SOURCE_DIR}/src/hosts/web/lab_panel.js)
 set(flight_hear_js ${CMAKE_SOURCE_DIR}/src/hosts/web/flight_hear.js)

@@ -49,8 +49,8 @@ set(DIVEBOMB_WEB_ASYNCIFY -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sASYNCIFY_IGNO
   -sASYNCIFY_IMPORTS=[invoke_*] -sASYNCIFY_ADD=@${CMAKE_SOURCE_DIR}/cmake/web_asyncify_add.txt)
 set(DIVEBOMB_WEB_LINK
   ${DIVEBOMB_WEB_CATCH} -Oz -flto -fwhole-program-vtables -sMALLOC=emmalloc -sFILESYSTEM=0 ${DIVEBOMB_WEB_ASYNCIFY} -sALLOW_MEMORY_GROWTH
-  --closure 1 "SHELL:--closure-args=--charset=UTF-8" -sENVIRONMENT=web -sTEXTDECODER=2 -sMINIFY_HTML=0 -sEXPORTED_FUNCTIONS=_main,_divebomb_key,_divebomb_key_buffer,_divebomb_pending_keys,_divebomb_lab
-  -sEXPORTED_RUNTIME_METHODS=stringToUTF8
+  --closure 1 "SHELL:--closure-args=--charset=UTF-8" -sENVIRONMENT=web -sTEXTDECODER=2 -sMINIFY_HTML=0 -sEXPORTED_FUNCTIONS=_main,_divebomb_key,_divebomb_key_buffer,_divebomb_pending_keys,_divebomb_lab,_divebomb_where
+  -sEXPORTED_RUNTIME_METHODS=stringToUTF8,UTF8ToString
   # The page's script sets these of Module and no others: the glue reads no more.
   "-sINCOMING_MODULE_JS_API=[arguments,preRun,onRuntimeInitialized,onAbort,printErr,instantiateWasm]"
   "SHELL:--shell-file ${DIVEBOMB_WEB_DIR}/shell.html"
@@ -67,7 +67,7 @@ add_executable(divebomb_index ${DIVEBOMB_WEB_DIR}/main_web.cpp ${DIVEBOMB_WEB_DI
 set_target_properties(divebomb_index PROPERTIES OUTPUT_NAME index SUFFIX .html)
 target_compile_definitions(divebomb_index PRIVATE DIVEBOMB_LANGUAGE_PACKS)
 target_link_options(divebomb_index PRIVATE ${DIVEBOMB_WEB_LINK}
-  "SHELL:--pre-js ${DIVEBOMB_PAGE_LANGUAGES}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/language_choice.js" "SHELL:--pre-js ${DIVEBOMB_PAGE_PACKS}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page_touch.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/speaker.js"
+  "SHELL:--pre-js ${DIVEBOMB_PAGE_LANGUAGES}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/language_choice.js" "SHELL:--pre-js ${DIVEBOMB_PAGE_PACKS}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page_touch.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page_keys.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/speaker.js"
   "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/offline.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/hear_switch.js")
 
 # divebomb.html: one file, for a disk or a mail; browsers fetch no .wasm from
@@ -76,8 +76,8 @@ target_link_options(divebomb_index PRIVATE ${DIVEBOMB_WEB_LINK}
 add_executable(divebomb_single ${DIVEBOMB_WEB_DIR}/main_web.cpp ${DIVEBOMB_WEB_DIR}/huge_angle.cpp)
 set_target_properties(divebomb_single PROPERTIES OUTPUT_NAME divebomb-parts SUFFIX .html)
 target_link_options(divebomb_single PRIVATE ${DIVEBOMB_WEB_LINK}
-  "SHELL:--pre-js ${DIVEBOMB_PAGE_LANGUAGES}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/language_choice.js" "SHELL:--pre-js ${DIVEBOMB_PAGE_TEXTS}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page_touch.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/speaker.js"
-  "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/offline.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/lab_panel.js"
+  "SHELL:--pre-js ${DIVEBOMB_PAGE_LANGUAGES}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/language_choice.js" "SHELL:--pre-js ${DIVEBOMB_PAGE_TEXTS}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page_touch.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page_keys.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/speaker.js"
+  "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/offline.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/lab_panel.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/key_help.js"
   "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/flight_hear.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/hear_switch.js")
 
 # After the link: wasm-opt's -Oz once more, over and over until it gains
@@ -113,7 +113,7 @@ foreach(t divebomb_index divebomb_single)
   target_link_libraries(${t} PRIVATE divebomb_web_host divebomb_lesson)
   divebomb_builtin_files(${t} ${DIVEBOMB_WEB_DATA_FILES})
   set_property(TARGET ${t} APPEND PROPERTY LINK_DEPENDS
-    ${DIVEBOMB_WEB_DIR}/shell.html ${DIVEBOMB_WEB_DIR}/page_touch.js ${DIVEBOMB_WEB_DIR}/page.js ${DIVEBOMB_WEB_DIR}/speaker.js ${DIVEBOMB_WEB_DIR}/lab_panel.js
+    ${DIVEBOMB_WEB_DIR}/shell.html ${DIVEBOMB_WEB_DIR}/page_touch.js ${DIVEBOMB_WEB_DIR}/page.js ${DIVEBOMB_WEB_DIR}/page_keys.js ${DIVEBOMB_WEB_DIR}/key_help.js ${DIVEBOMB_WEB_DIR}/speaker.js ${DIVEBOMB_WEB_DIR}/lab_panel.js
     ${DIVEBOMB_WEB_DIR}/offline.js ${DIVEBOMB_WEB_DIR}/hear_switch.js ${DIVEBOMB_WEB_DIR}/flight_hear.js
     ${DIVEBOMB_WEB_DIR}/lzma_decode.js ${DIVEBOMB_WEB_DIR}/packed_wasm.js
     ${DIVEBOMB_PAGE_TEXTS} ${DIVEBOMB_PAGE_PACKS} ${DIVEBOMB_PAGE_LANGUAGES} ${DIVEBOMB_WEB_DIR}/language_choice.js)

@@ -2,8 +2,9 @@
 # Builds the lesson's web page into OUT: index.html with index.js and
 # index.lzma.bin (the program, LZMA-packed, the data files inside) for a web
 # server (with its manifest, icons, LZMA-packed language packs, offline worker
-# sw.js, lab_panel.js, which it fetches when the lab opens, and flight_hear.js,
-# fetched when the flight sounds are first turned on), the self-contained divebomb.html, and the teacher's page
+# sw.js, lab_panel.js, which it fetches when the lab opens, flight_hear.js,
+# fetched when the flight sounds are first turned on, and key_help.js, when the
+# key help is first asked for), the self-contained divebomb.html, and the teacher's page
 # teacher.html (its own module, inside the file).
 #   bash scripts/build-web.sh OUT [NATIVE_BUILD]
 # NATIVE_BUILD: a native build folder whose tools make the fonts and data files
@@ -58,6 +59,8 @@ cp "$wasm"/bin/index.js "$wasm"/bin/index.lzma.bin "$wasm"/bin/divebomb.html "$w
 # on, its texts in every language first.
 { sed 's/^var DIVEBOMB_PAGE_TEXTS = /window.divebombHearTexts = /' "$native"/generated/flight_hear_texts.js
   cat "$root"/src/hosts/web/flight_hear.js; } | sed '/^ *\/\//d; /^$/d; s/^ *//' >"$out"/flight_hear.js
+# The key help's, fetched when it is first asked for.
+sed '/^ *\/\//d; /^$/d; s/^ *//' "$root"/src/hosts/web/key_help.js >"$out"/key_help.js
 # The xAPI statements' script, fetched on an xAPI launch (?endpoint=) alone.
 sed '/^ *\/\//d; /^$/d; s/^ *//' "$root"/src/hosts/web/lms_xapi.js >"$out"/lms_xapi.js
 # The manifest and the worker travel without their spaces and comments.
@@ -80,7 +83,7 @@ sed 's|<!--divebomb:manifest-->|<link rel="manifest" href="manifest.webmanifest"
 # those the page loads beside itself; the page keeps its language pack, and
 # the lab panel's and flight sounds' scripts when they are first fetched.
 files="'index.js', 'index.lzma.bin', 'manifest.webmanifest'"
-version=$(cd "$out" && cat index.html index.js index.lzma.bin lab_panel.js flight_hear.js lms_xapi.js manifest.webmanifest lang-*.bin \
+version=$(cd "$out" && cat index.html index.js index.lzma.bin lab_panel.js flight_hear.js lms_xapi.js key_help.js manifest.webmanifest lang-*.bin \
   "$root"/src/hosts/web/sw.js | sha256sum | cut -c1-16)
 sed "s/@VERSION@/$version/; s/@FILES@/$files/; /^ *\/\//d; /^\$/d; s/^ *//" "$root"/src/hosts/web/sw.js >"$out"/sw.js
 echo "web build in $out: index.html (with index.js, index.lzma.bin, its language packs, sw.js, the manifest and icons), divebomb.html and teacher.html for the teacher"

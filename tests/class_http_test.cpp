@@ -36,7 +36,7 @@ class ClassServer : public ::testing::Test {
     dir_ = dir;
     Write(dir_ + "/index.html", "<html><style>b{}</style><body><script>console.log(1)</script>"
                                 "<script src=\"index.js\"></script></body></html>");
-    for (const char* n : {"index.js", "index.lzma.bin", "lab_panel.js", "flight_hear.js", "lms_xapi.js",
+    for (const char* n : {"index.js", "index.lzma.bin", "lab_panel.js", "flight_hear.js", "lms_xapi.js", "key_help.js",
                           "manifest.webmanifest", "sw.js", "icon-192.png", "icon-512.png", "lang-de.bin",
                           "teacher.html"})
       Write(dir_ + "/" + n, n);
@@ -102,6 +102,8 @@ TEST_F(ClassServer, EveryReplyHasThePolicyAndTheKeyIsNotServed) {
   EXPECT_EQ(client_->Get("/lab_panel.js")->status, 200);
   // The flight sounds' script, which it fetches when their switch is turned on.
   EXPECT_EQ(client_->Get("/flight_hear.js")->status, 200);
+  // The key help's, which it fetches when the help is first asked for.
+  EXPECT_EQ(client_->Get("/key_help.js")->status, 200);
 }
 
 TEST_F(ClassServer, PostsNeedTheClassCodeAndTheBoardItsToken) {

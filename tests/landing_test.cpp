@@ -15,6 +15,7 @@
 #include "classkit/flight_probe.h"
 #include "classkit/log_summary.h"
 #include "hosts/headless/headless_main.h"
+#include "pc/machine.h"
 #include <nlohmann/json.hpp>
 #include "shell/lab_forwarder.h"
 #include "shell/program.h"
@@ -67,6 +68,7 @@ struct Told {
   std::string outcome_words;  // the urgent line of the description
   std::string log_line;       // the attempt's JSON line
   std::string landing_row;    // the telemetry's "landing" row
+  bool told_before_prompt = false;  // the attempt came before the closing prompt
 };
 
 Told FlyTold(const Problem& p, int s) {
@@ -78,7 +80,12 @@ Told FlyTold(const Problem& p, int s) {
   o.problem = p;
   Told told;
   LessonListeners listeners;
-  listeners.attempt = [&](const Attempt& a) { told.log_line = AttemptJson(a, "T"); };
+  listeners.attempt = [&](const Attempt& a) {
+    told.log_line = AttemptJson(a, "T");
+    // The outcome is the last thing the screen has told: no "Нажмите [ПРОБЕЛ]" yet.
+    const auto& notes = pc::machine().notes.lines;
+    told.told_before_prompt = !notes.empty() && notes.back().urgent;
+  };
   std::vector<std::string> args = {"divebomb-headless", "--data", testing_support::TestPc::DataDir(),
                                    "--describe", describe.string(), "--telemetry", telemetry.string(),
                                    "--keys",
@@ -160,6 +167,14 @@ INSTANTIATE_TEST_SUITE_P(Landing, EveryVariant, testing::Values(0, 250, 500, 750
 // The summary's closest answer is the one whose bomb came down nearest the
 // target: on variant 653 the exact 946, not 1001 (which the ground test's
 // point, short of the landing, once made look closer).
+// The attempt is logged when the outcome is known, before the closing prompt:
+// a pupil who closes the page at the result keeps it.
+TEST(Landing, TheAttemptIsReportedAtTheOutcomeNotAtSpace) {
+  const Told told = FlyTold(KeyProblem(0), 1000);
+  EXPECT_NE(told.log_line.find("\"outcome\":\"miss\""), std::string::npos) << told.log_line;
+  EXPECT_TRUE(told.told_before_prompt);
+}
+
 TEST(Landing, TheSummarysClosestAnswerLandsNearestTheTarget) {
   const Problem p = VariantProblem(653);
   ASSERT_EQ(RoundedAnswer(p), 946);

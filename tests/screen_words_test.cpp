@@ -123,6 +123,21 @@ TEST(ScreenWords, AWindowReadsAsAParagraphAndAMenuLeadsWithItsChoice) {
   ASSERT_TRUE(d.Update(pc.m));
   EXPECT_EQ(d.words().whole, "от точки сброса до цели.");
 
+  // Lines set in each its own way (a list of keys, a centred version) and a
+  // sentence's end keep their breaks; wrapped lines join.
+  pc.m.SetTextMode();
+  Frame(pc.m, 10, 3, 70, 10);
+  Put(pc.m, 16, 4, "[↑], [↓] - Перемещение по меню");
+  Put(pc.m, 18, 5, "[ENTER] - Выбор пункта меню");
+  Put(pc.m, 12, 6, " Бомба падает под углом 45° и");
+  Put(pc.m, 12, 7, "летит к цели.");
+  Put(pc.m, 12, 8, "Её путь - парабола.");
+  Put(pc.m, 30, 9, "Версия 2.1");
+  ASSERT_TRUE(d.Update(pc.m));
+  EXPECT_EQ(d.words().whole,
+            "[↑], [↓] - Перемещение по меню\n[ENTER] - Выбор пункта меню\n"
+            "Бомба падает под углом 45° и летит к цели.\nЕё путь - парабола.\nВерсия 2.1");
+
   pc.m.SetTextMode();
   Frame(pc.m, 4, 4, 28, 7, "М Е Н Ю");
   Put(pc.m, 5, 5, "Заставка");
@@ -135,6 +150,75 @@ TEST(ScreenWords, AWindowReadsAsAParagraphAndAMenuLeadsWithItsChoice) {
   Put(pc.m, 0, 24, "Подсказка 2", 0x70);
   ASSERT_TRUE(d.Update(pc.m));
   EXPECT_EQ(d.words().news, "Выход\nПодсказка 2");  // the move, not the whole menu
+}
+
+// A menu says its choice once: not again while the chosen entry's screen is on
+// its way (the highlight is off), and a return to it says the choice alone.
+TEST(ScreenWords, AMenuSaysItsChoiceOnceAndWhereItIsOnDemand) {
+  TestPc pc;
+  pc::ScreenDescriber d;
+  const auto menu = [&](int chosen) {
+    pc.m.SetTextMode();
+    Frame(pc.m, 4, 4, 28, 8, "М Е Н Ю");
+    const char* names[] = {"Заставка", "Помощь", "Выход"};
+    for (int i = 0; i < 3; ++i) Put(pc.m, 5, 5 + i, names[i]);
+    if (chosen >= 0)
+      for (int c = 5; c < 28; ++c) pc.m.Attr(c, 5 + chosen) = 0x2F;
+    Put(pc.m, 0, 24, "Подсказка", 0x70);
+  };
+  menu(1);
+  ASSERT_TRUE(d.Update(pc.m));
+  EXPECT_EQ(d.words().news, "Помощь\nПодсказка\nМЕНЮ: Заставка, Помощь, Выход");
+  EXPECT_EQ(d.words().where, "Помощь, 2 из 3\nПодсказка\nМЕНЮ: Заставка, Помощь, Выход");
+  for (int c = 5; c < 28; ++c) pc.m.Attr(c, 6) = 0x1F;  // Enter: the highlight goes
+  pc.m.Touch();
+  EXPECT_FALSE(d.Update(pc.m));
+  pc.m.SetTextMode();  // the entry's screen
+  Frame(pc.m, 10, 10, 40, 12);
+  Put(pc.m, 11, 11, "Справка");
+  ASSERT_TRUE(d.Update(pc.m));
+  EXPECT_EQ(d.words().news, "Справка");
+  EXPECT_EQ(d.words().where, "Справка");
+  menu(1);
+  ASSERT_TRUE(d.Update(pc.m));
+  EXPECT_EQ(d.words().news, "Помощь\nПодсказка");
+}
+
+// On a screen without windows, a label flush with the right edge is read
+// before its row's values, and never inside one.
+TEST(ScreenWords, ALabelInTheCornerIsReadBeforeItsRow) {
+  TestPc pc;
+  pc::ScreenDescriber d;
+  Put(pc.m, 0, 0, " h =  4900 м    │", 0x07);
+  Put(pc.m, 71, 0, "Вариант 6", 0x07);
+  Put(pc.m, 0, 1, " v =   290 м/с  │", 0x07);
+  ASSERT_TRUE(d.Update(pc.m));
+  EXPECT_EQ(d.words().whole, "Вариант 6\nh = 4900 м\nv = 290 м/с");
+}
+
+// The answer field: a Backspace says what it erased; the program's note of a
+// refused answer (the screen stays as it was) is said once, at once, and is
+// no part of the screen's words.
+TEST(ScreenWords, TheAnswerFieldsBackspaceAndRefusalAreEachSaidOnce) {
+  TestPc pc;
+  pc::ScreenDescriber d;
+  Put(pc.m, 1, 2, "Введите s: 99995", 0x07);
+  ASSERT_TRUE(d.Update(pc.m));
+  Put(pc.m, 1, 2, "Введите s: 9999 ", 0x07);
+  ASSERT_TRUE(d.Update(pc.m));
+  EXPECT_EQ(d.words().news, "Стёрто: 5");
+  EXPECT_EQ(d.words().whole, "Введите s: 9999");
+  pc::AddToDescription("Не принято.", true);
+  ASSERT_TRUE(d.Update(pc.m));
+  EXPECT_EQ(d.words().news, "Не принято.");
+  EXPECT_TRUE(d.words().urgent);
+  EXPECT_EQ(d.words().whole, "Введите s: 9999");
+  EXPECT_FALSE(d.Update(pc.m));
+  pc.m.SetTextMode();  // a mode set clears the notes: the same one again is news
+  Put(pc.m, 1, 2, "Введите s: 9999", 0x07);
+  pc::AddToDescription("Не принято.", true);
+  ASSERT_TRUE(d.Update(pc.m));
+  EXPECT_EQ(d.words().news, "Не принято.");
 }
 
 TEST(ScreenWords, GraphicsScreensSayWhatTheProgramNotedAndUrgentNewsIsMarked) {
@@ -235,6 +319,14 @@ TEST(DescribeLog, TheLessonIsToldInOrderWithTheOutcomesUrgent) {
     at = i;  // the next step may be in the same words
   }
   for (const char* digit : {"1", "0"}) EXPECT_GE(Find(said, digit), 0);
+}
+
+// Enter on an answer out of range: the beep and, at once, the range taken.
+TEST(DescribeLog, ARefusedAnswerSaysTheRangeItTakes) {
+  const auto said = Describe("Space Down Down Enter type:9999 Enter Esc Esc");
+  const int i = Find(said, "Не принято: нужно число от 700 до 6500.");
+  ASSERT_GE(i, 0);
+  EXPECT_TRUE(said[size_t(i)].urgent);
 }
 
 TEST(DescribeLog, AVariantIsToldWithItsOwnNumbers) {

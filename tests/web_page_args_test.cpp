@@ -39,7 +39,13 @@ TEST(PageArgs, TheQueryGivesTheProgramsParameterAndOptions) {
       {"?b&h=4000&v=200&a=50", {"b"}, {"--height=4000", "--speed=200", "--angle=50"}},
       {"?exam&variant=0", {}, {"--variant=0", "--exam="}},
       {"?exam=", {}, {"--exam="}},
-      {"?exam=1", {}},
+      // A switch's value: on, off, or refused (a test must not silently be none).
+      {"?exam=1", {}, {"--exam="}},
+      {"?exam=yes&variant=3", {}, {"--variant=3", "--exam="}},
+      {"?exam=0", {}},
+      {"?exam=off", {}},
+      {"?exam=maybe", {}, {}, kValue, Opt::kExam},
+      {"?exam=2", {}, {}, kValue, Opt::kExam},
       {"?log=x&fullscreen&scale=2", {}},  // the command line's, not the page's
       {"?a=x&h", {}, {}, kValue, Opt::kAngle},
       {"?a=29", {}, {}, kValue, Opt::kAngle},
@@ -77,6 +83,7 @@ TEST(PageArgs, TheFieldOfAnOptionAsItStands) {
       {"?v", Opt::kSpeed, "v="},
       {"?h=%34", Opt::kHeight, "h=4"},
       {"?lang=xx", Opt::kLang, "lang=xx"},
+      {"?exam=maybe", Opt::kExam, "exam=maybe"},
       {"?h=99", Opt::kSpeed, ""},
       {"?h=99", Opt::kAskVariant, ""},  // not the page's
       {"?h=99", Opt::kCount, ""},
@@ -85,6 +92,17 @@ TEST(PageArgs, TheFieldOfAnOptionAsItStands) {
     SCOPED_TRACE(c.query);
     EXPECT_EQ(pc::QueryField(c.query, c.option), c.want);
   }
+}
+
+// A message shows a long field's start, cut on a character's boundary.
+TEST(PageArgs, ALongFieldIsShownCut) {
+  EXPECT_EQ(pc::ShownField("h=99"), "h=99");
+  const std::string forty(pc::kShownFieldChars, '9');
+  EXPECT_EQ(pc::ShownField(forty), forty);
+  EXPECT_EQ(pc::ShownField("h=" + std::string(5000, '9')), "h=" + std::string(pc::kShownFieldChars - 2, '9') + "…");
+  std::string cyrillic;
+  for (size_t i = 0; i < pc::kShownFieldChars + 1; ++i) cyrillic += "я";
+  EXPECT_EQ(pc::ShownField(cyrillic), cyrillic.substr(0, 2 * pc::kShownFieldChars) + "…");
 }
 
 }  // namespace

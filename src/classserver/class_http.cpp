@@ -191,7 +191,7 @@ void ClassHttp::Routes() {
   };
   s.Get("/", file("/class/join.html"));
   s.Get("/teacher", file("/class/board.html"));
-  s.Get(R"(/(index\.html|index\.js|index\.lzma\.bin|lab_panel\.js|flight_hear\.js|lms_xapi\.js|manifest\.webmanifest|sw\.js|icon-\d+\.png|lang-[a-z]+\.bin))",
+  s.Get(R"(/(index\.html|index\.js|index\.lzma\.bin|lab_panel\.js|flight_hear\.js|lms_xapi\.js|key_help\.js|manifest\.webmanifest|sw\.js|icon-\d+\.png|lang-[a-z]+\.bin))",
         [this](const Request& req, Response& res) {
           const ServedFile* f = files_.Find(req.path);
           if (!f) return Refuse(res, 404, "no such page");

@@ -11,12 +11,14 @@ void DescribeScreen(std::string_view utf8) {
   n.lines.clear();
   n.lines.push_back(NoteLine{std::string(utf8), false});
   ++n.serial;
+  ++n.added;
 }
 
 void AddToDescription(std::string_view utf8, bool urgent) {
   ScreenNotes& n = machine().notes;
   n.lines.push_back(NoteLine{std::string(utf8), urgent});
   ++n.serial;
+  ++n.added;
 }
 
 void NameGlyph(uint8_t code, std::string_view utf8) {

@@ -22,6 +22,7 @@ struct NoteLine {
 struct ScreenNotes {
   std::vector<NoteLine> lines;
   uint64_t serial = 0;  // bumped by every change of the lines
+  uint64_t added = 0;   // lines added ever, cleared or not: the last (added - n) are new to a reader at n
   // Characters whose glyph the program redrew, with what they now show (UTF-8).
   std::vector<std::pair<uint8_t, std::string>> glyph_names;
 };

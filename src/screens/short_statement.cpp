@@ -36,17 +36,6 @@ void WriteGiven(const char* name, long value, const char* unit) {
   writeln(Words("  │"));
 }
 
-// Passes every report on to the lesson's own listener and keeps the ground test.
-class GroundTestWatch : public RelayObserver {
- public:
-  using RelayObserver::RelayObserver;
-  void GroundTested(const GroundTestReport& r) override {
-    report = r;
-    RelayObserver::GroundTested(r);
-  }
-  std::optional<GroundTestReport> report;
-};
-
 // A hit opens the test's locked screens; every flight goes to the log.
 void ReportAttempt(Lesson& lesson, int s, const std::optional<GroundTestReport>& report) {
   Attempt a = AttemptOf(lesson.problem, s, report);
@@ -55,6 +44,29 @@ void ReportAttempt(Lesson& lesson, int s, const std::optional<GroundTestReport>&
   if (a.outcome == Outcome::Hit) lesson.first_hit = true;
   if (lesson.on_attempt) lesson.on_attempt(a);
 }
+
+// Passes every report on to the lesson's own listener and reports the attempt
+// as soon as the ground test tells its outcome, before the closing prompt (a
+// page closed at the result keeps it).
+class GroundTestWatch : public RelayObserver {
+ public:
+  GroundTestWatch(FlightObserver* next, Lesson& lesson, int s) : RelayObserver(next), lesson_(lesson), s_(s) {}
+  void GroundTested(const GroundTestReport& r) override {
+    RelayObserver::GroundTested(r);
+    if (!reported_) ReportAttempt(lesson_, s_, r);
+    reported_ = true;
+  }
+  // A flight cut short before its ground test: the attempt without an outcome.
+  void Finish() {
+    if (!reported_) ReportAttempt(lesson_, s_, std::nullopt);
+    reported_ = true;
+  }
+
+ private:
+  Lesson& lesson_;
+  int s_;
+  bool reported_ = false;
+};
 
 }  // namespace
 
@@ -95,13 +107,13 @@ void ShowShortStatement(Lesson& lesson) {
   ReadAnswer(s, range.min, range.max);
   if (s == 0) return;
   lesson.answer = s;
-  // The flight's own listener hears it as before; the watch keeps the ground
-  // test for the test mode and the attempt log.
-  GroundTestWatch watch(lesson.observer);
+  // The flight's own listener hears it as before; the watch reports the
+  // attempt for the test mode and the attempt log.
+  GroundTestWatch watch(lesson.observer, lesson, s);
   Lesson flown = lesson;
   flown.observer = &watch;
   PlayBombingRun(flown);
-  ReportAttempt(lesson, s, watch.report);
+  watch.Finish();
 }
 
 }  // namespace divebomb

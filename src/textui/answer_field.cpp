@@ -6,6 +6,8 @@
 
 #include "pc/console.h"
 #include "pc/keys.h"
+#include "pc/screen_note.h"
+#include "textui/words.h"
 
 namespace divebomb {
 
@@ -20,6 +22,15 @@ void Beep() {
   sound(800);
   delay(200);
   nosound();
+}
+
+// The refusal in words for screen readers: the screen itself does not change.
+void SayRange(int min, int max) {
+  // TRANSLATORS: for screen readers: Enter on a number out of range (or on
+  // nothing); %s are the lowest and highest number taken. No room limit.
+  pc::AddToDescription(Fill(lang::Tr(N_("Не принято: нужно число от %s до %s.")),
+                            {std::to_string(min), std::to_string(max)}),
+                       true);
 }
 
 // The typed digits as a number; -1 for the empty text. Four digits at most,
@@ -60,6 +71,7 @@ std::optional<int> ReadDigits(int min, int max, bool empty_ends) {
       const int value = ValueOf(digits);
       if (value >= min && value <= max) return value;
       if (value < 0 && empty_ends) return std::nullopt;
+      SayRange(min, max);
       Beep();
     } else if (ch == kCharEsc) {
       return std::nullopt;

@@ -80,7 +80,7 @@ async function pupil(browser, site, name, key) {
     null, { timeout: 15000 });
   await page.evaluate(() => { document.getElementById('lab-panel').open = true; });
   await page.click('#lab-faster');
-  await page.focus('#screen');
+  await page.focus('#lesson');
   const k = key[variant];
   const miss = k.hit_max + 100 <= k.max ? k.hit_max + 100 : k.hit_min - 100;
   const hit = Math.round(k.exact);

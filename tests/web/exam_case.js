@@ -9,6 +9,7 @@ module.exports = ({ check, openPage, waitKeysRead }) => {
   async function examCase(browser, site) {
     const page = await openPage(browser, site + '/index.html?exam');
     await page.click('#lab-panel summary');
+    await page.focus('#lesson');  // the keys go to the lesson, not to the panel's heading
     const press = async (k) => { await page.keyboard.press(k); await waitKeysRead(page); };
     const flights = (n) => page.waitForFunction((k) => window.divebombLab.flights.length === k, n,
       { timeout: 40000 });
@@ -61,7 +62,7 @@ module.exports = ({ check, openPage, waitKeysRead }) => {
     const line = JSON.parse(log.trim());
     check(!('exact_m' in line) && line.exam === true && !exact.test(log),
       `exam: the downloaded log's line has no exact answer (${log.trim()})`);
-    await page.focus('#screen');  // the keys go to the lesson again, not to the button
+    await page.focus('#lesson');  // the keys go to the lesson again, not to the button
     await press('Space');
     // The hit opens what the test locked.
     for (const k of ['ArrowUp', 'ArrowUp', 'Enter', '3', '2', '9', '5', 'Enter']) await press(k);

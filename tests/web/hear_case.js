@@ -120,7 +120,7 @@ module.exports = ({ check, openPage, waitKeysRead, axeViolations, webOut }) => {
     v = await axeViolations(page);
     check(v.length === 0, `hear ${lang}: axe finds no violations with the switches on` + (v.length ? ': ' + v.join('; ') : ''));
     await page.evaluate(record);
-    await page.focus('#screen');
+    await page.focus('#lesson');
 
     // A miss short of the target: the four descriptions, the landing's
     // distance that of the lesson's own outcome words; the tone falls and stops.
@@ -141,7 +141,7 @@ module.exports = ({ check, openPage, waitKeysRead, axeViolations, webOut }) => {
 
     // Muted: a hit is described, and nothing sounds.
     await page.click('#hear-tone');
-    await page.focus('#screen');
+    await page.focus('#lesson');
     const hit = await fly(page, 3295, false, 2);
     const loudest = Math.max(0, ...hit.tone.map((t) => t[2]));
     check(hit.said.length === 4 && hit.said[0] === want.release && hit.said[3] === want.hit &&

@@ -42,13 +42,13 @@ module.exports = (t) => {
   // The lesson by keyboard, the live regions read at each step.
   async function wordsCase(browser, site) {
     const page = await openPage(browser, site + '/index.html');
-    const canvas = await page.evaluate(() => {
-      const c = document.getElementById('screen');
+    const area = await page.evaluate(() => {
+      const c = document.getElementById('lesson');
       return { role: c.getAttribute('role'), focus: document.activeElement === c };
     });
-    check(canvas.role === 'img' && canvas.focus, `words: the canvas is an image with the focus (${JSON.stringify(canvas)})`);
+    check(area.role === 'application' && area.focus, `words: the lesson's area is an application with the focus (${JSON.stringify(area)})`);
     const title = await waitText(page, 'say', /Пикирующий бомбардировщик.*ПРОБЕЛ/);
-    const name = await page.getAttribute('#screen', 'aria-label');
+    const name = await page.getAttribute('#lesson', 'aria-label');
     check(title !== null && /ВЕЛУНТА/.test(name), `words: the title is said and names the canvas ("${name}")`);
     await axeOn(page, 'title');
     await press(page, 'Space');

@@ -74,7 +74,7 @@ async function fly(frame, answers, before = async () => {}) {
   await frame.waitForFunction(() => window.divebombPage && window.divebombPage.translateLab, null,
     { timeout: 10000 });
   for (let i = 0; i < 3; i++) await frame.click('#lab-faster');
-  await frame.focus('#screen');
+  await frame.focus('#lesson');
   await press(frame, 'Space');
   await press(frame, 'ArrowDown');
   await press(frame, 'ArrowDown');

@@ -356,6 +356,7 @@ async function singleFileCase(browser) {
     const exam = require('./exam_case')({ check, openPage, waitKeysRead });
     const xapi = require('./xapi_cases')({ check, openPage, waitKeysRead });
     const { chooserCase } = require('./chooser_case')({ check, openPage });
+    const keys = require('./keys_case')({ check, openPage, waitKeysRead, axeViolations: reachCases.axeViolations });
     const { updateCase } = require('./update_case')({ check, serve, webOut });
     const { hearCase } = require('./hear_case')({ check, openPage, waitKeysRead,
       axeViolations: reachCases.axeViolations, webOut });
@@ -367,7 +368,8 @@ async function singleFileCase(browser) {
       lab.labCase, lab.labLanguageCase, exam.examCase, hearCase,
       fromDiskCase, singleFileCase, reach.wordsCase, reach.phoneCase, phone.sidewaysCase,
       phone.targetCase, reach.steadyCase, reach.offlineCase, updateCase,
-      reach.motionCase, teacher.teacherKeyCase, teacher.teacherLanguageCase,
+      reach.motionCase, keys.tabCase, keys.keyHelpCase, keys.screenReaderCase, keys.variantWordsCase,
+      keys.addressCase, keys.endLanguageCase, teacher.teacherKeyCase, teacher.teacherLanguageCase,
       teacher.teacherFromDiskCase, teacher.attemptLogCase, xapi.xapiLessonCase, xapi.xapiFlakyCase];
     for (const c of cases) {
       if (only.length && !only.includes(c.name.replace(/Case$/, ''))) continue;

@@ -2,6 +2,8 @@
 // all in place is a window on top; its inside, borders and highlight are read.
 #include "hosts/common/text_screen_reader.h"
 
+#include <algorithm>
+
 #include "pc/code_page.h"
 #include "pc/utf8.h"
 
@@ -86,7 +88,7 @@ bool FindWindow(const Cells& cells, int left, int top, TextWindow* w) {
   for (int c = left + 1; c < right; ++c)
     if (cells.ch(c, bottom) == kTopLeft || cells.ch(c, top) == kTopLeft) return false;
   *w = TextWindow{left, top, right, bottom, Words(cells, top, left + 1, right - 1), {},
-                  Words(cells, bottom, left + 1, right - 1), -1, true};
+                  Words(cells, bottom, left + 1, right - 1), -1, true, {}};
   return true;
 }
 
@@ -98,13 +100,50 @@ bool Highlighted(const Cells& cells, const TextWindow& w, int r) {
   return 2 * differ > w.right - w.left - 1;
 }
 
+bool Blank(uint8_t ch) { return ch == ' ' || Silent(ch); }
+
 void ReadInside(const Cells& cells, TextWindow* w) {
   for (int r = w->top + 1; r < w->bottom; ++r) {
     std::string line = Words(cells, r, w->left + 1, w->right - 1);
     if (line.empty()) continue;
     if (w->selected < 0 && Highlighted(cells, *w, r)) w->selected = int(w->lines.size());
     w->lines.push_back(std::move(line));
+    int first = w->left + 1;
+    while (Blank(cells.ch(first, r))) ++first;
+    w->indent.push_back(first - (w->left + 1));
   }
+}
+
+// Blank cells that set two texts of one row apart (a table's columns are
+// closer: "v =   290 м/с").
+constexpr int kGapCells = 8;
+
+// Row r of a screen without windows: its texts apart, the one flush with the
+// right edge first.
+std::vector<std::string> RowTexts(const Cells& cells, int r) {
+  std::vector<std::string> texts;
+  bool right_label = false;
+  for (int c = 0; c < kTextCols;) {
+    while (c < kTextCols && Blank(cells.ch(c, r))) ++c;
+    if (c == kTextCols) break;
+    int end = c, gap = 0;
+    for (int i = c; i < kTextCols && gap < kGapCells; ++i) {
+      if (Blank(cells.ch(i, r))) {
+        ++gap;
+      } else {
+        gap = 0;
+        end = i;
+      }
+    }
+    std::string text = Words(cells, r, c, end);
+    if (!text.empty()) {
+      right_label = end == kTextCols - 1 && !texts.empty();
+      texts.push_back(std::move(text));
+    }
+    c = end + 1;
+  }
+  if (right_label) std::rotate(texts.begin(), texts.end() - 1, texts.end());
+  return texts;
 }
 
 bool Covers(const TextWindow& w, int r) { return r >= w.top && r <= w.bottom; }
@@ -123,11 +162,11 @@ TextScreenParts ReadTextScreen(const Machine& m) {
       }
     }
   if (parts.windows.empty()) {
-    TextWindow whole{0, 0, kTextCols - 1, kTextRows - 1, {}, {}, {}, -1, false};
-    for (int r = 0; r < kTextRows; ++r) {
-      std::string line = Words(cells, r, 0, kTextCols - 1);
-      if (!line.empty()) whole.lines.push_back(std::move(line));
-    }
+    TextWindow whole{0, 0, kTextCols - 1, kTextRows - 1, {}, {}, {}, -1, false, {}};
+    for (int r = 0; r < kTextRows; ++r)
+      for (std::string& text : RowTexts(cells, r)) {
+        whole.lines.push_back(std::move(text));
+      }
     if (!whole.lines.empty()) parts.windows.push_back(std::move(whole));
     return parts;
   }

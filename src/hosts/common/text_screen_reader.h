@@ -16,6 +16,7 @@ struct TextWindow {
   std::string footer;                // the text in the bottom border
   int selected = -1;                 // index into lines of the highlighted line, or -1
   bool framed = true;                // false: the screen's lines, with no window drawn
+  std::vector<int> indent;           // each line's blank cells before its text, inside the frame
 };
 
 struct TextScreenParts {
@@ -27,7 +28,10 @@ struct TextScreenParts {
 
 // All UTF-8. Frame and shade characters are left out, runs of blanks become
 // one, a title spelt out letter by letter ("М Е Н Ю") is joined, and glyphs
-// that the program redrew read as it named them.
+// that the program redrew read as it named them. On a screen without windows,
+// text set apart on its row by a wide gap is a line of its own, and the text
+// flush with the right edge (a label in the corner) is read before the rest
+// of its row.
 TextScreenParts ReadTextScreen(const Machine& m);
 
 }  // namespace pc

@@ -42,6 +42,17 @@ std::string BadAddressMessage(const std::string& field) {
                      n(kSpeedMax), n(kAngleMin), n(kAngleMax), field});
 }
 
+// The address gives a switch (exam) a value it does not take.
+std::string BadSwitchMessage(const std::string& field, std::string_view name) {
+  const std::string n(name);
+  // TRANSLATORS: web page: the address gives a switch a value it does not
+  // take; the first %s is that field as it stands (such as exam=maybe), the
+  // second and third the fields that switch it on and off (exam=1, exam=0).
+  // No room limit.
+  return lang::Fill(lang::Tr(N_("В адресе страницы неверно «%s»: можно %s (включить) или %s (выключить).")),
+                    {field, n + "=1", n + "=0"});
+}
+
 // The address names a language the lesson lacks.
 std::string BadLanguageMessage(const std::string& code) {
   // TRANSLATORS: web page: ?lang= names a language the program lacks; the
@@ -93,6 +104,10 @@ EMSCRIPTEN_KEEPALIVE int divebomb_pending_keys() {
   return int(g_host->typed()) + k.count + (k.scan_pending ? 1 : 0);
 }
 
+// The current screen's words on demand (UTF-8, parts a line): a menu's choice
+// with its place among the entries first.
+EMSCRIPTEN_KEEPALIVE const char* divebomb_where() { return g_host ? g_host->words().where.c_str() : ""; }
+
 // A button of the page's lab panel (LabAction): 1 when it was one.
 EMSCRIPTEN_KEEPALIVE int divebomb_lab(int action) { return g_host && g_host->lab().Act(action) ? 1 : 0; }
 
@@ -126,7 +141,10 @@ int main(int argc, char** argv) {
   if (cl.refusal != divebomb::Refusal::kNone) {
     std::string field = pc::QueryField(query, cl.error_option ? cl.error_option->id : divebomb::Opt::kCount);
     if (field.empty()) field = query.substr(!query.empty() && query[0] == '?' ? 1 : 0);
-    page.ShowMessage(BadAddressMessage(field));
+    field = pc::ShownField(field);
+    const bool a_switch = cl.error_option && cl.error_option->kind == divebomb::ValueKind::kFlag &&
+                          cl.refusal == divebomb::Refusal::kValue;
+    page.ShowMessage(a_switch ? BadSwitchMessage(field, cl.error_option->field) : BadAddressMessage(field));
     return 2;
   }
   const divebomb::LessonOptions o = divebomb::LessonOptionsOf(cl);

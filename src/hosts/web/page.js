@@ -6,6 +6,9 @@
   'use strict';
   var byId = function (id) { return document.getElementById(id); };
   var canvas = byId('screen');
+  // The lesson's area (role="application": a screen reader in focus mode
+  // leaves it the keys); its name is the screen in words.
+  var lesson = byId('lesson');
   var stage = byId('stage');
   var ctx = canvas.getContext('2d', { alpha: false });
   var wake = null;            // resolves the program's wait for a key
@@ -63,7 +66,7 @@
     // TRANSLATORS: web page: the description of the page for search engines. No room limit.
     if (meta) meta.content = T('Урок физики: пикирующий бомбардировщик сбрасывает бомбу; найдите расстояние s.');
     // TRANSLATORS: web page: the canvas's name for screen readers while it loads. No room limit.
-    canvas.setAttribute('aria-label', T('Экран урока: загрузка'));
+    if (!ended && !stats['words']) lesson.setAttribute('aria-label', T('Экран урока: загрузка'));
     // TRANSLATORS: web page: the button that saves the answers' log. No room limit.
     byId('download-log').textContent = T('Скачать журнал');
     // TRANSLATORS: web page: the flight lab panel's heading (it opens the
@@ -116,6 +119,7 @@
   // latest state for it. Names quoted: lab_panel.js may be a script of its own.
   var labPage = window['divebombPage'] = {
     'T': T,
+    'say': function (text) { announce(sayRegion, sentences(text)); },
     // The panel's own texts, which index.html's lab_panel.js carries.
     'addTexts': function (all) {
       Object.keys(all).forEach(function (code) { TEXTS[code] = Object.assign(TEXTS[code] || {}, all[code]); });
@@ -163,6 +167,7 @@
       Module['pack'] = bytes.subarray(8 + n);
       translatePage();
       if (labPage['translateLab']) labPage['translateLab']();
+      if (labPage['translatePageKeys']) labPage['translatePageKeys']();
       if (labPage['translateHear']) labPage['translateHear']();
       layout();  // the texts in its language may take other room
       reveal();
@@ -227,9 +232,21 @@
     if (used) wakeProgram();
     return used;
   }
+  // The lesson's keys are the lesson's while its area has the focus (or
+  // nothing has, or the key strip); the page's controls keep theirs. Tab and
+  // Shift+Tab always move the focus: the lesson does not use them.
+  function forLesson(el) {
+    return !el || el === document.body || el === lesson || byId('keystrip').contains(el);
+  }
   window.addEventListener('keydown', function (e) {
     if (e.isComposing) return;
-    // On a button of the page, Enter and Space press that button.
+    if (e.key === 'F1' && labPage['whereAmI']) {
+      e.preventDefault();  // the browser's help page would take the pupil away
+      if (!e.repeat) labPage['whereAmI']();
+      return;
+    }
+    if (e.key === 'Tab' || !forLesson(document.activeElement)) return;
+    // On a button of the key strip, Enter and Space press that button.
     if (e.target && e.target.tagName === 'BUTTON' && (e.key === 'Enter' || e.key === ' ')) return;
     touch.keyboardSeen();
     if (e.altKey && !e.ctrlKey && !e.metaKey && e.key === 'Enter') {
@@ -263,7 +280,7 @@
   }
   function describe(whole, news, urgent) {
     // TRANSLATORS: web page: the canvas's name for screen readers when the screen has no words. No room limit.
-    canvas.setAttribute('aria-label', sentences(whole) || T('Экран урока'));
+    if (!ended) lesson.setAttribute('aria-label', sentences(whole) || T('Экран урока'));
     stats['words'] = whole;
     if (!news) return;
     stats['said'].push({ 'news': news, 'urgent': urgent });
@@ -271,19 +288,30 @@
   }
   stats['said'] = [];
 
-  // ---- The program's end.
-  var MESSAGES = {
+  // ---- The program's end: the notice, said at once, names the lesson's area
+  // and the focused button.
+  // In the page's language as it is at the end (index.html's pack comes after
+  // the script has run).
+  function endMessage(code) {
     // TRANSLATORS: web page: after the pupil left the menu. No room limit.
-    0: T('Программа завершена.'),
+    if (code === 0) return T('Программа завершена.');
     // TRANSLATORS: web page: the program ran out of memory. No room limit.
-    203: T('Программе не хватило памяти для изображений (ошибка 203).')
-  };
+    if (code === 203) return T('Программе не хватило памяти для изображений (ошибка 203).');
+    // TRANSLATORS: web page: any other end; %s is the exit code. No room limit.
+    return T('Программа завершилась с кодом %s.').replace('%s', code);
+  }
+  var restartAt = null;  // where "Начать заново" goes: null for this address
   function showEnd(text) {
     byId('end-text').textContent = text;
     byId('end').hidden = false;
+    lesson.setAttribute('aria-label', text);
+    stats['said'].push({ 'news': text, 'urgent': true });
+    announce(alertRegion, text);
     byId('restart').focus();
   }
-  byId('restart').addEventListener('click', function () { location.reload(); });
+  byId('restart').addEventListener('click', function () {
+    if (restartAt === null) location.reload(); else location.assign(restartAt);
+  });
 
   // ---- The canvas. The program hands over its picture (which stays in place
   // until its next present) and the rows that changed; they are drawn at the
@@ -344,12 +372,15 @@
       ended = true;
       stats['exitCode'] = code;
       Module.divebomb.speaker(0, 0);
-      // TRANSLATORS: web page: any other end; %s is the exit code. No room limit.
-      showEnd(MESSAGES[code] || T('Программа завершилась с кодом %s.').replace('%s', code));
+      showEnd(endMessage(code));
     },
+    // The address was refused: a restart starts the default lesson, in the
+    // page's language where the address chose it.
     message: function (text) {
       ended = true;
       stats['exitCode'] = 2;
+      var asked = fields.filter(function (f) { return /^lang=/.test(f); }).pop();
+      restartAt = location.pathname + (asked && have(asked.slice(5)) ? '?' + asked : '');
       showEnd(text);
     },
     // The attempt log: one JSON line per flown answer, kept across visits.
@@ -384,7 +415,7 @@
     ready = true;
     byId('loading').hidden = true;
     layout();
-    canvas.focus();  // the lesson's keys go to the lesson
+    lesson.focus();  // the lesson's keys go to the lesson
     // ---- Offline (offline.js): beside its files (not as the single file from
     // disk) the page has a worker that keeps them for the next visit without a
     // network; registered now, its first fetches find the page's own in the

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "pc/percent_escape.h"
+#include "pc/utf8.h"
 
 namespace pc {
 namespace {
@@ -35,6 +36,16 @@ std::vector<Field> Fields(std::string_view q) {
   return out;
 }
 
+// A switch's value in the address: 1 (true, yes, on) switches it on, 0
+// (false, no, off) leaves it off; any other value is none of these.
+std::optional<bool> SwitchValue(std::string_view v) {
+  for (std::string_view on : {"1", "true", "yes", "on"})
+    if (v == on) return true;
+  for (std::string_view off : {"0", "false", "no", "off"})
+    if (v == off) return false;
+  return std::nullopt;
+}
+
 // The options that the page takes, by their address fields.
 constexpr auto kPageRows = divebomb::RowsWithoutTexts<divebomb::kPage>();
 
@@ -50,8 +61,17 @@ divebomb::CommandLine CommandLineOfQuery(std::string_view query) {
     if (f.name == "b" && bare) blink = true;
     for (const divebomb::OptionDef& row : kPageRows) {
       if (f.name != row.field) continue;
-      if (row.kind == divebomb::ValueKind::kFlag && !bare) continue;
-      const std::string value = f.value.value_or("");
+      if (row.kind == divebomb::ValueKind::kFlag && !bare) {
+        const std::optional<bool> on = SwitchValue(*f.value);
+        if (!on) {
+          cl.refusal = divebomb::Refusal::kValue;
+          cl.error_option = &row;
+          cl.refused = *f.value;
+          return cl;
+        }
+        if (!*on) continue;
+      }
+      const std::string value = row.kind == divebomb::ValueKind::kFlag ? "" : f.value.value_or("");
       if (!divebomb::TakeOption<divebomb::kPage>(cl, row, &value)) return cl;
     }
   }
@@ -67,6 +87,13 @@ std::string QueryField(std::string_view query, divebomb::Opt option) {
       for (const Field& f : Fields(query))
         if (f.name == row.field) field = std::string(row.field) + "=" + f.value.value_or("");
   return field;
+}
+
+std::string ShownField(std::string_view field) {
+  size_t at = 0;
+  for (size_t n = 0; n < kShownFieldChars && at < field.size(); ++n)
+    NextCodePoint(field, at);  // a broken sequence counts as one character
+  return at < field.size() ? std::string(field.substr(0, at)) + "…" : std::string(field);
 }
 
 }  // namespace pc

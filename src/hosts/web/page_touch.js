@@ -39,7 +39,7 @@ var divebombTouch = function (sendKey) {
   // that does nothing.
   if (!(d.fullscreenEnabled || d.webkitFullscreenEnabled)) button.hidden = true;
   button.addEventListener('click', function () {
-    canvas.focus();  // Space and Enter are the lesson's keys, not the button's
+    d.getElementById('lesson').focus();  // Space and Enter are the lesson's keys, not the button's
     toggle();
   });
 

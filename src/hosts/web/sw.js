@@ -8,7 +8,7 @@ var CACHE = 'divebomb-@VERSION@';
 // index.html or as its folder (./).
 var FILES = [@FILES@];
 var PACK = /^lang-[a-z]+\.bin$/;
-var LAZY = /^(lang-[a-z]+\.bin|lab_panel\.js|flight_hear\.js|lms_xapi\.js)$/;
+var LAZY = /^(lang-[a-z]+\.bin|lab_panel\.js|flight_hear\.js|lms_xapi\.js|key_help\.js)$/;
 
 // Past the HTTP cache: each file is asked of the server again (a copy that
 // is still current costs a "not modified"), so a new build's worker does not

@@ -45,6 +45,9 @@ class WebHost : public Host {
   bool AllocationFails() override;
   void ModeSet(Machine& m, VideoMode mode) override;
 
+  // The screen in words as last read (for the page's "where am I" key).
+  const ScreenWords& words() const { return describer_.words(); }
+
   // The lab behind the page's panel.
   WebLab& lab() { return lab_; }
 
