@@ -191,13 +191,9 @@ void ClassHttp::Routes() {
   };
   s.Get("/", file("/class/join.html"));
   s.Get("/teacher", file("/class/board.html"));
-  s.Get(R"(/(index\.html|index\.js|index\.lzma\.bin|lab_panel\.js|flight_hear\.js|lms_xapi\.js|key_help\.js|manifest\.webmanifest|sw\.js|icon-\d+\.png|lang-[a-z]+\.bin))",
-        [this](const Request& req, Response& res) {
-          const ServedFile* f = files_.Find(req.path);
-          if (!f) return Refuse(res, 404, "no such page");
-          res.set_content(f->body, f->type.c_str());
-        });
-  s.Get(R"(/class/([a-z_]+\.(js|css)))", [this](const Request& req, Response& res) {
+  // The pupil's page and its files, and the class pages' scripts and styles:
+  // only what ServedFiles holds (the web build's list of files), 404 otherwise.
+  s.Get(R"(/(class/[a-z_]+\.(js|css)|[A-Za-z0-9_-]+(\.[A-Za-z0-9]+)+))", [this](const Request& req, Response& res) {
     const ServedFile* f = files_.Find(req.path);
     if (!f) return Refuse(res, 404, "no such page");
     res.set_content(f->body, f->type.c_str());
