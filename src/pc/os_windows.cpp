@@ -60,8 +60,9 @@ int RenameReplacing(const std::filesystem::path& from, const std::filesystem::pa
 int RenameNoReplace(const std::filesystem::path& from, const std::filesystem::path& to) { return Move(from, to, 0); }
 
 AppendFile OpenAppend(const std::filesystem::path& path) {
-  // FILE_APPEND_DATA alone: every WriteFile lands at the file's end at once.
-  const HANDLE h = ::CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+  // FILE_APPEND_DATA without FILE_WRITE_DATA: every WriteFile lands at the
+  // file's end. GENERIC_READ as well, which LockFileEx asks of the handle.
+  const HANDLE h = ::CreateFileW(path.c_str(), FILE_APPEND_DATA | GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                  nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) {
     errno = ErrnoOf(::GetLastError());
@@ -71,9 +72,17 @@ AppendFile OpenAppend(const std::filesystem::path& path) {
 }
 
 long Append(AppendFile f, const void* data, size_t n) {
+  // The file is locked for the write: Wine puts an append handle's data at the
+  // end it found before writing, so two lessons appending at once could write
+  // one line over the other; with the lock they take turns.
+  OVERLAPPED whole{};
+  const bool locked = ::LockFileEx(HANDLE(f), LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole);
   DWORD written = 0;
-  if (!::WriteFile(HANDLE(f), data, DWORD(n), &written, nullptr)) {
-    errno = ErrnoOf(::GetLastError());
+  const bool ok = ::WriteFile(HANDLE(f), data, DWORD(n), &written, nullptr);
+  const DWORD error = ok ? 0 : ::GetLastError();
+  if (locked) ::UnlockFileEx(HANDLE(f), 0, MAXDWORD, MAXDWORD, &whole);
+  if (!ok) {
+    errno = ErrnoOf(error);
     return -1;
   }
   return long(written);
