@@ -30,25 +30,17 @@ list(FILTER DIVEBOMB_WEB_HOST_SOURCES EXCLUDE REGEX "(main_web|language_pack|hug
 divebomb_room_library(hosts_web ${DIVEBOMB_WEB_HOST_SOURCES})
 add_library(divebomb_web_host ALIAS divebomb_hosts_web)
 
-# ProgramExit is a C++ exception, caught by the runner alone. JS-based
-# exceptions work with Asyncify; catching only in the runner spares every other
-# call the detour through JS that a landing pad costs (the program's end needs
-# no destructors on the way out).
-set(DIVEBOMB_WEB_CATCH "SHELL:-sEXCEPTION_CATCHING_ALLOWED=[_ZN2pc10RunProgramERNS_7MachineERKNSt3__28functionIFivEEE]")
-foreach(room pc lang ${DIVEBOMB_LESSON_ROOMS} hosts_common hosts_web)
-  target_compile_options(divebomb_${room} PRIVATE ${DIVEBOMB_WEB_CATCH})
-endforeach()
-
 # Asyncify instruments only the calls that can reach a wait: direct calls, as
-# the whole-program build makes the host's (CMakeLists.txt); invoke_*, the
-# runner's call of the program through JS; and the indirect calls in the
-# functions listed in web_asyncify_add.txt (a screen's idle step that pauses).
-# An indirect call elsewhere that reached a wait would break the rewind.
+# the whole-program build makes the host's (CMakeLists.txt) and the runner's
+# of the program, and the indirect calls in the functions listed in
+# web_asyncify_add.txt (a screen's idle step that pauses). An indirect call
+# elsewhere that reached a wait would break the rewind. The program's end at
+# once (ExitProgram, the host's halt) is such a wait, one that never ends.
 set(DIVEBOMB_WEB_DIR ${CMAKE_SOURCE_DIR}/src/hosts/web)
 set(DIVEBOMB_WEB_ASYNCIFY -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sASYNCIFY_IGNORE_INDIRECT
-  -sASYNCIFY_IMPORTS=[invoke_*] -sASYNCIFY_ADD=@${CMAKE_SOURCE_DIR}/cmake/web_asyncify_add.txt)
+  -sASYNCIFY_ADD=@${CMAKE_SOURCE_DIR}/cmake/web_asyncify_add.txt)
 set(DIVEBOMB_WEB_LINK
-  ${DIVEBOMB_WEB_CATCH} -Oz -flto -fwhole-program-vtables -sMALLOC=emmalloc -sFILESYSTEM=0 ${DIVEBOMB_WEB_ASYNCIFY} -sALLOW_MEMORY_GROWTH
+  -Oz -flto -fwhole-program-vtables -sMALLOC=emmalloc -sFILESYSTEM=0 ${DIVEBOMB_WEB_ASYNCIFY} -sALLOW_MEMORY_GROWTH
   --closure 1 "SHELL:--closure-args=--charset=UTF-8" -sENVIRONMENT=web -sTEXTDECODER=2 -sMINIFY_HTML=0 -sEXPORTED_FUNCTIONS=_main,_divebomb_key,_divebomb_key_buffer,_divebomb_pending_keys,_divebomb_lab,_divebomb_where
   -sEXPORTED_RUNTIME_METHODS=stringToUTF8,UTF8ToString
   # The page's script sets these of Module and no others: the glue reads no more.
@@ -109,7 +101,6 @@ foreach(t divebomb_index divebomb_single)
     COMMAND ${CMAKE_COMMAND} -DFILE=$<TARGET_FILE:${t}> -P ${CMAKE_SOURCE_DIR}/cmake/web_html_trim.cmake
     VERBATIM)
   set_property(TARGET ${t} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/web_html_trim.cmake)
-  target_compile_options(${t} PRIVATE ${DIVEBOMB_WEB_CATCH})
   target_link_libraries(${t} PRIVATE divebomb_web_host divebomb_lesson)
   divebomb_builtin_files(${t} ${DIVEBOMB_WEB_DATA_FILES})
   set_property(TARGET ${t} APPEND PROPERTY LINK_DEPENDS

@@ -22,6 +22,7 @@ class QuietHost : public pc::Host {
   void Delay(pc::Machine&, uint32_t) override {}
   uint32_t TimeOfDayMs() override { return 0; }
   void Speaker(uint32_t, double) override {}
+  void Halt(pc::Machine&) override {}  // never asked: ExitProgram throws in this build
 
  private:
   Display display_;

@@ -34,6 +34,7 @@ struct HearingPage : pc::BrowserPage {
   void Speaker(double) override {}
   uint32_t TimeOfDayMs() override { return 0; }
   void Ended(int) override {}
+  void Halt() override {}
   void FlightHeard(int event, double value) override { heard.push_back({HeardEvent(event), value}); }
 };
 

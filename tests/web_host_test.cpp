@@ -119,6 +119,7 @@ class FakePage : public pc::BrowserPage {
   void Speaker(double hz) override { tones.push_back(hz); }
   uint32_t TimeOfDayMs() override { return 12345; }
   void Ended(int code) override { ended.push_back(code); }
+  void Halt() override {}
   struct Said {
     std::string whole, news;
     bool urgent;

@@ -40,7 +40,7 @@ std::unique_ptr<uint8_t[]> getmem(size_t size) {
   if (!machine().host().AllocationFails()) p.reset(new (std::nothrow) uint8_t[size ? size : 1]());
   if (!p) {
     ErrorLine("Runtime error 203: heap overflow\n");
-    throw ProgramExit{203, false};
+    ExitProgram(203, false);
   }
   return p;
 }

@@ -22,7 +22,7 @@ class Host {
   // Called whenever the program asks for input; may present the screen.
   virtual void PollKeys(Machine& m) = 0;
   // The program blocks in readkey and the buffer is empty: wait until a key may
-  // have arrived. May throw ProgramExit when the user closes the window.
+  // have arrived. May end the program (ExitProgram) when the user closes the window.
   virtual void WaitForInput(Machine& m) = 0;
   // keypressed found nothing: one millisecond of the program's polling.
   virtual void Idle(Machine& m) = 0;
@@ -45,6 +45,11 @@ class Host {
   virtual void DataFileMissing(Machine&, std::string_view /*name*/) {}
   // The program has ended.
   virtual void Exited(Machine&, int /*code*/, bool /*closed*/) {}
+  // ExitProgram in a build without exceptions, after Exited: the program must
+  // not run on from where it stands. A host that can stop it there for good
+  // does so and never returns; returning aborts the program. (Pure, so that
+  // the web build calls its one host's directly, a call Asyncify can unwind.)
+  virtual void Halt(Machine&) = 0;
   // The Nth block allocation of the program may be made to fail (tests).
   virtual bool AllocationFails() { return false; }
 };
@@ -55,6 +60,11 @@ struct ProgramExit {
   int code = 0;
   bool closed = false;
 };
+
+// Ends the running program at once, from wherever it stands: throws
+// ProgramExit; in a build without exceptions (the browser's) the host hears
+// Exited here and halts the program (Host::Halt).
+[[noreturn]] void ExitProgram(int code, bool closed);
 
 // Thrown by a host to start the program again from its beginning (the window's
 // key for the next language); the host's main catches it.

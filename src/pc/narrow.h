@@ -4,7 +4,6 @@
 
 #include <concepts>
 #include <limits>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -12,15 +11,19 @@
 
 namespace pc {
 
+// Throws std::range_error with what; without exceptions (the browser's build)
+// writes it to standard error and aborts.
+[[noreturn]] void NarrowingFailed(const std::string& what);
+
 // v as To. An integer must lie in To's range; a floating value is truncated
 // towards zero as a plain conversion does and must then lie in it (NaN never
-// does). Otherwise throws std::range_error: the caller's arithmetic went wrong.
+// does). Otherwise NarrowingFailed: the caller's arithmetic went wrong.
 template <std::integral To, typename From>
   requires std::integral<From> || std::floating_point<From>
 constexpr To Narrow(From v) {
   if constexpr (std::integral<From>) {
     if (!std::in_range<To>(v))
-      throw std::range_error("narrowing " + std::to_string(v) + " out of range");
+      NarrowingFailed("narrowing " + std::to_string(v) + " out of range");
     return static_cast<To>(v);
   } else {
     // Truncation lands in range for v in (min - 1, max + 1); where From cannot
@@ -29,7 +32,7 @@ constexpr To Narrow(From v) {
     constexpr From kPastHigh = From(std::numeric_limits<To>::max()) + 1;
     constexpr bool kLowMinusOne = kLow - 1 < kLow;
     if (!((kLowMinusOne ? v > kLow - 1 : v >= kLow) && v < kPastHigh))
-      throw std::range_error("narrowing " + FixedOf(double(v), 6) + " out of range");
+      NarrowingFailed("narrowing " + FixedOf(double(v), 6) + " out of range");
     return static_cast<To>(v);
   }
 }

@@ -18,11 +18,14 @@ class QuietHost : public Host {
  public:
   bool OpenDisplay() override { return true; }
   void PollKeys(Machine&) override {}
-  void WaitForInput(Machine&) override { throw ProgramExit{0, true}; }
+  void WaitForInput(Machine&) override { ExitProgram(0, true); }
   void Idle(Machine&) override { ++now_; }
   void Delay(Machine&, uint32_t ms) override { now_ += ms; }
   uint32_t TimeOfDayMs() override { return uint32_t(now_ % 86400000); }
   void Speaker(uint32_t, double) override {}
+  // The teacher's page has no exceptions: a wait for a key ends its work at
+  // once, with nothing to go back to (ExitProgram then aborts).
+  void Halt(Machine&) override {}
 
  private:
   uint64_t now_ = 0;

@@ -87,6 +87,7 @@ class HeadlessHost : public Host {
   // Logs a "missing" event, once for each file.
   void DataFileMissing(Machine& m, std::string_view name) override;
   void Exited(Machine& m, int code, bool closed) override;
+  void Halt(Machine&) override {}  // never asked: ExitProgram throws in this build
   bool AllocationFails() override;
 
  private:

@@ -48,6 +48,7 @@ class SdlHost : public Host {
   // One line on standard error for each data file that cannot be read.
   void DataFileMissing(Machine& m, std::string_view name) override;
   void Exited(Machine& m, int code, bool closed) override;
+  void Halt(Machine&) override {}  // never asked: ExitProgram throws in this build
 
   const SdlSpeaker& speaker() const { return speaker_; }
   const HostKeys& host_keys() const { return keys_; }

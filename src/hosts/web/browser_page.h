@@ -35,6 +35,10 @@ class BrowserPage {
   virtual void Describe(std::string_view /*whole*/, std::string_view /*news*/, bool /*urgent*/) {}
   // The program has ended with this exit code.
   virtual void Ended(int code) = 0;
+  // The program ended at once where it stands (after Ended): it never runs
+  // on. The page's keeps it asleep for good and does not return. (Pure, for
+  // the direct call that WebHost::Halt's is.)
+  virtual void Halt() = 0;
   // The flight lab's state for the page's panel, as JSON.
   virtual void LabState(const std::string& /*json*/) {}
   // A flight has ended: its numbers and outcome (JSON) and its data (CSV).

@@ -18,6 +18,8 @@ EM_JS(void, js_describe, (const char* whole, int whole_n, const char* news, int 
   Module.divebomb.describe(UTF8ToString(whole, whole_n), UTF8ToString(news, news_n), !!urgent);
 });
 EM_JS(void, js_ended, (int code), { Module.divebomb.ended(code); });
+// A sleep with no end: Asyncify unwinds the program's stack and never rewinds it.
+EM_ASYNC_JS(void, js_halt, (), { await new Promise(function () {}); });
 EM_JS(void, js_log_attempt, (const char* line), { Module.divebomb.logAttempt(UTF8ToString(line)); });
 EM_JS(void, js_message, (const char* utf8), { Module.divebomb.message(UTF8ToString(utf8)); });
 EM_JS(void, js_lab_state, (const char* json), { Module.divebomb.labState(UTF8ToString(json)); });
@@ -45,6 +47,7 @@ void JsPage::Describe(std::string_view whole, std::string_view news, bool urgent
   js_describe(whole.data(), int(whole.size()), news.data(), int(news.size()), urgent ? 1 : 0);
 }
 void JsPage::Ended(int code) { js_ended(code); }
+void JsPage::Halt() { js_halt(); }
 void JsPage::LabState(const std::string& json) { js_lab_state(json.c_str()); }
 void JsPage::LabFlightEnded(const std::string& json, const std::string& csv) {
   js_lab_flight(json.c_str(), csv.c_str());

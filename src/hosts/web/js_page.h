@@ -19,6 +19,7 @@ class JsPage : public BrowserPage {
   uint32_t TimeOfDayMs() override;
   void Describe(std::string_view whole, std::string_view news, bool urgent) override;
   void Ended(int code) override;
+  void Halt() override;
   void LabState(const std::string& json) override;
   void LabFlightEnded(const std::string& json, const std::string& csv) override;
   void FlightHeard(int event, double value) override;

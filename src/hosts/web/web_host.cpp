@@ -224,6 +224,8 @@ void WebHost::Exited(Machine& m, int code, bool) {
   page_.Ended(code);
 }
 
+void WebHost::Halt(Machine&) { page_.Halt(); }
+
 bool WebHost::AllocationFails() { return alloc_fault_.Fails(); }
 
 }  // namespace pc

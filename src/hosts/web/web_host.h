@@ -42,6 +42,7 @@ class WebHost : public Host {
   // Reported once a file on the page's console.
   void DataFileMissing(Machine& m, std::string_view name) override;
   void Exited(Machine& m, int code, bool closed) override;
+  void Halt(Machine& m) override;
   bool AllocationFails() override;
   void ModeSet(Machine& m, VideoMode mode) override;
 
