@@ -26,7 +26,7 @@ include(${CMAKE_SOURCE_DIR}/cmake/nlohmann_json.cmake)
 target_include_directories(divebomb_sim SYSTEM PRIVATE ${json_dir})
 
 divebomb_room_sources(DIVEBOMB_WEB_HOST_SOURCES hosts_web)
-list(FILTER DIVEBOMB_WEB_HOST_SOURCES EXCLUDE REGEX "(main_web|language_pack|huge_angle)\\.cpp$")
+list(FILTER DIVEBOMB_WEB_HOST_SOURCES EXCLUDE REGEX "(main_web|language_pack|huge_angle|console_error_line)\\.cpp$")
 divebomb_room_library(hosts_web ${DIVEBOMB_WEB_HOST_SOURCES})
 add_library(divebomb_web_host ALIAS divebomb_hosts_web)
 
@@ -53,8 +53,10 @@ set(DIVEBOMB_WEB_LINK
 # page's language pack (lang-CODE.bin) before the program starts, and the lab
 # panel's script (lab_panel.js, beside it) when the panel opens, and the
 # flight sounds' (flight_hear.js) when their switch is first turned on; its
-# language_pack.cpp stands in for the built-in catalogues and fonts.
-add_executable(divebomb_index ${DIVEBOMB_WEB_DIR}/main_web.cpp ${DIVEBOMB_WEB_DIR}/huge_angle.cpp
+# language_pack.cpp stands in for the built-in catalogues and fonts. In both
+# pages console_error_line.cpp stands in for pc's ErrorLine, as huge_angle.cpp
+# for the C library's reduction of huge angles.
+add_executable(divebomb_index ${DIVEBOMB_WEB_DIR}/main_web.cpp ${DIVEBOMB_WEB_DIR}/huge_angle.cpp ${DIVEBOMB_WEB_DIR}/console_error_line.cpp
   ${DIVEBOMB_WEB_DIR}/language_pack.cpp ${DIVEBOMB_PACK_IDS})
 set_target_properties(divebomb_index PROPERTIES OUTPUT_NAME index SUFFIX .html)
 target_compile_definitions(divebomb_index PRIVATE DIVEBOMB_LANGUAGE_PACKS)
@@ -65,7 +67,7 @@ target_link_options(divebomb_index PRIVATE ${DIVEBOMB_WEB_LINK}
 # divebomb.html: one file, for a disk or a mail; browsers fetch no .wasm from
 # disk. Every language is inside. It is linked as divebomb-parts.html with its
 # .js and .wasm beside it, and made one file after the link (below).
-add_executable(divebomb_single ${DIVEBOMB_WEB_DIR}/main_web.cpp ${DIVEBOMB_WEB_DIR}/huge_angle.cpp)
+add_executable(divebomb_single ${DIVEBOMB_WEB_DIR}/main_web.cpp ${DIVEBOMB_WEB_DIR}/huge_angle.cpp ${DIVEBOMB_WEB_DIR}/console_error_line.cpp)
 set_target_properties(divebomb_single PROPERTIES OUTPUT_NAME divebomb-parts SUFFIX .html)
 target_link_options(divebomb_single PRIVATE ${DIVEBOMB_WEB_LINK}
   "SHELL:--pre-js ${DIVEBOMB_PAGE_LANGUAGES}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/language_choice.js" "SHELL:--pre-js ${DIVEBOMB_PAGE_TEXTS}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page_touch.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page_keys.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/speaker.js"

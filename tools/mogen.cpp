@@ -195,8 +195,12 @@ bool KeysCollide(const std::vector<std::string>& marked) {
 }
 
 // The page's texts of one catalogue as a JSON object, {"source": "translation",
-// "counted source": ["form", ...], ...}, keyed by the source or by its HashKey.
-std::string PageTextsJson(const Entries& e, const std::vector<std::string>& marked, bool hashed) {
+// "counted source": ["form", ...], ...}, keyed by the source or by its HashKey:
+// an entry a line, or with no spaces at all (compact, for a language pack).
+std::string PageTextsJson(const Entries& e, const std::vector<std::string>& marked, bool hashed,
+                          bool compact = false) {
+  const std::string comma = compact ? "," : ", ", colon = compact ? ":" : ": ";
+  const std::string line = compact ? "" : "\n    ";
   std::string o = "{";
   const char* sep = "";
   for (const auto& [id, str] : e)
@@ -204,10 +208,10 @@ std::string PageTextsJson(const Entries& e, const std::vector<std::string>& mark
       std::string value = JsQuoted(str);
       if (Counted(id)) {
         value = "[";
-        for (const std::string& form : Forms(str)) value += (value.size() > 1 ? ", " : "") + JsQuoted(form);
+        for (const std::string& form : Forms(str)) value += (value.size() > 1 ? comma : "") + JsQuoted(form);
         value += "]";
       }
-      o += sep + std::string("\n    ") + JsQuoted(hashed ? HashKey(Key(id)) : Key(id)) + ": " + value;
+      o += sep + line + JsQuoted(hashed ? HashKey(Key(id)) : Key(id)) + colon + value;
       sep = ",";
     }
   return o + "}";
@@ -348,7 +352,7 @@ int Pack(int argc, char** argv) {
   const std::string fonts((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   const std::vector<std::string> marked = MarkedTexts(argv[3]);
   if (KeysCollide(marked)) return 1;
-  const std::string json = PageTextsJson(full, marked, true);
+  const std::string json = PageTextsJson(full, marked, true, true);
   std::string o = "DBP1";
   Put32(o, uint32_t(json.size()));
   o += json;

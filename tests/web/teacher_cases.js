@@ -172,8 +172,9 @@ module.exports = (t) => {
   }
 
   // The pupil's page: a miss and a hit, the log downloaded with its button.
+  // In a zone half an hour off the hour, east of UTC: the lines' time says it.
   async function pupilLog(browser, site) {
-    const page = await openPage(browser, site + '/index.html');
+    const page = await openPage(browser, site + '/index.html', {}, { timezoneId: 'Asia/Kolkata' });
     const press = async (k) => { await page.keyboard.press(k); await waitKeysRead(page); };
     const lines = () => page.evaluate(() =>
       (localStorage.getItem('divebomb-log') || '').split('\n').filter(Boolean).length);
@@ -206,6 +207,9 @@ module.exports = (t) => {
     check(log.name === 'divebomb-log.jsonl' && got.length === 2 &&
       got[0].outcome === 'miss' && got[0].s_m === 1000 && got[1].outcome === 'hit' && got[1].s_m === 3295,
       `log: the download holds the miss and the hit (${log.text.trim()})`);
+    check(got.every((l) => /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\+05:30$/.test(l.time) &&
+      Math.abs(Date.parse(l.time) - Date.now()) < 10 * 60 * 1000),
+      `log: each line has the local time with its zone, +05:30 in Kolkata (${got.map((l) => l.time).join(', ')})`);
     const file = path.join(workDir, 'divebomb-log.jsonl');
     fs.writeFileSync(file, log.text);
     const want = native('summary', file, '--csv');

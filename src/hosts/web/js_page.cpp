@@ -31,6 +31,16 @@ EM_JS(void, js_flight_heard, (int event, double value), {
   if (heard) heard(event, value);
 });
 EM_JS(int, js_test_fail_alloc, (), { return Module.divebomb.testFailAlloc(); });
+// Into to (size bytes): YYYY-MM-DDTHH:MM:SS and the zone's offset, +HH:MM.
+EM_JS(void, js_local_time, (char* to, int size), {
+  var d = new Date();
+  var two = function (n) { return (n < 10 ? '0' : '') + n; };
+  var east = -d.getTimezoneOffset();
+  var zone = Math.abs(east);
+  stringToUTF8(d.getFullYear() + '-' + two(d.getMonth() + 1) + '-' + two(d.getDate()) + 'T' +
+               two(d.getHours()) + ':' + two(d.getMinutes()) + ':' + two(d.getSeconds()) +
+               (east < 0 ? '-' : '+') + two(Math.floor(zone / 60)) + ':' + two(zone % 60), to, size);
+});
 
 }  // namespace
 
@@ -56,5 +66,10 @@ void JsPage::FlightHeard(int event, double value) { js_flight_heard(event, value
 void JsPage::ShowMessage(const std::string& utf8) { js_message(utf8.c_str()); }
 void JsPage::LogAttempt(const std::string& line) { js_log_attempt(line.c_str()); }
 int JsPage::TestFailAlloc() { return js_test_fail_alloc(); }
+std::string JsPage::LocalTime() {
+  char iso[40];
+  js_local_time(iso, int(sizeof iso));
+  return iso;
+}
 
 }  // namespace pc

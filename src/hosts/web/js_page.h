@@ -28,6 +28,10 @@ class JsPage : public BrowserPage {
   void ShowMessage(const std::string& utf8);
   // One line of the attempt log, kept by the page in localStorage.
   void LogAttempt(const std::string& line);
+  // The browser's local time as pc::IsoLocalTime writes it
+  // (2026-05-01T10:15:02+03:00), from the page's Date: no time zone code of
+  // the C library in the program, nor its glue.
+  std::string LocalTime();
 
   // Test hook of the page (off unless a test sets it): the nth block
   // allocation fails.

@@ -149,7 +149,8 @@ int main(int argc, char** argv) {
   }
   const divebomb::LessonOptions o = divebomb::LessonOptionsOf(cl);
   divebomb::LessonListeners listeners;
-  listeners.attempt = divebomb::AttemptLogger([](const std::string& line) { page.LogAttempt(line); });
+  listeners.attempt = divebomb::AttemptLogger([](const std::string& line) { page.LogAttempt(line); },
+                                              [] { return page.LocalTime(); });
   if (!o.warning.empty()) pc::ErrorLine("divebomb: warning: " + o.warning + "\n");
   // The lab hears the flight, and the page's flight sounds beside it.
   pc::HeardFlight heard(host.lab().lab(), page);
