@@ -102,7 +102,7 @@ install(FILES ${DIVEBOMB_SPRITE_FILES} ${DIVEBOMB_DATA_DIR}/physics.pcx DESTINAT
 # and single file left out.
 set(DIVEBOMB_WEB_BUILD ${CMAKE_BINARY_DIR}/web CACHE PATH "The web build that the package carries for the class server")
 install(DIRECTORY ${DIVEBOMB_WEB_BUILD}/ DESTINATION ${DIVEBOMB_INSTALLED_DATA}/web OPTIONAL
-  FILES_MATCHING PATTERN index.html PATTERN index.js PATTERN index.lzma.bin PATTERN lab_panel.js PATTERN flight_hear.js PATTERN lms_xapi.js PATTERN key_help.js PATTERN lang-*.bin
+  FILES_MATCHING PATTERN index.html PATTERN index.js PATTERN index.lzma.bin PATTERN lab_panel.js PATTERN lab.lzma.bin PATTERN flight_hear.js PATTERN lms_xapi.js PATTERN key_help.js PATTERN lang-*.bin
   PATTERN manifest.webmanifest PATTERN sw.js PATTERN icon-*.png)
 install(FILES ${DIVEBOMB_PACKAGING_DIR}/${DIVEBOMB_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${DIVEBOMB_PACKAGING_DIR}/${DIVEBOMB_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

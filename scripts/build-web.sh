@@ -2,7 +2,8 @@
 # Builds the lesson's web page into OUT: index.html with index.js and
 # index.lzma.bin (the program, LZMA-packed, the data files inside) for a web
 # server (with its manifest, icons, LZMA-packed language packs, offline worker
-# sw.js, lab_panel.js, which it fetches when the lab opens, flight_hear.js,
+# sw.js, lab_panel.js and lab.lzma.bin, the lab's panel and the code that draws
+# its overlay, which it fetches when the lab opens, flight_hear.js,
 # fetched when the flight sounds are first turned on, and key_help.js, when the
 # key help is first asked for), the self-contained divebomb.html, and the teacher's page
 # teacher.html (its own module, inside the file).
@@ -47,7 +48,7 @@ cmake --build "$wasm" --target divebomb_index divebomb_single divebomb_teacher
 # The data files are inside the wasm, and the page loads it LZMA-packed: an
 # index.data or index.wasm of an older build goes.
 rm -f "$out"/index.data "$out"/index.wasm
-cp "$wasm"/bin/index.js "$wasm"/bin/index.lzma.bin "$wasm"/bin/divebomb.html "$wasm"/bin/teacher.html \
+cp "$wasm"/bin/index.js "$wasm"/bin/index.lzma.bin "$wasm"/bin/lab.lzma.bin "$wasm"/bin/divebomb.html "$wasm"/bin/teacher.html \
    "$native"/icons/web/icon-192.png "$native"/icons/web/icon-512.png \
    "$out"/
 # The lab panel's script, fetched when the panel opens, without its comments
@@ -83,7 +84,7 @@ sed 's|<!--divebomb:manifest-->|<link rel="manifest" href="manifest.webmanifest"
 # those the page loads beside itself; the page keeps its language pack, and
 # the lab panel's and flight sounds' scripts when they are first fetched.
 files="'index.js', 'index.lzma.bin', 'manifest.webmanifest'"
-version=$(cd "$out" && cat index.html index.js index.lzma.bin lab_panel.js flight_hear.js lms_xapi.js key_help.js manifest.webmanifest lang-*.bin \
+version=$(cd "$out" && cat index.html index.js index.lzma.bin lab.lzma.bin lab_panel.js flight_hear.js lms_xapi.js key_help.js manifest.webmanifest lang-*.bin \
   "$root"/src/hosts/web/sw.js | sha256sum | cut -c1-16)
 sed "s/@VERSION@/$version/; s/@FILES@/$files/; /^ *\/\//d; /^\$/d; s/^ *//" "$root"/src/hosts/web/sw.js >"$out"/sw.js
 echo "web build in $out: index.html (with index.js, index.lzma.bin, its language packs, sw.js, the manifest and icons), divebomb.html and teacher.html for the teacher"

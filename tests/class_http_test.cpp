@@ -36,8 +36,8 @@ class ClassServer : public ::testing::Test {
     dir_ = dir;
     Write(dir_ + "/index.html", "<html><style>b{}</style><body><script>console.log(1)</script>"
                                 "<script src=\"index.js\"></script></body></html>");
-    for (const char* n : {"index.js", "index.lzma.bin", "lab_panel.js", "flight_hear.js", "lms_xapi.js", "key_help.js",
-                          "manifest.webmanifest", "sw.js", "icon-192.png", "icon-512.png", "lang-de.bin",
+    for (const char* n : {"index.js", "index.lzma.bin", "lab_panel.js", "lab.lzma.bin", "flight_hear.js", "lms_xapi.js",
+                          "key_help.js", "manifest.webmanifest", "sw.js", "icon-192.png", "icon-512.png", "lang-de.bin",
                           "teacher.html"})
       Write(dir_ + "/" + n, n);
     db_ = std::make_unique<ClassDb>(dir_ + "/class.sqlite");

@@ -19,13 +19,13 @@ std::string WebFolder(const std::string& web, const std::string& exe_dir) {
 }
 
 std::vector<std::string> WebBuildNames(const std::string& dir) {
-  // lab_panel.js: the lab's readouts and chart, which the page fetches when
-  // the lab opens; flight_hear.js: the flight sounds and speech, fetched when
+  // lab_panel.js and lab.lzma.bin: the lab's readouts and chart, and its
+  // overlay's drawing code, which the page fetches when the lab opens; flight_hear.js: the flight sounds and speech, fetched when
   // their switch is first turned on; lms_xapi.js: the xAPI statements,
   // fetched on an xAPI launch; key_help.js: the key help, fetched when it is
   // first asked for.
   std::vector<std::string> names = {
-      "index.html",           "index.js", "index.lzma.bin", "lab_panel.js", "flight_hear.js",
+      "index.html",           "index.js", "index.lzma.bin", "lab_panel.js", "lab.lzma.bin", "flight_hear.js",
       "lms_xapi.js",          "key_help.js", "manifest.webmanifest", "sw.js", "icon-192.png", "icon-512.png"};
   std::vector<std::string> packs;
   if (DIR* d = opendir(dir.c_str())) {

@@ -8,7 +8,7 @@ var CACHE = 'divebomb-@VERSION@';
 // index.html or as its folder (./).
 var FILES = [@FILES@];
 var PACK = /^lang-[a-z]+\.bin$/;
-var LAZY = /^(lang-[a-z]+\.bin|lab_panel\.js|flight_hear\.js|lms_xapi\.js|key_help\.js)$/;
+var LAZY = /^(lang-[a-z]+\.bin|lab_panel\.js|lab\.lzma\.bin|flight_hear\.js|lms_xapi\.js|key_help\.js)$/;
 
 // Past the HTTP cache: each file is asked of the server again (a copy that
 // is still current costs a "not modified"), so a new build's worker does not
@@ -85,9 +85,9 @@ self.addEventListener('message', function (e) {
 
 // The lesson's own files from the cache (its address's query, ?b or
 // ?variant=N, does not change the file; its folder is index.html); anything
-// else from the network. A language pack chosen later, the lab panel's script,
-// the flight sounds' and the xAPI statements' (fetched when first needed) are
-// kept when they come.
+// else from the network. A language pack chosen later, the lab panel's script
+// and its overlay's code, the flight sounds' and the xAPI statements' (fetched
+// when first needed) are kept when they come.
 self.addEventListener('fetch', function (e) {
   var url = new URL(e.request.url);
   if (e.request.method !== 'GET' || url.origin !== location.origin) return;
