@@ -26,6 +26,7 @@
 #include <nlohmann/json.hpp>
 
 #include "classkit/answer_key.h"
+#include "classkit/web_build.h"
 #include "sim/variant.h"
 
 namespace {
@@ -42,9 +43,10 @@ struct Server {
 // Starts the server on a free port of 127.0.0.1 over a stand-in web build,
 // and reads its address, class code and token from what it prints.
 Server Start(const std::string& tool, const std::string& data, const std::string& dir) {
-  for (const char* n : {"index.js", "index.lzma.bin", "manifest.webmanifest", "sw.js", "icon-192.png",
-                        "icon-512.png"})
-    std::ofstream(dir + "/" + n) << n;
+  for (size_t i = 0; i < divebomb::kWebFileCount; ++i) {
+    const std::string n = divebomb::kWebFiles[i].name;
+    if (n.find('*') == std::string::npos) std::ofstream(dir + "/" + n) << n;
+  }
   std::ofstream(dir + "/index.html") << "<html><body></body></html>";
   int out[2];
   if (pipe(out) != 0) std::exit(1);

@@ -101,9 +101,13 @@ install(FILES ${DIVEBOMB_SPRITE_FILES} ${DIVEBOMB_DATA_DIR}/physics.pcx DESTINAT
 # bash scripts/build-web.sh build/web) when it holds one, its teacher's page
 # and single file left out.
 set(DIVEBOMB_WEB_BUILD ${CMAKE_BINARY_DIR}/web CACHE PATH "The web build that the package carries for the class server")
+# The files are those of the web build's list (cmake/web_files.cmake).
+set(web_patterns "")
+foreach(f ${DIVEBOMB_WEB_FILES})
+  list(APPEND web_patterns PATTERN ${f})
+endforeach()
 install(DIRECTORY ${DIVEBOMB_WEB_BUILD}/ DESTINATION ${DIVEBOMB_INSTALLED_DATA}/web OPTIONAL
-  FILES_MATCHING PATTERN index.html PATTERN index.js PATTERN index.lzma.bin PATTERN lab_panel.js PATTERN lab.lzma.bin PATTERN flight_hear.js PATTERN lms_xapi.js PATTERN key_help.js PATTERN lang-*.bin
-  PATTERN manifest.webmanifest PATTERN sw.js PATTERN icon-*.png)
+  FILES_MATCHING ${web_patterns})
 install(FILES ${DIVEBOMB_PACKAGING_DIR}/${DIVEBOMB_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${DIVEBOMB_PACKAGING_DIR}/${DIVEBOMB_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(icon ${DIVEBOMB_ICON_FILES})

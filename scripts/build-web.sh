@@ -79,12 +79,24 @@ done
 # once the script has come and run.
 sed 's|<!--divebomb:manifest-->|<link rel="manifest" href="manifest.webmanifest"><link rel="preload" href="index.js" as="script"><link rel="preload" href="index.lzma.bin" as="fetch" crossorigin>|' \
   "$wasm"/bin/index.html >"$out"/index.html
+# The web build's list of files that pupils load (src/hosts/web/web_files.txt:
+# a name, or a pattern with one *, and its kind a line): each is made above.
+rows=$(sed '/^#/d; /^ *$/d' "$root"/src/hosts/web/web_files.txt)
+made=()
+while read -r name kind; do
+  [ "$name" = sw.js ] && continue
+  # shellcheck disable=SC2206  # the pattern's files, in the shell's order
+  found=($(cd "$out" && compgen -G "$name" || true))
+  [ ${#found[@]} -gt 0 ] || { echo "build-web.sh: $name of web_files.txt was not made" >&2; exit 1; }
+  made+=("${found[@]}")
+done <<<"$rows"
 # The worker's cache is named by the build: a new build's files replace the old.
-# Its list of files, written here once (bench/web_size.sh reads it from sw.js):
-# those the page loads beside itself; the page keeps its language pack, and
-# the lab panel's and flight sounds' scripts when they are first fetched.
-files="'index.js', 'index.lzma.bin', 'manifest.webmanifest'"
-version=$(cd "$out" && cat index.html index.js index.lzma.bin lab.lzma.bin lab_panel.js flight_hear.js lms_xapi.js key_help.js manifest.webmanifest lang-*.bin \
-  "$root"/src/hosts/web/sw.js | sha256sum | cut -c1-16)
-sed "s/@VERSION@/$version/; s/@FILES@/$files/; /^ *\/\//d; /^\$/d; s/^ *//" "$root"/src/hosts/web/sw.js >"$out"/sw.js
+# Its lists, from the build's (bench/web_size.sh reads FILES from sw.js): the
+# files it keeps when it installs, and those it keeps when they are first
+# fetched (the language packs, the lab panel's script, ...).
+files=$(awk '$2 == "cached" { printf "%s'"'"'%s'"'"'", n++ ? ", " : "", $1 }' <<<"$rows")
+lazy=$(awk '$2 == "lazy" { print $1 }' <<<"$rows" | sed 's/\./\\./g; s/\*/[a-z0-9_-]+/g' | paste -sd'|')
+version=$(cd "$out" && cat "${made[@]}" "$root"/src/hosts/web/sw.js | sha256sum | cut -c1-16)
+sed "s/@VERSION@/$version/; s/@FILES@/$files/; s|@LAZY@|$(sed 's/[\\&|]/\\&/g' <<<"$lazy")|; /^ *\/\//d; /^\$/d; s/^ *//" \
+  "$root"/src/hosts/web/sw.js >"$out"/sw.js
 echo "web build in $out: index.html (with index.js, index.lzma.bin, its language packs, sw.js, the manifest and icons), divebomb.html and teacher.html for the teacher"

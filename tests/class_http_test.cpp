@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "classkit/web_build.h"
 #include "classserver/class_http.h"
 #include "classserver/terminal_qr.h"
 #include "sim/attempt.h"
@@ -36,10 +37,12 @@ class ClassServer : public ::testing::Test {
     dir_ = dir;
     Write(dir_ + "/index.html", "<html><style>b{}</style><body><script>console.log(1)</script>"
                                 "<script src=\"index.js\"></script></body></html>");
-    for (const char* n : {"index.js", "index.lzma.bin", "lab_panel.js", "lab.lzma.bin", "flight_hear.js", "lms_xapi.js",
-                          "key_help.js", "manifest.webmanifest", "sw.js", "icon-192.png", "icon-512.png", "lang-de.bin",
-                          "teacher.html"})
-      Write(dir_ + "/" + n, n);
+    // Each file of the web build's list (index.html above), a pack, and the teacher's page.
+    for (size_t i = 0; i < kWebFileCount; ++i) {
+      const std::string n = kWebFiles[i].name;
+      if (n != "index.html" && n.find('*') == std::string::npos) Write(dir_ + "/" + n, n);
+    }
+    for (const char* n : {"lang-de.bin", "teacher.html"}) Write(dir_ + "/" + n, n);
     db_ = std::make_unique<ClassDb>(dir_ + "/class.sqlite");
     service_ = std::make_unique<ClassService>(*db_, judge_, LessonSettings{1, 3, false});
     files_ = std::make_unique<ServedFiles>(dir_);

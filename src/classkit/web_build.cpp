@@ -18,26 +18,31 @@ std::string WebFolder(const std::string& web, const std::string& exe_dir) {
   return "";
 }
 
+bool WebNameFits(const std::string& pattern, const std::string& name) {
+  const size_t star = pattern.find('*');
+  if (star == std::string::npos) return name == pattern;
+  const size_t tail = pattern.size() - star - 1;
+  return name.size() > star + tail && name.compare(0, star, pattern, 0, star) == 0 &&
+         name.compare(name.size() - tail, tail, pattern, star + 1, tail) == 0;
+}
+
 std::vector<std::string> WebBuildNames(const std::string& dir) {
-  // lab_panel.js and lab.lzma.bin: the lab's readouts and chart, and its
-  // overlay's drawing code, which the page fetches when the lab opens; flight_hear.js: the flight sounds and speech, fetched when
-  // their switch is first turned on; lms_xapi.js: the xAPI statements,
-  // fetched on an xAPI launch; key_help.js: the key help, fetched when it is
-  // first asked for.
-  std::vector<std::string> names = {
-      "index.html",           "index.js", "index.lzma.bin", "lab_panel.js", "lab.lzma.bin", "flight_hear.js",
-      "lms_xapi.js",          "key_help.js", "manifest.webmanifest", "sw.js", "icon-192.png", "icon-512.png"};
-  std::vector<std::string> packs;
+  std::vector<std::string> found;
   if (DIR* d = opendir(dir.c_str())) {
-    while (const dirent* e = readdir(d)) {
-      const std::string n = e->d_name;
-      if (n.rfind("lang-", 0) == 0 && n.size() > 9 && n.compare(n.size() - 4, 4, ".bin") == 0)
-        packs.push_back(n);
-    }
+    while (const dirent* e = readdir(d)) found.push_back(e->d_name);
     closedir(d);
   }
-  std::sort(packs.begin(), packs.end());
-  names.insert(names.end(), packs.begin(), packs.end());
+  std::sort(found.begin(), found.end());
+  std::vector<std::string> names;
+  for (size_t i = 0; i < kWebFileCount; ++i) {
+    const std::string pattern = kWebFiles[i].name;
+    if (pattern.find('*') == std::string::npos) {
+      names.push_back(pattern);
+      continue;
+    }
+    for (const std::string& n : found)
+      if (WebNameFits(pattern, n)) names.push_back(n);
+  }
   return names;
 }
 

@@ -8,7 +8,8 @@ var CACHE = 'divebomb-@VERSION@';
 // index.html or as its folder (./).
 var FILES = [@FILES@];
 var PACK = /^lang-[a-z]+\.bin$/;
-var LAZY = /^(lang-[a-z]+\.bin|lab_panel\.js|lab\.lzma\.bin|flight_hear\.js|lms_xapi\.js|key_help\.js)$/;
+// The files fetched when first needed (the build's list): kept when they come.
+var LAZY = /^(@LAZY@)$/;
 
 // Past the HTTP cache: each file is asked of the server again (a copy that
 // is still current costs a "not modified"), so a new build's worker does not
