@@ -4,6 +4,7 @@
 // before it has come ends the program with an error the page shows.
 'use strict';
 
+const { execFileSync } = require('child_process');
 const path = require('path');
 
 module.exports = ({ check, openPage, play, runHeadless, waitKeysRead, webOut, explosionColor }) => {
@@ -65,35 +66,51 @@ module.exports = ({ check, openPage, play, runHeadless, waitKeysRead, webOut, ex
     }
   }
 
-  // Refused by the server: the overlay stays off and the lesson goes on; the
-  // program made to draw it all the same ends with the page's notice.
+  // lab.lzma.bin with its build's mark changed, as another build's would be.
+  const otherBuild = () => {
+    const wasm = execFileSync('xz', ['--format=lzma', '-dc', path.join(webOut, 'lab.lzma.bin')]);
+    wasm[wasm.length - 1] ^= 0xFF;
+    return execFileSync('xz', ['--format=lzma', '-c'], { input: wasm });
+  };
+
+  // Refused by the server, or of another build: the overlay stays off and the
+  // lesson goes on. Then the program made to draw it all the same ends with
+  // the page's notice.
   async function labMissingCase(browser, site) {
-    const context = await browser.newContext({ viewport: { width: 1280, height: 1100 } });
-    await context.route(/\/lab\.lzma\.bin$/, (r) => r.fulfill({ status: 404, body: '' }));
-    const page = await context.newPage();
-    const errors = [];
-    page.on('pageerror', (e) => errors.push(String(e)));
-    await page.addInitScript(() => { window.Module = {}; });  // the page's Module, for the call below
-    await page.goto(site + '/index.html');
-    await page.waitForFunction(() => window.divebombStats && window.divebombStats.presents > 0, null,
-      { timeout: 15000 });
-    await page.click('#lab-panel summary');
-    await page.waitForFunction(() => window.divebombLab, null, { timeout: 10000 });
-    await page.click('#lab-overlay');
-    await page.waitForTimeout(300);
-    await page.focus('#lesson');
-    await press(page, ['Space', 'ArrowDown', 'ArrowDown', 'Enter', ...digits(1000), 'Enter']);
-    await page.waitForFunction(() => /с$/.test(document.getElementById('lab-t').textContent), null,
-      { timeout: 10000 });
-    const off = await page.evaluate(() => document.getElementById('lab-overlay').getAttribute('aria-pressed'));
-    check(off === 'false' && errors.length === 0,
-      `lab code: not come, the overlay stays off and the flight goes on (${off}, ${errors.join('; ') || 'no error'})`);
-    await page.evaluate(() => window.Module._divebomb_lab(0));
-    const end = await page.waitForFunction(() => !document.getElementById('end').hidden &&
-      document.getElementById('end-text').textContent, null, { timeout: 5000 }).then((h) => h.jsonValue(), () => null);
-    check(end !== null && errors.some((e) => /lab\.lzma\.bin has not come/.test(e)),
-      `lab code: drawn before it came, the program ends with an error ("${end}"; ${errors.join('; ')})`);
-    await context.close();
+    const answers = [['refused', (r) => r.fulfill({ status: 404, body: '' })],
+      ['of another build', (r) => r.fulfill({ status: 200, body: otherBuild() })]];
+    for (const [what, answer] of answers) {
+      const context = await browser.newContext({ viewport: { width: 1280, height: 1100 } });
+      await context.route(/\/lab\.lzma\.bin$/, answer);
+      const page = await context.newPage();
+      const errors = [], logged = [];
+      page.on('pageerror', (e) => errors.push(String(e)));
+      page.on('console', (m) => { if (m.type() === 'error') logged.push(m.text()); });
+      await page.addInitScript(() => { window.Module = {}; });  // the page's Module, for the call below
+      await page.goto(site + '/index.html');
+      await page.waitForFunction(() => window.divebombStats && window.divebombStats.presents > 0, null,
+        { timeout: 15000 });
+      await page.click('#lab-panel summary');
+      await page.waitForFunction(() => window.divebombLab, null, { timeout: 10000 });
+      await page.click('#lab-overlay');
+      await page.waitForTimeout(300);
+      await page.focus('#lesson');
+      await press(page, ['Space', 'ArrowDown', 'ArrowDown', 'Enter', ...digits(1000), 'Enter']);
+      await page.waitForFunction(() => /с$/.test(document.getElementById('lab-t').textContent), null,
+        { timeout: 10000 });
+      const off = await page.evaluate(() => document.getElementById('lab-overlay').getAttribute('aria-pressed'));
+      check(off === 'false' && errors.length === 0 && logged.some((t) => /lab\.lzma\.bin/.test(t)),
+        `lab code ${what}: the overlay stays off and the flight goes on (${off}, ${errors.join('; ') || 'no error'}; ` +
+        `the console: ${logged.map((t) => t.split('\n')[0]).join('; ')})`);
+      if (what === 'refused') {
+        await page.evaluate(() => window.Module._divebomb_lab(0));
+        const end = await page.waitForFunction(() => !document.getElementById('end').hidden &&
+          document.getElementById('end-text').textContent, null, { timeout: 5000 }).then((h) => h.jsonValue(), () => null);
+        check(end !== null && errors.some((e) => /lab\.lzma\.bin has not come/.test(e)),
+          `lab code: drawn before it came, the program ends with an error ("${end}"; ${errors.join('; ')})`);
+      }
+      await context.close();
+    }
   }
 
   return { labClosedCase, labOverlayCase, labMissingCase };

@@ -28,13 +28,13 @@ Module['instantiateWasm'] = function (imports, receive) {
     });
     imports['placeholder'] = missing;
     return WebAssembly.instantiate(module, imports).then(function (instance) {
-      programExports(instance.exports);
+      programExports([module, instance.exports]);
       receive(instance, module);
     });
   }).catch(function (e) { abort(e); });
   return {};  // the exports come with receive
 };
-// The program's own exports (emscripten's Module['asm'] wraps them for
-// Asyncify), for a module that the page instantiates with them later.
+// The program's module and its own exports (emscripten's Module['asm'] wraps
+// them for Asyncify), for a module that the page instantiates with them later.
 var programExports;
 var programReady = new Promise(function (r) { programExports = r; });
