@@ -2,7 +2,8 @@
 # Builds the lesson's web page into OUT: index.html with index.js and
 # index.lzma.bin (the program, LZMA-packed, the data files inside) for a web
 # server (with its manifest, icons, LZMA-packed language packs, offline worker
-# sw.js, lab_panel.js, which it fetches when the lab opens, flight_hear.js,
+# sw.js, lab_panel.js and lab.lzma.bin, the lab's panel and the code that draws
+# its overlay, which it fetches when the lab opens, flight_hear.js,
 # fetched when the flight sounds are first turned on, and key_help.js, when the
 # key help is first asked for), the self-contained divebomb.html, and the teacher's page
 # teacher.html (its own module, inside the file).
@@ -47,7 +48,7 @@ cmake --build "$wasm" --target divebomb_index divebomb_single divebomb_teacher
 # The data files are inside the wasm, and the page loads it LZMA-packed: an
 # index.data or index.wasm of an older build goes.
 rm -f "$out"/index.data "$out"/index.wasm
-cp "$wasm"/bin/index.js "$wasm"/bin/index.lzma.bin "$wasm"/bin/divebomb.html "$wasm"/bin/teacher.html \
+cp "$wasm"/bin/index.js "$wasm"/bin/index.lzma.bin "$wasm"/bin/lab.lzma.bin "$wasm"/bin/divebomb.html "$wasm"/bin/teacher.html \
    "$native"/icons/web/icon-192.png "$native"/icons/web/icon-512.png \
    "$out"/
 # The lab panel's script, fetched when the panel opens, without its comments
