@@ -123,7 +123,10 @@ endforeach()
 # (cmake/single_file.cmake): index.html of index-parts.*, divebomb.html of
 # divebomb-parts.*.
 # index.html's head has a script of its own, run as the page starts to come:
-# it chooses the page's language and begins its pack's fetch.
+# it chooses the page's language and begins its pack's fetch. The Closure
+# compiler that emcc runs (installed from npm into scripts/closure) minifies it.
+find_program(DIVEBOMB_CLOSURE google-closure-compiler HINTS ${CMAKE_SOURCE_DIR}/scripts/closure/node_modules/.bin
+  REQUIRED)
 set(DIVEBOMB_INDEX_HEAD ${DIVEBOMB_PAGE_LANGUAGES} ${DIVEBOMB_WEB_DIR}/language_choice.js ${DIVEBOMB_PAGE_PACKS}
   ${DIVEBOMB_WEB_DIR}/pack_fetch.js)
 set_property(TARGET divebomb_index APPEND PROPERTY LINK_DEPENDS ${DIVEBOMB_INDEX_HEAD}
@@ -137,7 +140,8 @@ foreach(t divebomb_index divebomb_single)
   string(REPLACE "-parts" "" page ${name})
   add_custom_command(TARGET ${t} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DHTML=${DIVEBOMB_BIN}/${name}.html -DJS=${DIVEBOMB_BIN}/${name}.js
-      -DPACKED=${DIVEBOMB_BIN}/${name}.lzma.bin "-DHEAD=${head}" -DOUT=${DIVEBOMB_BIN}/${page}.html
+      -DPACKED=${DIVEBOMB_BIN}/${name}.lzma.bin "-DHEAD=${head}" -DCLOSURE=${DIVEBOMB_CLOSURE}
+      -DOUT=${DIVEBOMB_BIN}/${page}.html
       -P ${CMAKE_SOURCE_DIR}/cmake/single_file.cmake
     VERBATIM)
 endforeach()

@@ -17,7 +17,7 @@ WEB=${2:-}
 if [ -z "$WEB" ]; then
   WEB="$WORK/web"
   mkdir -p "$WEB"
-  { printf '<!doctype html><html><body><script>var page = 1;</script>'
+  { printf '<!doctype html><html><head><script>var head = 1;</script></head><body><script>var page = 1;</script>'
     printf '<script id="divebomb-wasm" type="application/octet-stream">%s</script></body></html>\n' \
       "$(head -c 5000 /dev/urandom | base64 -w0)"; } >"$WEB/index.html"
   printf 'pack' >"$WEB/lang-en.bin"
@@ -60,7 +60,9 @@ else:
     assert abs(float(m) - mastery / 100) < 1e-9, m
 tag = b'<script src="lms_scorm.js"></script>\n'
 page = z.read("index.html")
-assert page.count(tag) == 1 and page.index(tag) == page.replace(tag, b"").index(b"<script"), "no adapter before the scripts"
+# Before the body's first script (the program's), after the head's (the adapter needs the body's elements).
+body = page.replace(tag, b"").index(b"<body")
+assert page.count(tag) == 1 and page.index(tag) == page.replace(tag, b"").index(b"<script", body), "no adapter before the program"
 assert page.replace(tag, b"") == open(os.path.join(web, "index.html"), "rb").read(), "index.html changed otherwise"
 adapter = z.read("lms_scorm.js").decode()
 first = adapter.split("\n", 1)[0]
@@ -121,8 +123,8 @@ done
 # No web build, a page without the program's script, an unwritable output:
 # exit 1, a message, no file.
 mkdir -p "$WORK/empty" "$WORK/other"
-# A page with no script: no place for the adapter.
-printf '<!doctype html><p>lesson</p>\n' >"$WORK/other/index.html"
+# A page with no script in its body: no place for the adapter.
+printf '<!doctype html><head><script>var head = 1;</script></head><body><p>lesson</p>\n' >"$WORK/other/index.html"
 for web in "$WORK/empty" "$WORK/other"; do
   "$BIN/divebomb-class" scorm --out "$WORK/n.zip" --web "$web" >/dev/null 2>"$WORK/err"
   [ $? = 1 ] || fail "scorm from $web did not exit 1"

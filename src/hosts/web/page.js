@@ -433,7 +433,7 @@
   layout();
   if (!(PACKS && lang !== 'ru')) reveal();
   // The program could not load or stopped on an error. Opened from disk,
-  // index.html cannot fetch its .wasm: divebomb.html can be opened.
+  // index.html cannot fetch its language pack: divebomb.html can be opened.
   function failed() {
     if (ended) return;
     ended = true;
@@ -451,7 +451,5 @@
   Module['onAbort'] = failed;
   window.addEventListener('error', function () { if (!ready) failed(); });
   window.addEventListener('unhandledrejection', function () { if (!ready) failed(); });
-  // index.html from disk: the browser refuses to fetch the program, and
-  // packed_wasm.js's loader then aborts, which ends here (onAbort).
   Module['printErr'] = function (t) { console.warn(t); };
 })();
