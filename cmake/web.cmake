@@ -58,6 +58,22 @@ set(DIVEBOMB_WEB_LINK
   # The wasm travels LZMA-packed; these unpack it and hand it to the glue.
   "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/lzma_decode.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/packed_wasm.js")
 
+# The page's script, page.js with the parts before it, joined in this order
+# inside one function (cmake/page_script.cmake): Closure then renames and
+# inlines across them as in one file (a function of its own for each part,
+# with the names it shares passed in and handed back, costs 0.17 KB gzipped).
+set(DIVEBOMB_PAGE_SCRIPT_PARTS "")
+foreach(part page_state page_language page_lab page_canvas page_words page_end page_log page)
+  list(APPEND DIVEBOMB_PAGE_SCRIPT_PARTS ${DIVEBOMB_WEB_DIR}/${part}.js)
+endforeach()
+set(DIVEBOMB_PAGE_SCRIPT ${CMAKE_CURRENT_BINARY_DIR}/generated/page_script.js)
+string(JOIN "|" page_script_parts ${DIVEBOMB_PAGE_SCRIPT_PARTS})
+add_custom_command(OUTPUT ${DIVEBOMB_PAGE_SCRIPT}
+  COMMAND ${CMAKE_COMMAND} "-DPARTS=${page_script_parts}" -DOUT=${DIVEBOMB_PAGE_SCRIPT}
+    -P ${CMAKE_SOURCE_DIR}/cmake/page_script.cmake
+  DEPENDS ${DIVEBOMB_PAGE_SCRIPT_PARTS} ${CMAKE_SOURCE_DIR}/cmake/page_script.cmake VERBATIM)
+add_custom_target(divebomb_page_script DEPENDS ${DIVEBOMB_PAGE_SCRIPT})
+
 # index.html: the page for a web server, one request (its script and the
 # program inside, as divebomb.html). It fetches the page's language pack
 # (lang-CODE.bin) before the program starts, and the lab panel's script
@@ -73,7 +89,7 @@ target_compile_definitions(divebomb_index PRIVATE DIVEBOMB_LANGUAGE_PACKS)
 # The page's language, its table and the packs' list are the head's script
 # (DIVEBOMB_INDEX_HEAD, below), which the Closure compiler is told of.
 target_link_options(divebomb_index PRIVATE ${DIVEBOMB_WEB_LINK}
-  "SHELL:--closure-args=--externs=${DIVEBOMB_WEB_DIR}/page_head_externs.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page_touch.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page_keys.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/speaker.js"
+  "SHELL:--closure-args=--externs=${DIVEBOMB_WEB_DIR}/page_head_externs.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page_touch.js" "SHELL:--pre-js ${DIVEBOMB_PAGE_SCRIPT}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page_keys.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/speaker.js"
   "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/offline.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/hear_switch.js")
 
 # divebomb.html: one file, for a disk or a mail; browsers fetch no .wasm from
@@ -82,7 +98,7 @@ target_link_options(divebomb_index PRIVATE ${DIVEBOMB_WEB_LINK}
 add_executable(divebomb_single ${DIVEBOMB_WEB_DIR}/main_web.cpp ${DIVEBOMB_WEB_DIR}/huge_angle.cpp)
 set_target_properties(divebomb_single PROPERTIES OUTPUT_NAME divebomb-parts SUFFIX .html)
 target_link_options(divebomb_single PRIVATE ${DIVEBOMB_WEB_LINK}
-  "SHELL:--pre-js ${DIVEBOMB_PAGE_LANGUAGES}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/language_choice.js" "SHELL:--pre-js ${DIVEBOMB_PAGE_TEXTS}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page_touch.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page_keys.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/speaker.js"
+  "SHELL:--pre-js ${DIVEBOMB_PAGE_LANGUAGES}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/language_choice.js" "SHELL:--pre-js ${DIVEBOMB_PAGE_TEXTS}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page_touch.js" "SHELL:--pre-js ${DIVEBOMB_PAGE_SCRIPT}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page_keys.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/speaker.js"
   "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/offline.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/lab_panel.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/key_help.js"
   "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/flight_hear.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/hear_switch.js")
 
@@ -104,6 +120,7 @@ foreach(t divebomb_index divebomb_single)
 endforeach()
 
 foreach(t divebomb_index divebomb_single)
+  add_dependencies(${t} divebomb_page_script)
   # The shell's comments and indentation stay in the source (about 0.2 KB gzipped).
   add_custom_command(TARGET ${t} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -DFILE=$<TARGET_FILE:${t}> -P ${CMAKE_SOURCE_DIR}/cmake/web_html_trim.cmake
@@ -114,7 +131,7 @@ foreach(t divebomb_index divebomb_single)
   divebomb_builtin_files(${t} ${DIVEBOMB_WEB_DATA_FILES})
   set_property(TARGET ${t} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/single_file.cmake)
   set_property(TARGET ${t} APPEND PROPERTY LINK_DEPENDS
-    ${DIVEBOMB_WEB_DIR}/shell.html ${DIVEBOMB_WEB_DIR}/page_touch.js ${DIVEBOMB_WEB_DIR}/page.js ${DIVEBOMB_WEB_DIR}/page_keys.js ${DIVEBOMB_WEB_DIR}/key_help.js ${DIVEBOMB_WEB_DIR}/speaker.js ${DIVEBOMB_WEB_DIR}/lab_panel.js
+    ${DIVEBOMB_WEB_DIR}/shell.html ${DIVEBOMB_WEB_DIR}/page_touch.js ${DIVEBOMB_PAGE_SCRIPT} ${DIVEBOMB_WEB_DIR}/page_keys.js ${DIVEBOMB_WEB_DIR}/key_help.js ${DIVEBOMB_WEB_DIR}/speaker.js ${DIVEBOMB_WEB_DIR}/lab_panel.js
     ${DIVEBOMB_WEB_DIR}/offline.js ${DIVEBOMB_WEB_DIR}/hear_switch.js ${DIVEBOMB_WEB_DIR}/flight_hear.js
     ${DIVEBOMB_WEB_DIR}/lzma_decode.js ${DIVEBOMB_WEB_DIR}/packed_wasm.js
     ${DIVEBOMB_PAGE_TEXTS} ${DIVEBOMB_PAGE_PACKS} ${DIVEBOMB_PAGE_LANGUAGES} ${DIVEBOMB_WEB_DIR}/language_choice.js)
