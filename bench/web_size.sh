@@ -4,7 +4,8 @@
 # too, and the load with the largest), and divebomb.html, raw and gzipped
 # (gzip -9, as a web server sends them). A first visit fetches index.html, its
 # scripts and the files named in them that they fetch (.wasm, .data, the
-# packed program .lzma.bin); the offline worker sw.js and the files of its list
+# packed program .lzma.bin), but for those fetched only when a feature is
+# first used, which the worker's LAZY pattern names; the offline worker sw.js and the files of its list
 # (as the build wrote it into sw.js); the manifest and the icon which the
 # browser fetches to offer the page as an app. Each file counts once: the
 # worker asks again for those the page fetched, which a current copy in the
@@ -19,11 +20,15 @@ set -euo pipefail
 out=${1:?usage: bash bench/web_size.sh OUT}
 cd "$out"
 
+# The files that the page fetches only when a feature is first used (the
+# worker's LAZY pattern names them: a language pack, the lab's code, ...).
+lazy='^$'
+[ -f sw.js ] && lazy=$(sed -n 's|^var LAZY = /\(.*\)/;$|\1|p' sw.js)
 loads=(index.html)
 for js in $(grep -o '<script[^>]*src="[^"]*"' index.html | sed 's/.*src="\([^"]*\)"/\1/'); do
   loads+=("$js")
   for f in $(grep -o "[\"'][A-Za-z0-9_.-]*\.\(wasm\|data\|bin\)[\"']" "$js" | tr -d "\"'" | sort -u); do
-    [ -f "$f" ] && loads+=("$f")
+    [ -f "$f" ] && ! grep -Eq "$lazy" <<<"$f" && loads+=("$f")
   done
 done
 if [ -f sw.js ]; then

@@ -109,14 +109,53 @@ target_link_options(divebomb_single PRIVATE ${DIVEBOMB_WEB_LINK}
 find_program(DIVEBOMB_WASM_OPT wasm-opt REQUIRED)
 find_program(DIVEBOMB_XZ xz REQUIRED)
 set(DIVEBOMB_BIN $<TARGET_FILE_DIR:divebomb_index>)
-foreach(t divebomb_index divebomb_single)
-  get_target_property(name ${t} OUTPUT_NAME)
-  add_custom_command(TARGET ${t} POST_BUILD
-    COMMAND ${DIVEBOMB_WASM_OPT} --flatten --rereloop -Oz -Oz --converge ${DIVEBOMB_BIN}/${name}.wasm
-      -o ${DIVEBOMB_BIN}/${name}.wasm
-    COMMAND ${CMAKE_COMMAND} -DXZ=${DIVEBOMB_XZ} -DIN=${DIVEBOMB_BIN}/${name}.wasm
-      -DOUT=${DIVEBOMB_BIN}/${name}.lzma.bin -DLC=3 -P ${CMAKE_SOURCE_DIR}/cmake/lzma_pack.cmake
-    VERBATIM)
+# index.html's flight lab draws its overlay with code that a lesson with the
+# lab closed never runs: before the optimizing, the functions that run only
+# through DrawLabOverlay go into lab.wasm (lab.lzma.bin), which the page
+# fetches when the lab panel opens (lab_code.js). The link keeps the function
+# names for it (--profiling-funcs); the optimizing below drops them.
+find_program(DIVEBOMB_WASM_SPLIT wasm-split REQUIRED)
+find_program(DIVEBOMB_WASM_DIS wasm-dis REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+target_link_options(divebomb_index PRIVATE --profiling-funcs "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/lab_code.js")
+set_property(TARGET divebomb_index APPEND PROPERTY LINK_DEPENDS ${DIVEBOMB_WEB_DIR}/lab_code.js
+  ${CMAKE_SOURCE_DIR}/cmake/wasm_split.cmake ${CMAKE_SOURCE_DIR}/tools/wasm_only_through.py
+  ${CMAKE_SOURCE_DIR}/tools/wasm_tag.py)
+add_custom_command(TARGET divebomb_index POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -DWASM_DIS=${DIVEBOMB_WASM_DIS} -DWASM_SPLIT=${DIVEBOMB_WASM_SPLIT}
+    -DPYTHON=${Python3_EXECUTABLE} -DTOOL=${CMAKE_SOURCE_DIR}/tools/wasm_only_through.py
+    -DIN=${DIVEBOMB_BIN}/index-parts.wasm -DSECONDARY=${DIVEBOMB_BIN}/lab.wasm -DENTRY=pc::DrawLabOverlay
+    -P ${CMAKE_SOURCE_DIR}/cmake/wasm_split.cmake
+  VERBATIM)
+foreach(step opt pack)
+  foreach(wasm index-parts lab divebomb-parts)
+    set(t divebomb_index)
+    set(features --enable-mutable-globals)
+    if(wasm STREQUAL divebomb-parts)
+      set(t divebomb_single)
+      set(features "")
+    endif()
+    if(step STREQUAL opt)
+      add_custom_command(TARGET ${t} POST_BUILD
+        COMMAND ${DIVEBOMB_WASM_OPT} ${features} --flatten --rereloop -Oz -Oz --converge
+          ${DIVEBOMB_BIN}/${wasm}.wasm -o ${DIVEBOMB_BIN}/${wasm}.wasm
+        VERBATIM)
+    else()
+      add_custom_command(TARGET ${t} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -DXZ=${DIVEBOMB_XZ} -DIN=${DIVEBOMB_BIN}/${wasm}.wasm
+          -DOUT=${DIVEBOMB_BIN}/${wasm}.lzma.bin -DLC=3 -P ${CMAKE_SOURCE_DIR}/cmake/lzma_pack.cmake
+        VERBATIM)
+    endif()
+  endforeach()
+  # Between the two: the program and its lab code marked as one build's, so
+  # that the page refuses a lab.lzma.bin of another (a server updated while a
+  # pupil's page is the old one).
+  if(step STREQUAL opt)
+    add_custom_command(TARGET divebomb_index POST_BUILD
+      COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/wasm_tag.py divebomb-lab
+        ${DIVEBOMB_BIN}/lab.wasm ${DIVEBOMB_BIN}/index-parts.wasm
+      VERBATIM)
+  endif()
 endforeach()
 
 foreach(t divebomb_index divebomb_single)

@@ -2,8 +2,9 @@
 # Builds the lesson's web page into OUT: index.html for a web server, its
 # script and the program (LZMA-packed, the data files inside) in the page, with
 # the files it fetches beside it (src/hosts/web/web_files.txt: its manifest,
-# icons, LZMA-packed language packs, offline worker sw.js, lab_panel.js, which
-# it fetches when the lab opens, flight_hear.js, fetched when the flight sounds
+# icons, LZMA-packed language packs, offline worker sw.js, lab_panel.js and
+# lab.lzma.bin, the lab's panel and the code that draws its overlay, which it
+# fetches when the lab opens, flight_hear.js, fetched when the flight sounds
 # are first turned on, and key_help.js, when the key help is first asked for),
 # the self-contained divebomb.html, and the teacher's page teacher.html (its
 # own module, inside the file).
@@ -48,7 +49,7 @@ cmake --build "$wasm" --target divebomb_index divebomb_single divebomb_teacher
 # The data files are inside the wasm, and the page carries it LZMA-packed: an
 # older build's program beside the page goes.
 rm -f "$out"/index.data "$out"/index.wasm "$out"/index.js "$out"/index.lzma.bin
-cp "$wasm"/bin/divebomb.html "$wasm"/bin/teacher.html \
+cp "$wasm"/bin/lab.lzma.bin "$wasm"/bin/divebomb.html "$wasm"/bin/teacher.html \
    "$native"/icons/web/icon-192.png "$native"/icons/web/icon-512.png \
    "$out"/
 # The lab panel's script, fetched when the panel opens, without its comments

@@ -80,6 +80,10 @@ async function pupil(browser, site, name, key) {
     null, { timeout: 15000 });
   await page.evaluate(() => { document.getElementById('lab-panel').open = true; });
   await page.click('#lab-faster');
+  // The overlay's code comes from the server too (lab.lzma.bin, under its policy).
+  await page.click('#lab-overlay');
+  check(await page.waitForFunction(() => document.getElementById('lab-overlay').getAttribute('aria-pressed') === 'true',
+    null, { timeout: 10000 }).then(() => true, () => false), `${name}: the lab's overlay is on`);
   await page.focus('#lesson');
   const k = key[variant];
   const miss = k.hit_max + 100 <= k.max ? k.hit_max + 100 : k.hit_min - 100;

@@ -74,6 +74,10 @@ async function fly(frame, answers, before = async () => {}) {
   await frame.waitForFunction(() => window.divebombPage && window.divebombPage.translateLab, null,
     { timeout: 10000 });
   for (let i = 0; i < 3; i++) await frame.click('#lab-faster');
+  // The overlay's code comes from the package too (lab.lzma.bin).
+  await frame.click('#lab-overlay');
+  check(await frame.waitForFunction(() => document.getElementById('lab-overlay').getAttribute('aria-pressed') === 'true',
+    null, { timeout: 10000 }).then(() => true, () => false), 'the lab\'s overlay is on in the package');
   await frame.focus('#lesson');
   await press(frame, 'Space');
   await press(frame, 'ArrowDown');

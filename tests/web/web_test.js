@@ -362,6 +362,8 @@ async function singleFileCase(browser) {
     const options = require('./option_cases')({ check, openPage, play, runHeadless, waitKeysRead,
       waitForShot });
     const lab = require('./lab_cases')({ check, openPage, waitKeysRead });
+    const labCode = require('./lab_code_cases')({ check, openPage, play, runHeadless, waitKeysRead, webOut,
+      explosionColor: EXPLOSION_COLOR });
     const phone = require('./phone_cases')({ check, openPage, waitKeysRead });
     const exam = require('./exam_case')({ check, openPage, waitKeysRead });
     const xapi = require('./xapi_cases')({ check, openPage, waitKeysRead });
@@ -375,7 +377,8 @@ async function singleFileCase(browser) {
       classTool: path.join(path.dirname(headless), 'divebomb-class') });
     const cases = [menuCase, speakerCase, shortCase, explanationCase, options.variantCase,
       options.blinkModeCase, options.touchCase, options.allocationCase, options.languageCase, chooserCase,
-      lab.labCase, lab.labLanguageCase, exam.examCase, hearCase,
+      lab.labCase, lab.labLanguageCase, labCode.labClosedCase, labCode.labOverlayCase, labCode.labMissingCase,
+      exam.examCase, hearCase,
       fromDiskCase, singleFileCase, reach.wordsCase, reach.phoneCase, phone.sidewaysCase,
       phone.targetCase, reach.steadyCase, reach.offlineCase, updateCase,
       reach.motionCase, keys.tabCase, keys.keyHelpCase, keys.screenReaderCase, keys.variantWordsCase,

@@ -22,7 +22,10 @@ var LAB_ACTIONS = { 'lab-overlay': 0, 'lab-slower': 1, 'lab-faster': 2, 'lab-pau
 Object.keys(LAB_ACTIONS).forEach(function (id) {
   byId(id).addEventListener('click', function () {
     this.blur();  // Space and Enter stay the lesson's keys
-    if (Module['_divebomb_lab']) Module['_divebomb_lab'](LAB_ACTIONS[id]);
+    var act = function () { if (Module['_divebomb_lab']) Module['_divebomb_lab'](LAB_ACTIONS[id]); };
+    // index.html's overlay is drawn by code that comes when the lab opens.
+    if (id === 'lab-overlay' && Module['labCode']) Module['labCode']().then(act, function (e) { console.error(e); });
+    else act();
   });
 });
 var labPanel = byId('lab-panel');

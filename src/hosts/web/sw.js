@@ -86,9 +86,9 @@ self.addEventListener('message', function (e) {
 
 // The lesson's own files from the cache (its address's query, ?b or
 // ?variant=N, does not change the file; its folder is index.html); anything
-// else from the network. A language pack chosen later, the lab panel's script,
-// the flight sounds' and the xAPI statements' (fetched when first needed) are
-// kept when they come.
+// else from the network. A language pack chosen later, the lab panel's script
+// and its overlay's code, the flight sounds' and the xAPI statements' (fetched
+// when first needed) are kept when they come.
 self.addEventListener('fetch', function (e) {
   var url = new URL(e.request.url);
   if (e.request.method !== 'GET' || url.origin !== location.origin) return;
