@@ -15,22 +15,18 @@ Module['instantiateWasm'] = function (imports, receive) {
   packed.then(function (bytes) {
     var t0 = performance.now(), wasm = lzmaDecode(bytes);
     window['divebombStats']['unpackMs'] = performance.now() - t0;
-    return WebAssembly.compile(wasm);
-  }).then(function (module) {
     // index.html's program leaves the lab overlay's code to lab.lzma.bin
-    // (lab_code.js): until that has come, the table holds these in its place.
+    // (lab_code.js): until that has come, its table holds these in its place.
     // The page asks for the overlay only once it has come, so one that runs
     // is a fault, and ends the program as one.
-    var missing = {};
-    WebAssembly.Module.imports(module).forEach(function (i) {
-      if (i['module'] === 'placeholder') missing[i['name']] = function () { abort('lab.lzma.bin has not come'); };
-    });
-    imports['placeholder'] = missing;
-    return WebAssembly.instantiate(module, imports).then(function (instance) {
-      programExports([module, instance.exports]);
-      receive(instance, module);
-    });
-  }).catch(function (e) { abort(e); });
+    imports['placeholder'] = new Proxy({}, { 'get': function () {
+      return function () { abort('lab.lzma.bin has not come'); };
+    } });
+    return WebAssembly.instantiate(wasm, imports);
+  }).then(function (r) {
+    programExports([r['module'], r['instance']['exports']]);
+    receive(r['instance'], r['module']);
+  }, function (e) { abort(e); });
   return {};  // the exports come with receive
 };
 // The program's module and its own exports (emscripten's Module['asm'] wraps
