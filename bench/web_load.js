@@ -1,5 +1,6 @@
 // The web page's first frame on a slow link: index.html against divebomb.html,
-// each from a cold browser cache, served gzipped (level 9, as a web server
+// in Russian and in German (index.html fetches the German pack), each from a
+// cold browser cache, served gzipped (level 9, as a web server
 // sends them) from a local server, under Chrome DevTools' "Slow 4G" figures
 // (562.5 ms latency, 1.44 Mbit/s down, 675 kbit/s up) with the CPU slowed 4x.
 // Prints each run's milliseconds from navigation to the first present.
@@ -43,8 +44,8 @@ function serve() {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-async function firstFrame(browser, url) {
-  const context = await browser.newContext({ locale: 'ru-RU', serviceWorkers: 'block' });
+async function firstFrame(browser, url, locale) {
+  const context = await browser.newContext({ locale, serviceWorkers: 'block' });
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await cdp.send('Network.enable');
@@ -65,11 +66,15 @@ async function firstFrame(browser, url) {
   const args = ['--disable-dev-shm-usage', '--disable-background-networking', '--no-first-run'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await chromium.launch({ executablePath: process.env.DIVEBOMB_CHROMIUM || '/usr/bin/chromium', args });
-  const figures = { 'index.html': [], 'divebomb.html': [] };
+  const cases = [['index.html', 'ru-RU'], ['divebomb.html', 'ru-RU'], ['index.html', 'de-DE'], ['divebomb.html', 'de-DE']];
+  const figures = {};
+  for (const [p, locale] of cases) figures[`${p} ${locale.slice(0, 2)}`] = [];
   try {
-    // The two pages in turn, so that a busy moment of the machine falls on both.
-    for (let i = 0; i < runs; i++)
-      for (const p of Object.keys(figures)) figures[p].push(Math.round(await firstFrame(browser, `${base}/${p}`)));
+    // The pages in turn, so that a busy moment of the machine falls on each.
+    for (let i = 0; i < runs; i++) {
+      for (const [p, locale] of cases)
+        figures[`${p} ${locale.slice(0, 2)}`].push(Math.round(await firstFrame(browser, `${base}/${p}`, locale)));
+    }
   } finally {
     await browser.close();
     server.close();

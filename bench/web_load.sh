@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The web page's first frame on Chrome DevTools' "Slow 4G" with the CPU slowed
-# 4x: index.html against divebomb.html, RUNS cold visits each (default 5),
-# through bench/web_load.js with Debian's Chromium and playwright-core from npm
-# (bench/web_idle's, package-lock.json).
+# 4x: index.html against divebomb.html, in Russian and German, RUNS cold visits
+# each (default 5), through bench/web_load.js with Debian's Chromium and
+# playwright-core from npm (bench/web_idle's, package-lock.json).
 #   bash bench/web_load.sh OUT [RUNS]      (OUT: a folder made by scripts/build-web.sh)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

@@ -1,5 +1,6 @@
-# The lesson in a web page (emscripten): index.html with its .js and .wasm
-# beside it, and divebomb.html with the program inside; the data are in the wasm.
+# The lesson in a web page (emscripten): index.html, for a web server, and
+# divebomb.html, for a disk, each with its script and the program inside; the
+# data are in the wasm.
 # The data files, built into the program (no emscripten file system): the
 # sheet of physics.pcx is drawn at run time as the variants' sheets are.
 set(DIVEBOMB_WEB_DATA_FILES
@@ -65,19 +66,23 @@ add_custom_command(OUTPUT ${DIVEBOMB_PAGE_SCRIPT}
   DEPENDS ${DIVEBOMB_PAGE_SCRIPT_PARTS} ${CMAKE_SOURCE_DIR}/cmake/page_script.cmake VERBATIM)
 add_custom_target(divebomb_page_script DEPENDS ${DIVEBOMB_PAGE_SCRIPT})
 
-# index.html: the program beside the page, for a web server. It fetches the
-# page's language pack (lang-CODE.bin) before the program starts, and the lab
-# panel's script (lab_panel.js, beside it) when the panel opens, and the
-# flight sounds' (flight_hear.js) when their switch is first turned on; its
-# language_pack.cpp stands in for the built-in catalogues and fonts. In both
-# pages console_error_line.cpp stands in for pc's ErrorLine, as huge_angle.cpp
-# for the C library's reduction of huge angles.
+# index.html: the page for a web server, one request (its script and the
+# program inside, as divebomb.html). It fetches the page's language pack
+# (lang-CODE.bin) before the program starts, and the lab panel's script
+# (lab_panel.js, beside it) when the panel opens, and the flight sounds'
+# (flight_hear.js) when their switch is first turned on; its language_pack.cpp
+# stands in for the built-in catalogues and fonts. It is linked as
+# index-parts.html with its .js and .wasm beside it, and made one file after
+# the link (below). In both pages console_error_line.cpp stands in for pc's
+# ErrorLine, as huge_angle.cpp for the C library's reduction of huge angles.
 add_executable(divebomb_index ${DIVEBOMB_WEB_DIR}/main_web.cpp ${DIVEBOMB_WEB_DIR}/huge_angle.cpp ${DIVEBOMB_WEB_DIR}/console_error_line.cpp
   ${DIVEBOMB_WEB_DIR}/language_pack.cpp ${DIVEBOMB_PACK_IDS})
-set_target_properties(divebomb_index PROPERTIES OUTPUT_NAME index SUFFIX .html)
+set_target_properties(divebomb_index PROPERTIES OUTPUT_NAME index-parts SUFFIX .html)
 target_compile_definitions(divebomb_index PRIVATE DIVEBOMB_LANGUAGE_PACKS)
+# The page's language, its table and the packs' list are the head's script
+# (DIVEBOMB_INDEX_HEAD, below), which the Closure compiler is told of.
 target_link_options(divebomb_index PRIVATE ${DIVEBOMB_WEB_LINK}
-  "SHELL:--pre-js ${DIVEBOMB_PAGE_LANGUAGES}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/language_choice.js" "SHELL:--pre-js ${DIVEBOMB_PAGE_PACKS}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page_touch.js" "SHELL:--pre-js ${DIVEBOMB_PAGE_SCRIPT}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page_keys.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/speaker.js"
+  "SHELL:--closure-args=--externs=${DIVEBOMB_WEB_DIR}/page_head_externs.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page_touch.js" "SHELL:--pre-js ${DIVEBOMB_PAGE_SCRIPT}" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/page_keys.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/speaker.js"
   "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/offline.js" "SHELL:--pre-js ${DIVEBOMB_WEB_DIR}/hear_switch.js")
 
 # divebomb.html: one file, for a disk or a mail; browsers fetch no .wasm from
@@ -92,9 +97,8 @@ target_link_options(divebomb_single PRIVATE ${DIVEBOMB_WEB_LINK}
 
 # After the link: wasm-opt's -Oz once more, over and over until it gains
 # nothing (about 0.5 KB gzipped on emcc's one pass; with the control flow
-# flattened and rebuilt first, 0.5 KB packed more), then the LZMA packing:
-# index.lzma.bin beside index.html (a name to which no server gives a
-# Content-Encoding), inside divebomb.html.
+# flattened and rebuilt first, 0.5 KB packed more), then the LZMA packing,
+# which goes inside the page as base64.
 find_program(DIVEBOMB_WASM_OPT wasm-opt REQUIRED)
 find_program(DIVEBOMB_XZ xz REQUIRED)
 set(DIVEBOMB_BIN $<TARGET_FILE_DIR:divebomb_index>)
@@ -113,11 +117,11 @@ set_property(TARGET divebomb_index APPEND PROPERTY LINK_DEPENDS ${DIVEBOMB_WEB_D
 add_custom_command(TARGET divebomb_index POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DWASM_DIS=${DIVEBOMB_WASM_DIS} -DWASM_SPLIT=${DIVEBOMB_WASM_SPLIT}
     -DPYTHON=${Python3_EXECUTABLE} -DTOOL=${CMAKE_SOURCE_DIR}/tools/wasm_only_through.py
-    -DIN=${DIVEBOMB_BIN}/index.wasm -DSECONDARY=${DIVEBOMB_BIN}/lab.wasm -DENTRY=pc::DrawLabOverlay
+    -DIN=${DIVEBOMB_BIN}/index-parts.wasm -DSECONDARY=${DIVEBOMB_BIN}/lab.wasm -DENTRY=pc::DrawLabOverlay
     -P ${CMAKE_SOURCE_DIR}/cmake/wasm_split.cmake
   VERBATIM)
 foreach(step opt pack)
-  foreach(wasm index lab divebomb-parts)
+  foreach(wasm index-parts lab divebomb-parts)
     set(t divebomb_index)
     set(features --enable-mutable-globals)
     if(wasm STREQUAL divebomb-parts)
@@ -142,15 +146,10 @@ foreach(step opt pack)
   if(step STREQUAL opt)
     add_custom_command(TARGET divebomb_index POST_BUILD
       COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/wasm_tag.py divebomb-lab
-        ${DIVEBOMB_BIN}/lab.wasm ${DIVEBOMB_BIN}/index.wasm
+        ${DIVEBOMB_BIN}/lab.wasm ${DIVEBOMB_BIN}/index-parts.wasm
       VERBATIM)
   endif()
 endforeach()
-add_custom_command(TARGET divebomb_single POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -DHTML=${DIVEBOMB_BIN}/divebomb-parts.html -DJS=${DIVEBOMB_BIN}/divebomb-parts.js
-    -DPACKED=${DIVEBOMB_BIN}/divebomb-parts.lzma.bin -DOUT=${DIVEBOMB_BIN}/divebomb.html
-    -P ${CMAKE_SOURCE_DIR}/cmake/single_file.cmake
-  VERBATIM)
 
 foreach(t divebomb_index divebomb_single)
   add_dependencies(${t} divebomb_page_script)
@@ -161,10 +160,37 @@ foreach(t divebomb_index divebomb_single)
   set_property(TARGET ${t} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/web_html_trim.cmake)
   target_link_libraries(${t} PRIVATE divebomb_web_host divebomb_lesson)
   divebomb_builtin_files(${t} ${DIVEBOMB_WEB_DATA_FILES})
+  set_property(TARGET ${t} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/single_file.cmake)
   set_property(TARGET ${t} APPEND PROPERTY LINK_DEPENDS
     ${DIVEBOMB_WEB_DIR}/shell.html ${DIVEBOMB_WEB_DIR}/page_touch.js ${DIVEBOMB_PAGE_SCRIPT} ${DIVEBOMB_WEB_DIR}/page_keys.js ${DIVEBOMB_WEB_DIR}/key_help.js ${DIVEBOMB_WEB_DIR}/speaker.js ${DIVEBOMB_WEB_DIR}/lab_panel.js
     ${DIVEBOMB_WEB_DIR}/offline.js ${DIVEBOMB_WEB_DIR}/hear_switch.js ${DIVEBOMB_WEB_DIR}/flight_hear.js
     ${DIVEBOMB_WEB_DIR}/lzma_decode.js ${DIVEBOMB_WEB_DIR}/packed_wasm.js
     ${DIVEBOMB_PAGE_TEXTS} ${DIVEBOMB_PAGE_PACKS} ${DIVEBOMB_PAGE_LANGUAGES} ${DIVEBOMB_WEB_DIR}/language_choice.js)
+endforeach()
+# Then the page is made one file, its script and packed program inside
+# (cmake/single_file.cmake): index.html of index-parts.*, divebomb.html of
+# divebomb-parts.*.
+# index.html's head has a script of its own, run as the page starts to come:
+# it chooses the page's language and begins its pack's fetch. The Closure
+# compiler that emcc runs (installed from npm into scripts/closure) minifies it.
+find_program(DIVEBOMB_CLOSURE google-closure-compiler HINTS ${CMAKE_SOURCE_DIR}/scripts/closure/node_modules/.bin
+  REQUIRED)
+set(DIVEBOMB_INDEX_HEAD ${DIVEBOMB_PAGE_LANGUAGES} ${DIVEBOMB_WEB_DIR}/language_choice.js ${DIVEBOMB_PAGE_PACKS}
+  ${DIVEBOMB_WEB_DIR}/pack_fetch.js)
+set_property(TARGET divebomb_index APPEND PROPERTY LINK_DEPENDS ${DIVEBOMB_INDEX_HEAD}
+  ${DIVEBOMB_WEB_DIR}/page_head_externs.js)
+foreach(t divebomb_index divebomb_single)
+  get_target_property(name ${t} OUTPUT_NAME)
+  set(head "")
+  if(t STREQUAL divebomb_index)
+    string(JOIN "|" head ${DIVEBOMB_INDEX_HEAD})
+  endif()
+  string(REPLACE "-parts" "" page ${name})
+  add_custom_command(TARGET ${t} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DHTML=${DIVEBOMB_BIN}/${name}.html -DJS=${DIVEBOMB_BIN}/${name}.js
+      -DPACKED=${DIVEBOMB_BIN}/${name}.lzma.bin "-DHEAD=${head}" -DCLOSURE=${DIVEBOMB_CLOSURE}
+      -DOUT=${DIVEBOMB_BIN}/${page}.html
+      -P ${CMAKE_SOURCE_DIR}/cmake/single_file.cmake
+    VERBATIM)
 endforeach()
 include(cmake/web_teacher.cmake)

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the lesson's web page into OUT: index.html with index.js and
-# index.lzma.bin (the program, LZMA-packed, the data files inside) for a web
-# server (with its manifest, icons, LZMA-packed language packs, offline worker
-# sw.js, lab_panel.js and lab.lzma.bin, the lab's panel and the code that draws
-# its overlay, which it fetches when the lab opens, flight_hear.js,
-# fetched when the flight sounds are first turned on, and key_help.js, when the
-# key help is first asked for), the self-contained divebomb.html, and the teacher's page
-# teacher.html (its own module, inside the file).
+# Builds the lesson's web page into OUT: index.html for a web server, its
+# script and the program (LZMA-packed, the data files inside) in the page, with
+# the files it fetches beside it (src/hosts/web/web_files.txt: its manifest,
+# icons, LZMA-packed language packs, offline worker sw.js, lab_panel.js and
+# lab.lzma.bin, the lab's panel and the code that draws its overlay, which it
+# fetches when the lab opens, flight_hear.js, fetched when the flight sounds
+# are first turned on, and key_help.js, when the key help is first asked for),
+# the self-contained divebomb.html, and the teacher's page teacher.html (its
+# own module, inside the file).
 #   bash scripts/build-web.sh OUT [NATIVE_BUILD]
 # NATIVE_BUILD: a native build folder whose tools make the fonts and data files
 # (default: build-web/native, configured and built here).
@@ -45,10 +46,10 @@ cmake --build "$native" --target divebomb_assets
 emcmake cmake -S "$root" -B "$wasm" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DDIVEBOMB_NATIVE_DIR="$(cd "$native" && pwd)" >/dev/null
 cmake --build "$wasm" --target divebomb_index divebomb_single divebomb_teacher
-# The data files are inside the wasm, and the page loads it LZMA-packed: an
-# index.data or index.wasm of an older build goes.
-rm -f "$out"/index.data "$out"/index.wasm
-cp "$wasm"/bin/index.js "$wasm"/bin/index.lzma.bin "$wasm"/bin/lab.lzma.bin "$wasm"/bin/divebomb.html "$wasm"/bin/teacher.html \
+# The data files are inside the wasm, and the page carries it LZMA-packed: an
+# older build's program beside the page goes.
+rm -f "$out"/index.data "$out"/index.wasm "$out"/index.js "$out"/index.lzma.bin
+cp "$wasm"/bin/lab.lzma.bin "$wasm"/bin/divebomb.html "$wasm"/bin/teacher.html \
    "$native"/icons/web/icon-192.png "$native"/icons/web/icon-512.png \
    "$out"/
 # The lab panel's script, fetched when the panel opens, without its comments
@@ -74,10 +75,8 @@ for p in "$native"/generated/packs/lang-*.bin; do
   cmake -DXZ=xz -DIN="$p" -DOUT="$out/$(basename "$p")" -DLC=1 -P "$root"/cmake/lzma_pack.cmake
 done
 # Only the page beside its files is installable and cached for offline use:
-# divebomb.html, opened from disk, needs neither. Its script and the packed
-# program are asked for at once with the page (preload), not the program only
-# once the script has come and run.
-sed 's|<!--divebomb:manifest-->|<link rel="manifest" href="manifest.webmanifest"><link rel="preload" href="index.js" as="script"><link rel="preload" href="index.lzma.bin" as="fetch" crossorigin>|' \
+# divebomb.html, opened from disk, needs neither.
+sed 's|<!--divebomb:manifest-->|<link rel="manifest" href="manifest.webmanifest">|' \
   "$wasm"/bin/index.html >"$out"/index.html
 # The web build's list of files that pupils load (src/hosts/web/web_files.txt:
 # a name, or a pattern with one *, and its kind a line): each is made above.
@@ -99,4 +98,4 @@ lazy=$(awk '$2 == "lazy" { print $1 }' <<<"$rows" | sed 's/\./\\./g; s/\*/[a-z0-
 version=$(cd "$out" && cat "${made[@]}" "$root"/src/hosts/web/sw.js | sha256sum | cut -c1-16)
 sed "s/@VERSION@/$version/; s/@FILES@/$files/; s|@LAZY@|$(sed 's/[\\&|]/\\&/g' <<<"$lazy")|; /^ *\/\//d; /^\$/d; s/^ *//" \
   "$root"/src/hosts/web/sw.js >"$out"/sw.js
-echo "web build in $out: index.html (with index.js, index.lzma.bin, its language packs, sw.js, the manifest and icons), divebomb.html and teacher.html for the teacher"
+echo "web build in $out: index.html (with its language packs, sw.js, the manifest and icons), divebomb.html and teacher.html for the teacher"

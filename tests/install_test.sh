@@ -42,7 +42,7 @@ done
 
 # ---- The class server finds the installed web build ----
 if [ -f "$BUILD/web/index.html" ]; then
-  for f in index.html index.js index.lzma.bin lab.lzma.bin lang-de.bin sw.js; do
+  for f in index.html lab.lzma.bin lang-de.bin sw.js lab_panel.js; do
     [ -f "$USR/share/divebomb/web/$f" ] || fail "the web build's $f is not installed"
   done
   [ -e "$USR/share/divebomb/web/teacher.html" ] && fail "the web build's teacher.html is installed"

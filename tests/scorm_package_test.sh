@@ -17,9 +17,9 @@ WEB=${2:-}
 if [ -z "$WEB" ]; then
   WEB="$WORK/web"
   mkdir -p "$WEB"
-  printf '<!doctype html><html><body><script src="index.js"></script></body></html>\n' >"$WEB/index.html"
-  printf 'var page = 1;\n' >"$WEB/index.js"
-  head -c 5000 /dev/urandom >"$WEB/index.lzma.bin"
+  { printf '<!doctype html><html><head><script>var head = 1;</script></head><body><script>var page = 1;</script>'
+    printf '<script id="divebomb-wasm" type="application/octet-stream">%s</script></body></html>\n' \
+      "$(head -c 5000 /dev/urandom | base64 -w0)"; } >"$WEB/index.html"
   printf 'pack' >"$WEB/lang-en.bin"
   printf 'teacher' >"$WEB/teacher.html"  # not the pupil's: stays out
 fi
@@ -60,7 +60,9 @@ else:
     assert abs(float(m) - mastery / 100) < 1e-9, m
 tag = b'<script src="lms_scorm.js"></script>\n'
 page = z.read("index.html")
-assert page.count(tag) == 1 and page.index(tag) < page.index(b'src="index.js"'), "no adapter before index.js"
+# Before the body's first script (the program's), after the head's (the adapter needs the body's elements).
+body = page.replace(tag, b"").index(b"<body")
+assert page.count(tag) == 1 and page.index(tag) == page.replace(tag, b"").index(b"<script", body), "no adapter before the program"
 assert page.replace(tag, b"") == open(os.path.join(web, "index.html"), "rb").read(), "index.html changed otherwise"
 adapter = z.read("lms_scorm.js").decode()
 first = adapter.split("\n", 1)[0]
@@ -118,14 +120,12 @@ for bad in "--standard 1.3" "--mastery 101" "--mastery x" "--lang xx" "--variant
   [ -s "$WORK/err" ] || fail "scorm $bad said nothing"
 done
 
-# No web build, a web build without its program, an unwritable output: exit 1,
-# a message, no file.
-mkdir -p "$WORK/empty" "$WORK/half" "$WORK/other"
-cp "$WEB/index.html" "$WORK/half/"
-# A page that loads another program: no place for the adapter.
-cp "$WEB/index.js" "$WEB/index.lzma.bin" "$WORK/other/"
-printf '<!doctype html><script src="main.js"></script>\n' >"$WORK/other/index.html"
-for web in "$WORK/empty" "$WORK/half" "$WORK/other"; do
+# No web build, a page without the program's script, an unwritable output:
+# exit 1, a message, no file.
+mkdir -p "$WORK/empty" "$WORK/other"
+# A page with no script in its body: no place for the adapter.
+printf '<!doctype html><head><script>var head = 1;</script></head><body><p>lesson</p>\n' >"$WORK/other/index.html"
+for web in "$WORK/empty" "$WORK/other"; do
   "$BIN/divebomb-class" scorm --out "$WORK/n.zip" --web "$web" >/dev/null 2>"$WORK/err"
   [ $? = 1 ] || fail "scorm from $web did not exit 1"
   [ -e "$WORK/n.zip" ] && fail "scorm from $web wrote a package"

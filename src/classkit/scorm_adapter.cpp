@@ -50,9 +50,9 @@ std::vector<std::string> PageLanguages(const std::vector<std::string>& names) {
 }
 
 std::string WithAdapter(const std::string& index_html) {
-  const size_t src = index_html.find("src=\"index.js\"");
-  const size_t tag = src == std::string::npos ? src : index_html.rfind("<script", src);
-  if (tag == std::string::npos) throw std::runtime_error("the web build's index.html loads no index.js");
+  const size_t body = index_html.find("<body");
+  const size_t tag = body == std::string::npos ? body : index_html.find("<script", body);
+  if (tag == std::string::npos) throw std::runtime_error("the web build's index.html has no script in its body");
   return index_html.substr(0, tag) + "<script src=\"lms_scorm.js\"></script>\n" + index_html.substr(tag);
 }
 

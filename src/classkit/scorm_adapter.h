@@ -27,9 +27,10 @@ std::string ScormAdapterScript(const ScormAdapterArgs& a);
 // The language codes of the web build's files: "ru", then each lang-CODE.bin's code.
 std::vector<std::string> PageLanguages(const std::vector<std::string>& names);
 
-// index.html with the adapter's script tag before the tag that loads index.js
-// (which runs after it: the adapter sets the page's address first). Throws
-// std::runtime_error when the page loads no index.js.
+// index.html with the adapter's script tag before the first script of its
+// body (the program's, which runs after it: the adapter sets the page's
+// address first, and finds the page's elements above it). Throws
+// std::runtime_error when the page's body has no script.
 std::string WithAdapter(const std::string& index_html);
 
 }  // namespace divebomb

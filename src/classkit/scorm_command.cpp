@@ -16,16 +16,21 @@ namespace divebomb {
 
 namespace {
 
-// The web build's files that pupils load, and the lab panel's script that the
-// page fetches when the lab opens, read whole; a missing page, program or
-// packed data file is an error, the others are optional.
+bool IsWebPage(const std::string& name) {
+  for (size_t i = 0; i < kWebFileCount; ++i)
+    if (kWebFiles[i].kind == WebFileKind::kPage && name == kWebFiles[i].name) return true;
+  return false;
+}
+
+// The web build's files that pupils load (the files its page fetches among
+// them), read whole; a missing page is an error, the others are optional.
 std::vector<ZipEntry> WebEntries(const std::string& dir) {
   std::vector<ZipEntry> entries;
   std::vector<std::string> names = WebBuildNames(dir);
   for (const std::string& name : names) {
     std::ifstream in(dir + "/" + name, std::ios::binary);
     if (!in) {
-      if (name == "index.html" || name == "index.js" || name == "index.lzma.bin")
+      if (IsWebPage(name))
         throw std::runtime_error("the web build in " + dir + " has no " + name);
       continue;
     }

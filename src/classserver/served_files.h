@@ -24,8 +24,8 @@ extern const size_t kClassPageCount;
 
 class ServedFiles {
  public:
-  // Reads the web build's files from web_dir (index.html, index.js,
-  // index.lzma.bin, its language packs, manifest, worker and icons); index.html
+  // Reads the web build's files from web_dir (index.html, the files it
+  // fetches: its language packs, manifest, worker, icons...); index.html
   // gets the pupil's script of the class server before </body>. Throws
   // std::runtime_error naming a missing file.
   explicit ServedFiles(const std::string& web_dir);

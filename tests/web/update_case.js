@@ -1,7 +1,7 @@
 // The offline worker and a new build: a copy of the build on a plain static
 // server (Last-Modified, no Cache-Control), visited as its folder in German;
 // the cache holds the page once and the visited language's pack only, and a
-// language chosen later joins it; then a changed index.js and worker arrive
+// language chosen later joins it; then a changed page and worker arrive
 // within two reloads, the page saying so in one line.
 const fs = require('fs');
 const os = require('os');
@@ -38,7 +38,7 @@ module.exports = (t) => {
         return names.length === 1 && !!(await (await caches.open(names[0])).match('lang-de.bin'));
       }, null, { timeout: 15000 });
       const first = await cached(page);
-      const want = ['index.html', 'index.js', 'index.lzma.bin', 'lang-de.bin', 'manifest.webmanifest'];
+      const want = ['index.html', 'lang-de.bin', 'manifest.webmanifest'];
       check(JSON.stringify(first.files) === JSON.stringify(want),
         `update: a first visit in German caches the page once and its pack only (${first.files.join(' ')})`);
 
@@ -53,8 +53,11 @@ module.exports = (t) => {
       check(both.files.includes('lang-fr.bin') && both.files.includes('lang-de.bin'),
         `update: a language chosen later joins the cache (${both.files.join(' ')})`);
 
-      // The new build: a mark in index.js and the worker's new version.
-      fs.appendFileSync(path.join(site, 'index.js'), "\nwindow['divebombBuildMark']='new';\n");
+      // The new build: a mark in the page (its script inside it) and the worker's new version.
+      const index = path.join(site, 'index.html');
+      const marked = fs.readFileSync(index, 'utf8').replace('</body>', "<script>window['divebombBuildMark']='new';</script></body>");
+      check(marked.includes('divebombBuildMark'), 'update: the page has a </body> to mark');
+      fs.writeFileSync(index, marked);
       const sw = path.join(site, 'sw.js');
       fs.writeFileSync(sw, fs.readFileSync(sw, 'utf8').replace(/divebomb-[0-9a-f]{16}/, 'divebomb-0000000000000new'));
       await page.goto(`${url}/lesson/`);

@@ -305,17 +305,27 @@ async function explanationCase(browser, site) {
   await page.context().close();
 }
 
-// index.html opened from disk cannot fetch its files: the page says what to open.
+// index.html opened from disk: the program is inside it, so in Russian the
+// lesson runs; another language's pack cannot be fetched from disk, and the
+// page says what to open.
 async function fromDiskCase(browser) {
-  const context = await browser.newContext();
-  const page = await context.newPage();
-  await page.goto('file://' + path.resolve(webOut, 'index.html'));
-  const text = await page.waitForFunction(() => !document.getElementById('end').hidden &&
-    document.getElementById('end-text').textContent, null, { timeout: 10000 })
-    .then((h) => h.jsonValue(), () => null);
-  check(text !== null && /divebomb\.html/.test(text),
-    `index.html from file:// points to divebomb.html ("${text}")`);
-  await context.close();
+  for (const locale of ['ru-RU', 'de-DE']) {
+    const context = await browser.newContext({ locale });
+    const page = await context.newPage();
+    await page.goto('file://' + path.resolve(webOut, 'index.html'));
+    if (locale === 'ru-RU') {
+      const runs = await page.waitForFunction(() => window.divebombStats.presents > 0 &&
+        document.getElementById('end').hidden, null, { timeout: 10000 }).then(() => true, () => false);
+      check(runs, 'index.html from file:// in Russian runs the lesson');
+    } else {
+      const text = await page.waitForFunction(() => !document.getElementById('end').hidden &&
+        document.getElementById('end-text').textContent, null, { timeout: 10000 })
+        .then((h) => h.jsonValue(), () => null);
+      check(text !== null && /divebomb\.html/.test(text),
+        `index.html from file:// in German points to divebomb.html ("${text}")`);
+    }
+    await context.close();
+  }
 }
 
 async function singleFileCase(browser) {

@@ -14,7 +14,7 @@ Module['labCode'] = function () {
       // Both carry their build's mark (tools/wasm_tag.py): another build's
       // code would call into this program's functions by the wrong numbers.
       if (String(buildMark(lab)) !== String(buildMark(got[0][0])))
-        throw new Error('lab.lzma.bin does not fit this index.lzma.bin');
+        throw new Error('lab.lzma.bin does not fit this page\'s program');
       return WebAssembly.instantiate(lab, { 'primary': got[0][1] });
     });
   });

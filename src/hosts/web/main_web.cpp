@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
   const lang::Language* page_language = lang::FindLanguage(argc > 2 ? argv[2] : "");
   lang::SetLanguage(page_language ? *page_language : lang::Russian());
   if (!TakeLanguagePack(lang::CurrentLanguage())) {
-    page.ShowMessage("lang-" + std::string(lang::CurrentLanguage().code) + ".bin does not fit this index.lzma.bin.");
+    page.ShowMessage("lang-" + std::string(lang::CurrentLanguage().code) + ".bin does not fit this page's program.");
     return 2;
   }
   // Before the program starts, as the command line's options are checked. The

@@ -1,18 +1,17 @@
 // The program's wasm travels LZMA-packed: this hands emscripten's loader the
 // module unpacked (lzma_decode.js) and instantiated, and notes the unpacking's time.
-// index.html fetches index.lzma.bin beside it; divebomb.html carries the packed
-// bytes inside, as base64 in the element #divebomb-wasm. A file that does not
-// come or does not unpack ends the loading as a failed one (the page's notice).
+// The page carries the packed bytes as base64 in the element #divebomb-wasm,
+// after its script, so they are read once the page has come. Bytes that do
+// not unpack end the loading as a failed one (the page's notice).
 Module['instantiateWasm'] = function (imports, receive) {
-  var inside = document.getElementById('divebomb-wasm');
-  var packed = inside ? Promise.resolve(inside.textContent).then(function (text) {
-    var b = atob(text), bytes = new Uint8Array(b.length);
+  var packed = new Promise(function (resolve) {
+    if (document.readyState !== 'loading') resolve();
+    else document.addEventListener('DOMContentLoaded', function () { resolve(); });
+  }).then(function () {
+    var b = atob(document.getElementById('divebomb-wasm').textContent), bytes = new Uint8Array(b.length);
     for (var i = 0; i < b.length; i++) bytes[i] = b.charCodeAt(i);
     return bytes;
-  }) : fetch('index.lzma.bin').then(function (r) {
-    if (!r.ok) throw new Error('index.lzma.bin: ' + r.status);
-    return r.arrayBuffer();
-  }).then(function (b) { return new Uint8Array(b); });
+  });
   packed.then(function (bytes) {
     var t0 = performance.now(), wasm = lzmaDecode(bytes);
     window['divebombStats']['unpackMs'] = performance.now() - t0;

@@ -133,6 +133,4 @@ if (!(PACKS && lang !== 'ru')) reveal();
 Module['onAbort'] = failed;
 window.addEventListener('error', function () { if (!ready) failed(); });
 window.addEventListener('unhandledrejection', function () { if (!ready) failed(); });
-// index.html from disk: the browser refuses to fetch the program, and
-// packed_wasm.js's loader then aborts, which ends here (onAbort).
 Module['printErr'] = function (t) { console.warn(t); };

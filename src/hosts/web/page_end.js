@@ -26,7 +26,7 @@ byId('restart').addEventListener('click', function () {
 });
 
 // The program could not load or stopped on an error. Opened from disk,
-// index.html cannot fetch its .wasm: divebomb.html can be opened.
+// index.html cannot fetch its language pack: divebomb.html can be opened.
 function failed() {
   if (ended) return;
   ended = true;

@@ -90,9 +90,11 @@ divebombLanguage.chooser(byId('language'), lang, have);
 function reveal() { document.documentElement.classList.add('laid-out'); }
 // index.html's language pack, lang-CODE.bin, LZMA-packed: "DBP1", the length
 // of the page's texts (JSON), those texts, then the program's part, which the
-// program takes before it starts (Module['pack']).
+// program takes before it starts (Module['pack']). The page's head began
+// its fetch (pack_fetch.js) unless it chose another language.
 if (PACKS && lang !== 'ru') {
-  var pack = fetch('lang-' + lang + '.bin').then(function (r) {
+  var early = typeof divebombPackFetch !== 'undefined' && divebombPackFetch && divebombPackFetch.lang === lang;
+  var pack = (early ? divebombPackFetch.bytes : fetch('lang-' + lang + '.bin')).then(function (r) {
     if (!r.ok) throw new Error('lang-' + lang + '.bin: ' + r.status);
     return r.arrayBuffer();
   }).then(function (b) {
