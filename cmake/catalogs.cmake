@@ -53,7 +53,7 @@ set(DIVEBOMB_PAGE_TEXTS ${CMAKE_BINARY_DIR}/generated/page_texts.js)
 # panel's and the flight sounds', which lab_panel.js and flight_hear.js carry
 # themselves.
 set(pack_scripts ${CMAKE_SOURCE_DIR}/src/hosts/web/page_language.js ${CMAKE_SOURCE_DIR}/src/hosts/web/page_words.js
-  ${CMAKE_SOURCE_DIR}/src/hosts/web/page_end.js ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js ${CMAKE_SOURCE_DIR}/src/hosts/web/page_keys.js
+  ${CMAKE_SOURCE_DIR}/src/hosts/web/page_end.js ${CMAKE_SOURCE_DIR}/src/hosts/web/page_lab.js ${CMAKE_SOURCE_DIR}/src/hosts/web/page.js ${CMAKE_SOURCE_DIR}/src/hosts/web/page_keys.js
   ${CMAKE_SOURCE_DIR}/src/hosts/web/key_help.js ${CMAKE_SOURCE_DIR}/src/hosts/web/hear_switch.js)
 string(JOIN "," pack_scripts_arg ${pack_scripts})
 set(lab_panel_js ${CMAKE_SOURCE_DIR}/src/hosts/web/lab_panel.js)

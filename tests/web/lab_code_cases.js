@@ -94,6 +94,16 @@ module.exports = ({ check, openPage, play, runHeadless, waitKeysRead, webOut, ex
       await page.waitForFunction(() => window.divebombLab, null, { timeout: 10000 });
       await page.click('#lab-overlay');
       await page.waitForTimeout(300);
+      // The pupil is told, in the panel and by the live region.
+      await page.waitForFunction(() => !document.getElementById('lab-note').hidden, null, { timeout: 10000 })
+        .catch(() => {});
+      const note = await page.evaluate(() => {
+        const n = document.getElementById('lab-note');
+        return { shown: !n.hidden && n.getBoundingClientRect().height > 0, text: n.textContent,
+          said: document.getElementById('say').textContent };
+      });
+      check(note.shown && /лаборатории не загрузилась/.test(note.text) && note.said.includes(note.text.split('.')[0]),
+        `lab code ${what}: the panel says a part of the lab did not load (${JSON.stringify(note)})`);
       await page.focus('#lesson');
       await press(page, ['Space', 'ArrowDown', 'ArrowDown', 'Enter', ...digits(1000), 'Enter']);
       await page.waitForFunction(() => /с$/.test(document.getElementById('lab-t').textContent), null,
@@ -113,5 +123,26 @@ module.exports = ({ check, openPage, play, runHeadless, waitKeysRead, webOut, ex
     }
   }
 
-  return { labClosedCase, labOverlayCase, labMissingCase };
+  // lab_panel.js refused: the panel says so, and opening it again asks again.
+  async function labPanelMissingCase(browser, site) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 1100 } });
+    let asked = 0;
+    await context.route(/\/lab_panel\.js$/, (r) => { asked++; return r.fulfill({ status: 404, body: '' }); });
+    const page = await context.newPage();
+    await page.goto(site + '/index.html');
+    await page.waitForFunction(() => window.divebombStats && window.divebombStats.presents > 0, null,
+      { timeout: 15000 });
+    await page.click('#lab-panel summary');
+    const shown = await page.waitForFunction(() => !document.getElementById('lab-note').hidden, null,
+      { timeout: 10000 }).then(() => true, () => false);
+    await page.click('#lab-panel summary');
+    await page.click('#lab-panel summary');
+    await page.waitForFunction(() => document.getElementById('lab-script'), null, { timeout: 5000 }).catch(() => {});
+    await page.waitForTimeout(300);
+    check(shown && asked === 2, `lab code: lab_panel.js refused: the panel says so, and asks again when reopened ` +
+      `(shown ${shown}, asked ${asked})`);
+    await context.close();
+  }
+
+  return { labClosedCase, labOverlayCase, labMissingCase, labPanelMissingCase };
 };

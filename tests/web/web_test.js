@@ -377,7 +377,7 @@ async function singleFileCase(browser) {
       classTool: path.join(path.dirname(headless), 'divebomb-class') });
     const cases = [menuCase, speakerCase, shortCase, explanationCase, options.variantCase,
       options.blinkModeCase, options.touchCase, options.allocationCase, options.languageCase, chooserCase,
-      lab.labCase, lab.labLanguageCase, labCode.labClosedCase, labCode.labOverlayCase, labCode.labMissingCase,
+      lab.labCase, lab.labLanguageCase, labCode.labClosedCase, labCode.labOverlayCase, labCode.labMissingCase, labCode.labPanelMissingCase,
       exam.examCase, hearCase,
       fromDiskCase, singleFileCase, reach.wordsCase, reach.phoneCase, phone.sidewaysCase,
       phone.targetCase, reach.steadyCase, reach.offlineCase, updateCase,
